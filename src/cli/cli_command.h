@@ -1,0 +1,46 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+// A subcommand of varnelctl. Each cmd_*.cpp file registers its own with a
+// static CliRegistrar, so main.cpp knows none of them by name.
+struct CliCommand {
+  std::string name;   // "export", "functions", ...
+  std::string usage;  // "export DOC [CONF|-]"
+  std::string help;   // one paragraph
+  int (*run)(const std::vector<std::string>& args);  // args after the name
+};
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailure = 1;
+inline constexpr int kExitUsage = 2;
+
+class CliRegistry {
+ public:
+  static void Add(CliCommand command);
+  static const std::vector<CliCommand>& All();
+  static const CliCommand* Find(const std::string& name);
+};
+
+struct CliRegistrar {
+  explicit CliRegistrar(CliCommand command) { CliRegistry::Add(std::move(command)); }
+};
+
+// Options and positional arguments of one subcommand.
+struct ParsedArgs {
+  std::vector<std::string> positional;
+  std::map<std::string, std::string> values;  // "--name" -> value
+  bool Has(const std::string& option) const { return values.count(option) != 0; }
+  std::string Get(const std::string& option, const std::string& fallback = {}) const;
+};
+
+// Splits args into positional arguments and "--option VALUE" pairs (also
+// "--option=VALUE"). Only the listed options are accepted. A lone "-" is a
+// positional argument. False with `error` set on an unknown or incomplete option.
+bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
+               ParsedArgs& out, std::string& error);
+
+// Prints "varnelctl: <error>" and the command's usage to stderr; returns kExitUsage.
+int UsageError(const CliCommand& command, const std::string& error);
+int UsageError(const std::string& commandName, const std::string& error);

@@ -1,0 +1,52 @@
+// varnelctl: the command-line side of Varnel, for scripts and fleets of panels.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/cli_command.h"
+
+namespace {
+void PrintOverview(FILE* out) {
+  std::fprintf(out, "usage: varnelctl COMMAND [ARGS]\n\nCommands:\n");
+  for (const auto& c : CliRegistry::All()) std::fprintf(out, "  varnelctl %s\n", c.usage.c_str());
+  std::fprintf(out, "\nvarnelctl help COMMAND shows what a command does.\n");
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    PrintOverview(stderr);
+    return kExitUsage;
+  }
+  const std::string& name = args[0];
+  if (name == "--version") {
+    std::printf("varnelctl %s\n", VARNEL_VERSION);
+    return kExitOk;
+  }
+  if (name == "--help" || name == "-h" || name == "help") {
+    if (args.size() > 1) {
+      if (const CliCommand* c = CliRegistry::Find(args[1])) {
+        std::printf("usage: varnelctl %s\n\n%s\n", c->usage.c_str(), c->help.c_str());
+        return kExitOk;
+      }
+    }
+    PrintOverview(stdout);
+    return kExitOk;
+  }
+  const CliCommand* command = CliRegistry::Find(name);
+  if (!command) {
+    std::fprintf(stderr, "varnelctl: unknown command '%s'\n", name.c_str());
+    PrintOverview(stderr);
+    return kExitUsage;
+  }
+  std::vector<std::string> rest(args.begin() + 1, args.end());
+  for (const auto& a : rest) {
+    if (a == "--help" || a == "-h") {
+      std::printf("usage: varnelctl %s\n\n%s\n", command->usage.c_str(), command->help.c_str());
+      return kExitOk;
+    }
+  }
+  return command->run(rest);
+}

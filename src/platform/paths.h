@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace paths {
+
+// The folder of the running program, with a trailing '/'.
+std::string ProgramDir();
+// The user's configuration folder for this program ($XDG_CONFIG_HOME/varnel
+// or ~/.config/varnel), created on demand.
+std::string ConfigDir();
+// A folder only this user can enter (mode 0700): $XDG_RUNTIME_DIR/varnel or
+// the cache folder. Created on demand; a folder that is a symbolic link,
+// belongs to someone else or is open to others is refused. Empty on failure.
+std::string PrivateDir();
+// The fixed transfer files, inside the private folder.
+std::string SendFilePath();
+std::string ReceiveFilePath();
+
+inline constexpr const char* kSendFileName = "plimoconfigsendfile.tmp";
+inline constexpr const char* kReceiveFileName = "plimoconfigreceivefile.tmp";
+
+// Creates a folder and its parents (mode for the last one). True when it exists.
+bool MakeFolders(const std::string& path, unsigned mode = 0755);
+
+}  // namespace paths

@@ -1,0 +1,37 @@
+#include "platform/prompts.h"
+
+#include <atomic>
+#include <cstdio>
+
+namespace {
+CStderrPrompts g_stderrPrompts;
+std::atomic<IPrompts*> g_prompts{nullptr};
+}  // namespace
+
+void CStderrPrompts::Message(const std::string& text) {
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fflush(stderr);
+}
+
+std::optional<std::string> CStderrPrompts::ChooseFile(const FileChooserRequest&) { return std::nullopt; }
+
+void CStderrPrompts::Repaint(std::optional<CRect>) {}
+
+std::optional<std::string> CRecordingPrompts::ChooseFile(const FileChooserRequest& request) {
+  chooserRequests.push_back(request);
+  if (chooserAnswers.empty()) return std::nullopt;
+  auto answer = chooserAnswers.front();
+  chooserAnswers.erase(chooserAnswers.begin());
+  return answer;
+}
+
+IPrompts& Prompts() {
+  IPrompts* p = g_prompts.load();
+  return p ? *p : g_stderrPrompts;
+}
+
+void SetPrompts(IPrompts* prompts) { g_prompts.store(prompts); }
+
+ScopedPrompts::ScopedPrompts(IPrompts& prompts) : m_previous(g_prompts.load()) { SetPrompts(&prompts); }
+
+ScopedPrompts::~ScopedPrompts() { SetPrompts(m_previous); }

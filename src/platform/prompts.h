@@ -1,0 +1,73 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/rect.h"
+
+// One entry of a file chooser's filter list, e.g. {"Data file(*.dat)", "*.dat"}.
+struct FileFilter {
+  std::string description;
+  std::string pattern;
+};
+
+struct FileChooserRequest {
+  enum class Kind { Open, Save };
+  Kind kind = Kind::Open;
+  std::string title;
+  std::vector<FileFilter> filters;
+  std::string defaultExtension;  // appended when the chosen name has none; empty: none
+  std::string initialName;
+  std::string startFolder;       // empty: the current directory
+};
+
+// What the core asks of the user. The GUI shows real dialogs, the CLI prints
+// to stderr and cancels every chooser, tests record what was asked.
+class IPrompts {
+ public:
+  virtual ~IPrompts() = default;
+  // A modal message with an OK button.
+  virtual void Message(const std::string& text) = 0;
+  // A file chooser; std::nullopt when cancelled.
+  virtual std::optional<std::string> ChooseFile(const FileChooserRequest& request) = 0;
+  // Asks for a repaint of part of the view, or of all of it.
+  virtual void Repaint(std::optional<CRect> area) = 0;
+};
+
+// Prints messages to stderr, one per line; cancels every chooser.
+class CStderrPrompts : public IPrompts {
+ public:
+  void Message(const std::string& text) override;
+  std::optional<std::string> ChooseFile(const FileChooserRequest& request) override;
+  void Repaint(std::optional<CRect> area) override;
+};
+
+// Records every request; answers choosers from a queue (empty: cancel).
+class CRecordingPrompts : public IPrompts {
+ public:
+  void Message(const std::string& text) override { messages.push_back(text); }
+  std::optional<std::string> ChooseFile(const FileChooserRequest& request) override;
+  void Repaint(std::optional<CRect> area) override { repaints.push_back(area); }
+
+  std::vector<std::string> messages;
+  std::vector<FileChooserRequest> chooserRequests;
+  std::vector<std::optional<std::string>> chooserAnswers;  // consumed front first
+  std::vector<std::optional<CRect>> repaints;
+};
+
+// The prompts object the core talks to. Defaults to a CStderrPrompts.
+IPrompts& Prompts();
+// Installs another prompts object (not owned); nullptr restores the default.
+void SetPrompts(IPrompts* prompts);
+
+// Installs a prompts object for the lifetime of the guard (tests).
+class ScopedPrompts {
+ public:
+  explicit ScopedPrompts(IPrompts& prompts);
+  ~ScopedPrompts();
+  ScopedPrompts(const ScopedPrompts&) = delete;
+  ScopedPrompts& operator=(const ScopedPrompts&) = delete;
+
+ private:
+  IPrompts* m_previous;
+};

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+// Walks a text file held in memory. A CR directly before an LF is part of the
+// line end: Get() returns one '\n' for the pair, so LF-only and CR LF files
+// read alike. Positions are plain byte offsets.
+class CTextCursor {
+ public:
+  static constexpr int kEnd = -1;
+
+  explicit CTextCursor(std::string text) : m_text(std::move(text)) {}
+
+  // The next character (as an unsigned byte value) or kEnd.
+  int Get();
+  int Peek() const;
+  // Steps back over the character Get() returned last (a CR LF pair whole).
+  void PutBack();
+  size_t Tell() const { return m_pos; }
+  void Seek(size_t pos) { m_pos = pos < m_text.size() ? pos : m_text.size(); }
+  bool AtEnd() const { return m_pos >= m_text.size(); }
+  const std::string& Text() const { return m_text; }
+
+ private:
+  std::string m_text;
+  size_t m_pos = 0;
+};

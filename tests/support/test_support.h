@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace test_support {
+
+// The folder of the test fixtures (tests/data).
+std::string DataDir();
+// The folder of the built programs (varnelctl, varnel-panel-sim, varnel).
+std::string BinDir();
+// A fresh, empty folder for one test, removed at exit.
+std::string MakeTempDir();
+std::string ReadFile(const std::string& path);
+void WriteFile(const std::string& path, const std::string& bytes);
+
+}  // namespace test_support
