@@ -19,6 +19,8 @@ struct FileChooserRequest {
   std::string defaultExtension;  // appended when the chosen name has none; empty: none
   std::string initialName;
   std::string startFolder;       // empty: the current directory
+  bool mustExist = true;         // an Open chooser only accepts existing files
+  bool confirmOverwrite = true;  // a Save chooser asks before replacing a file
 };
 
 // What the core asks of the user. The GUI shows real dialogs, the CLI prints

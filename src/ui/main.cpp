@@ -1,10 +1,14 @@
+// varnel: the desktop program.
 #include <QApplication>
-#include <QMainWindow>
+
+#include "ui/varnel_app.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Untitled - Varnel");
-  window.show();
-  return app.exec();
+  QApplication qapp(argc, argv);
+  QApplication::setApplicationName("Varnel");
+  QApplication::setApplicationVersion(VARNEL_VERSION);
+  QStringList documents = QApplication::arguments().mid(1);
+  CVarnelApp app;
+  if (!app.InitInstance(documents)) return 1;
+  return QApplication::exec();
 }

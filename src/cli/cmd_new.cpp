@@ -1,0 +1,28 @@
+// varnelctl new DOC [--functions FILE]
+#include "app/varnel_doc.h"
+#include "cli/cli_command.h"
+#include "cli/cli_documents.h"
+#include "platform/prompts.h"
+
+namespace {
+int RunNew(const std::vector<std::string>& args) {
+  ParsedArgs parsed;
+  std::string error;
+  if (!ParseArgs(args, {"--functions"}, parsed, error)) return UsageError("new", error);
+  if (parsed.positional.size() != 1) return UsageError("new", "expected one document path");
+
+  auto doc = std::make_unique<CVarnelDoc>();
+  StartNewDocument(*doc, parsed);
+  if (!SaveDocumentFile(*doc, parsed.positional[0], error)) {
+    Prompts().Message(error);
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+CliRegistrar registrar({"new", "new DOC [--functions FILE]",
+                        "Writes a new document: the function table as a new document gets it (from FILE\n"
+                        "when --functions is given, and then from no other file) and eight panels with\n"
+                        "their default buttons. No roll call is made.",
+                        &RunNew});
+}  // namespace

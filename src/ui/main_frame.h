@@ -1,0 +1,70 @@
+#pragma once
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QString>
+#include <functional>
+#include <map>
+
+class CVarnelApp;
+class CVarnelView;
+
+// The program's only top-level window: the menu bar with every command, and
+// the view. File New/Open/Save keep the document-file behaviour of a desktop
+// program: the modified flag, the save prompt, the title and the recent files.
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  // Command ids of the menu items.
+  enum Command : int {
+    ID_FILE_NEW = 57600, ID_FILE_OPEN = 57601, ID_FILE_SAVE = 57603, ID_FILE_SAVE_AS = 57604,
+    ID_FILE_PRINT = 57607, ID_FILE_PRINT_PREVIEW = 57609, ID_FILE_PRINT_SETUP = 57606,
+    ID_FILE_SEND_MAIL = 57612, ID_FILE_MRU_FILE1 = 57616, ID_APP_EXIT = 57665,
+    ID_HELP_FINDER = 57667, ID_APP_ABOUT = 57664,
+    ID_RETRIEVE = 32777, ID_SEND = 32778, ID_IMPORT_CONFIG = 32773, ID_EXPORT_CONFIG = 32771,
+    ID_IMPORT_FUNCTION_TABLE = 32781, ID_EXPORT_FUNCTION_TABLE = 32782, ID_CHANGE_FUNCTION_TABLE = 32783,
+    ID_BUTTON_BRIGHTNESS = 32780, ID_CHASSIS_CONNECTION = 32785, ID_MONITOR_WALL = 32787,
+    ID_MISC_PARAMETERS = 32788, ID_SYSTEM_INFO = 32779, ID_SELECT_TARGET = 32775,
+    ID_SHOW_TARGET_INFO = 32776, ID_SPECIFY_TARGET_ADDRESS = 32774,
+  };
+
+  explicit CMainFrame(CVarnelApp& app);
+  ~CMainFrame() override;
+
+  // The menu item of a command, for tests and for enabling.
+  QAction* Action(int commandId) const;
+  CVarnelView* View() const { return m_view; }
+
+  // The document commands. Each asks to save a modified document first.
+  bool NewDocument();
+  bool OpenDocument(const QString& path);
+  bool SaveDocument();
+  bool SaveDocumentAs();
+  // Asks "Save changes to %1?" when the document is modified; false when the
+  // user cancels (or a save fails), so the caller must not go on.
+  bool SaveModified();
+
+  QString DocumentPath() const { return m_path; }
+  // "Untitled" or the file's name.
+  QString DocumentName() const;
+  // Call after anything that changes the modified flag.
+  void UpdateTitle();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  QAction* AddCommand(QMenu* menu, const QString& text, int commandId, std::function<void()> handler);
+  void RebuildRecentFiles();
+  void OnOpen();
+  bool SaveTo(const QString& path);
+
+  CVarnelApp& m_app;
+  CVarnelView* m_view = nullptr;
+  QMenu* m_fileMenu = nullptr;
+  QAction* m_recentPlaceholder = nullptr;
+  QList<QAction*> m_recentActions;
+  std::map<int, QAction*> m_actions;
+  QString m_path;
+};

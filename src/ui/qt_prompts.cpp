@@ -1,0 +1,65 @@
+#include "ui/qt_prompts.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QThread>
+
+CQtPrompts::CQtPrompts(QObject* parent) : QObject(parent) {}
+
+template <typename F>
+void CQtPrompts::OnGuiThread(F&& f) {
+  if (QThread::currentThread() == thread()) {
+    f();
+  } else {
+    QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::BlockingQueuedConnection);
+  }
+}
+
+void CQtPrompts::Message(const std::string& text) {
+  OnGuiThread([this, text] {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Varnel"), QString::fromLocal8Bit(text.c_str()),
+                    QMessageBox::Ok, m_window);
+    box.exec();
+  });
+}
+
+std::optional<std::string> CQtPrompts::ChooseFile(const FileChooserRequest& request) {
+  std::optional<std::string> answer;
+  OnGuiThread([this, &request, &answer] { answer = RunFileChooser(m_window, request); });
+  return answer;
+}
+
+void CQtPrompts::Repaint(std::optional<CRect> area) {
+  OnGuiThread([this, area] {
+    if (!m_view) return;
+    if (area) {
+      m_view->update(QRect(area->left, area->top, area->Width(), area->Height()));
+    } else {
+      m_view->update();
+    }
+  });
+}
+
+std::optional<std::string> CQtPrompts::RunFileChooser(QWidget* parent, const FileChooserRequest& request) {
+  QFileDialog dialog(parent, QString::fromStdString(request.title),
+                     QString::fromStdString(request.startFolder));
+  dialog.setAcceptMode(request.kind == FileChooserRequest::Kind::Save ? QFileDialog::AcceptSave
+                                                                       : QFileDialog::AcceptOpen);
+  // Neither chooser insists that the file exists, and replacing a file is not asked about.
+  dialog.setFileMode(request.kind == FileChooserRequest::Kind::Save ? QFileDialog::AnyFile
+                                                                     : QFileDialog::ExistingFile);
+  if (request.kind == FileChooserRequest::Kind::Open && !request.mustExist) dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+  dialog.setOption(QFileDialog::ReadOnly, false);
+  QStringList filters;
+  for (const auto& f : request.filters) {
+    filters << QString::fromStdString(f.description) + " (" + QString::fromStdString(f.pattern) + ")";
+  }
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+  if (!request.initialName.empty()) dialog.selectFile(QString::fromStdString(request.initialName));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}

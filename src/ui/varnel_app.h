@@ -1,0 +1,44 @@
+#pragma once
+#include <QObject>
+#include <QSettings>
+#include <QStringList>
+#include <memory>
+
+#include "app/varnel_doc.h"
+#include "functions/function_def_file.h"
+#include "ui/qt_prompts.h"
+#include "ui/recent_file_list.h"
+
+class CMainFrame;
+
+// The application object: lives for the whole run, owns what outlives any
+// one document (the function definition file holder, the device directory,
+// the transfer object) and the one document, main frame and view.
+class CVarnelApp : public QObject {
+  Q_OBJECT
+ public:
+  CVarnelApp();
+  ~CVarnelApp() override;
+
+  // The start-up sequence: a new document (or the file named on the command
+  // line) and the main window. False ends the program.
+  bool InitInstance(const QStringList& documentsToOpen);
+
+  CVarnelDoc& Document() { return *m_doc; }
+  CFunctionDefFile& FunctionDefFile() { return m_functionDefFile; }
+  CMainFrame* MainFrame() { return m_frame.get(); }
+  CQtPrompts& QtPrompts() { return m_prompts; }
+  QSettings& Settings() { return m_settings; }
+  CRecentFileList& RecentFiles() { return m_recentFiles; }
+
+  // The new-document sequence on the one document.
+  bool NewDocument();
+
+ private:
+  QSettings m_settings;
+  CRecentFileList m_recentFiles;
+  CFunctionDefFile m_functionDefFile;
+  CQtPrompts m_prompts;
+  std::unique_ptr<CVarnelDoc> m_doc;
+  std::unique_ptr<CMainFrame> m_frame;
+};
