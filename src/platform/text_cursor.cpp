@@ -10,7 +10,7 @@ int CTextCursor::Peek() const {
 int CTextCursor::Get() {
   const int c = Peek();
   if (c == kEnd) return kEnd;
-  m_pos += (m_text[m_pos] == '\r') ? 2 : 1;
+  m_pos += (c == '\n' && m_text[m_pos] == '\r') ? 2 : 1;
   return c;
 }
 
