@@ -1,0 +1,12 @@
+#include "functions/function_def.h"
+
+#include "platform/archive.h"
+
+void CFunctionDef::Serialize(CArchive& ar) {
+  ar.Exchange(m_name);
+  ar.Exchange(m_label);
+  ar.Exchange(m_opcode);
+  ar.Exchange(m_groupNumber);
+  ar.Exchange(m_buttonColour);
+  ar.Exchange(m_textColour);
+}

@@ -1,0 +1,150 @@
+#include "functions/function_def_file.h"
+
+#include "functions/function_def_format.h"
+#include "functions/function_group_list.h"
+#include "functions/function_list.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/prompts.h"
+
+namespace fmt = function_def_format;
+
+namespace {
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+FileChooserRequest ChooserRequest(const char* title, const char* textFilter, const std::string& startFolder) {
+  FileChooserRequest request;
+  request.kind = FileChooserRequest::Kind::Open;
+  request.title = title;
+  request.filters = {{textFilter, fmt::kTextPattern}, {fmt::kAllFilesText, fmt::kAllFilesPattern}};
+  request.defaultExtension = fmt::kDefaultExtension;
+  request.startFolder = startFolder;
+  request.mustExist = false;
+  request.confirmOverwrite = false;
+  return request;
+}
+
+void AppendLine(std::string& out, const std::string& line) {
+  out += line;
+  out += fmt::kLineEnd;
+}
+
+std::string ColourText(Colour colour) {
+  return "(RGB(" + std::to_string(colour & 0xFF) + ", " + std::to_string((colour >> 8) & 0xFF) + ", " +
+         std::to_string((colour >> 16) & 0xFF) + "))";
+}
+
+std::string KeywordLine(const char* keyword, const std::string& value) { return keyword + std::string("=") + value; }
+}  // namespace
+
+CFunctionDefFile::CFunctionDefFile() : m_defaultFileNames(StandardDefaultFileNames()) {
+  m_fileName = m_defaultFileNames.front();
+}
+
+std::vector<std::string> CFunctionDefFile::StandardDefaultFileNames() {
+  const std::string programDir = paths::ProgramDir();
+  return {programDir + fmt::kFileName, programDir + "../share/varnel/" + fmt::kFileName};
+}
+
+void CFunctionDefFile::UseOnlyFile(std::string fileName) {
+  m_fileName = std::move(fileName);
+  m_onlyThisFile = true;
+}
+
+std::string CFunctionDefFile::StartFolder() const {
+  return m_defaultFileNames.empty() ? std::string() : FolderOf(m_defaultFileNames.front());
+}
+
+std::optional<std::string> CFunctionDefFile::OpenTableFile() {
+  if (!m_fileName.empty()) {
+    if (auto text = ReadWholeFile(m_fileName)) return text;
+  }
+  if (m_onlyThisFile) return std::nullopt;
+  for (const std::string& candidate : m_defaultFileNames) {
+    if (auto text = ReadWholeFile(candidate)) {
+      m_fileName = candidate;
+      return text;
+    }
+  }
+  ChooseFunctionTableFile();
+  if (!m_fileName.empty()) return ReadWholeFile(m_fileName);
+  return std::nullopt;
+}
+
+bool CFunctionDefFile::LoadFunctionTable(CFunctionGroupList& groups, CFunctionList& functions) {
+  std::optional<std::string> text = OpenTableFile();
+  if (!text) {
+    Prompts().Message(fmt::kCannotOpenMessage);
+    functions.Reset(true);
+    groups.Reset(true);
+    return false;
+  }
+  ReadFunctionTableText(std::move(*text), groups, functions);
+  return true;
+}
+
+void CFunctionDefFile::ReadFunctionTableText(std::string text, CFunctionGroupList& groups, CFunctionList& functions) {
+  groups.Reset(false);
+  functions.Reset(false);
+  m_parser.Read(std::move(text), groups, functions);
+}
+
+bool CFunctionDefFile::ChooseFunctionTableFile() {
+  const auto chosen =
+      Prompts().ChooseFile(ChooserRequest(fmt::kImportChooserTitle, fmt::kImportFilterText, StartFolder()));
+  if (!chosen) return false;
+  m_fileName = *chosen;
+  return true;
+}
+
+std::optional<std::string> CFunctionDefFile::ChooseChangedFileName() {
+  auto chosen = Prompts().ChooseFile(ChooserRequest(fmt::kExportChooserTitle, fmt::kExportFilterText, StartFolder()));
+  if (chosen) m_fileName = *chosen;
+  return chosen;
+}
+
+bool CFunctionDefFile::ExportFunctionTable(const CFunctionGroupList& groups, const CFunctionList& functions) {
+  const auto chosen =
+      Prompts().ChooseFile(ChooserRequest(fmt::kExportChooserTitle, fmt::kExportFilterText, StartFolder()));
+  if (!chosen) return false;
+  const bool written = WriteFunctionTable(*chosen, groups, functions);
+  m_fileName = *chosen;
+  return written;
+}
+
+std::string CFunctionDefFile::FunctionTableText(const CFunctionGroupList& groups, const CFunctionList& functions) {
+  std::string out;
+  for (int g = 0; g < groups.GetCount(); ++g) {
+    const int32_t number = groups.GetGroupNumberAt(g);
+    if (number == -1) continue;
+    AppendLine(out, fmt::kGroupHeader);
+    AppendLine(out, KeywordLine(fmt::kGroupNumber, std::to_string(number)));
+    AppendLine(out, KeywordLine(fmt::kGroupName, groups.GetGroupName(number)));
+    AppendLine(out, "");
+    for (int f = 0; f < functions.GetCount(); ++f) {
+      if (functions.GetGroupNumber(f) != number) continue;
+      AppendLine(out, fmt::kFunctionHeader);
+      AppendLine(out, KeywordLine(fmt::kFunctionName, functions.GetName(f)));
+      AppendLine(out, KeywordLine(fmt::kFunctionOpcode, std::to_string(functions.GetOpcode(f))));
+      AppendLine(out, KeywordLine(fmt::kFunctionLabel, functions.GetLabel(f)));
+      AppendLine(out, KeywordLine(fmt::kFunctionTextColour, ColourText(functions.GetTextColour(f))));
+      AppendLine(out, KeywordLine(fmt::kFunctionButtonColour, ColourText(functions.GetButtonColour(f))));
+      AppendLine(out, "");
+    }
+  }
+  return out;
+}
+
+bool CFunctionDefFile::WriteFunctionTable(const std::string& path, const CFunctionGroupList& groups,
+                                          const CFunctionList& functions) const {
+  if (path.empty() || !AtomicWriteFile(path, FunctionTableText(groups, functions))) {
+    std::string message = fmt::kCannotWriteMessage;
+    message.replace(message.find("%s"), 2, path);
+    Prompts().Message(message);
+    return false;
+  }
+  return true;
+}

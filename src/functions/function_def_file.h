@@ -1,0 +1,68 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "functions/function_def_parser.h"
+
+class CFunctionGroupList;
+class CFunctionList;
+
+// The current function definition file of the run and what is done with
+// it: loading the function table of a new document, choosing another file,
+// exporting a table. Loading tries the current file name, then the default
+// files, then asks the user for a file; when none can be read, the built-in
+// table is used.
+class CFunctionDefFile {
+ public:
+  // The file name starts as the default file name.
+  CFunctionDefFile();
+
+  // Fills both lists from the first file that can be read (see above) or
+  // with the built-in table; true when a file was read.
+  bool LoadFunctionTable(CFunctionGroupList& groups, CFunctionList& functions);
+  // Empties both lists and reads a file's text into them.
+  void ReadFunctionTableText(std::string text, CFunctionGroupList& groups, CFunctionList& functions);
+
+  // "Import New Function Table File": a chosen file becomes the file name.
+  // False when cancelled.
+  bool ChooseFunctionTableFile();
+  // "Export Function Table": writes the tables to a chosen file, which then
+  // becomes the file name even when it could not be written. False when
+  // cancelled or not written.
+  bool ExportFunctionTable(const CFunctionGroupList& groups, const CFunctionList& functions);
+  // Writes the tables to `path`; says so and returns false when it cannot.
+  bool WriteFunctionTable(const std::string& path, const CFunctionGroupList& groups,
+                          const CFunctionList& functions) const;
+  // The text WriteFunctionTable writes (CR LF line ends).
+  static std::string FunctionTableText(const CFunctionGroupList& groups, const CFunctionList& functions);
+
+  // The "Change" button of the Function Table File dialog: on confirmation
+  // the chosen path becomes the file name at once and is returned.
+  std::optional<std::string> ChooseChangedFileName();
+
+  const std::string& GetFileName() const { return m_fileName; }
+  void SetFileName(std::string fileName) { m_fileName = std::move(fileName); }
+
+  // From now on loading tries only this file: no default file, no chooser
+  // (an unreadable one gives the built-in table).
+  void UseOnlyFile(std::string fileName);
+
+  // The files tried, in order, when the current one cannot be read: the one
+  // next to the program, then the installed one in ../share/varnel/.
+  static std::vector<std::string> StandardDefaultFileNames();
+  // Replaces the default files (tests).
+  void SetDefaultFileNames(std::vector<std::string> fileNames) { m_defaultFileNames = std::move(fileNames); }
+  const std::vector<std::string>& GetDefaultFileNames() const { return m_defaultFileNames; }
+
+  const CFunctionDefParser& Parser() const { return m_parser; }
+
+ private:
+  std::optional<std::string> OpenTableFile();
+  std::string StartFolder() const;
+
+  std::string m_fileName;
+  std::vector<std::string> m_defaultFileNames;
+  bool m_onlyThisFile = false;
+  CFunctionDefParser m_parser;
+};

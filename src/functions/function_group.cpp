@@ -1,0 +1,8 @@
+#include "functions/function_group.h"
+
+#include "platform/archive.h"
+
+void CFunctionGroup::Serialize(CArchive& ar) {
+  ar.Exchange(m_name);
+  ar.Exchange(m_number);
+}

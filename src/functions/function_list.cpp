@@ -1,0 +1,189 @@
+#include "functions/function_list.h"
+
+#include <algorithm>
+
+#include "functions/choice_list.h"
+#include "functions/function_group_list.h"
+#include "platform/archive.h"
+#include "platform/prompts.h"
+
+namespace {
+constexpr Colour kBlack = 0x000000;
+constexpr Colour kWhite = CFunctionList::kWhite;
+constexpr Colour kProgramRed = 0xC8C8FF;   // red 255, green 200, blue 200
+constexpr Colour kPresetYellow = 0xC8FFFF;  // red 255, green 255, blue 200
+constexpr Colour kDarkRed = 0x0000AA;
+
+// A run of the built-in table: `count` functions of one group with codes
+// firstOpcode, firstOpcode+1, ... Either the names and labels are listed, or
+// they are a word and the number n = k + 1 (names with two digits when
+// twoDigitNames).
+struct DefaultRun {
+  int32_t group;
+  int32_t firstOpcode;
+  int count;
+  Colour buttonColour;
+  std::vector<const char*> names;
+  std::vector<const char*> labels;
+  const char* nameWord = nullptr;
+  const char* labelWord = nullptr;
+  bool twoDigitNames = false;
+};
+
+const std::vector<DefaultRun>& DefaultRuns() {
+  static const std::vector<DefaultRun> runs = {
+      {0, 0, 16, kWhite, {}, {}, "Preview", "PVW", true},
+      {1, 0, 16, kProgramRed, {}, {}, "Program", "PGM", true},
+      {2, 0, 16, kPresetYellow, {}, {}, "Preset", "PST", true},
+      {4, 0, 2, kWhite, {"Video Only", "Audio Only"}, {"Video", "Audio"}},
+      {5, 0, 4, kWhite,
+       {"Mach Ctrl Play", "Mach Ctrl Stop", "Mach Ctrl Next", "Mach Ctrl Preview"},
+       {"Play", "Stop", "Next", "Prvw"}},
+      // Group 6 has two white-on-dark-red entries, patched below.
+      {6, 0, 4, kWhite,
+       {"Transition Backup", "Transition Pre-roll", "Transition Abort Take", "Transition Take"},
+       {"Back up", "Pre-roll", "Abort Take", "TAKE"}},
+      {7, 0, 4, kProgramRed, {}, {"PGM 1", "PGM 2", "PGM 3", "PGM 4"}, "Keyer Program Enable"},
+      {8, 0, 4, kPresetYellow, {}, {"PST 1", "PST 2", "PST 3", "PST 4"}, "Keyer Preset Enable"},
+      {9, 0, 2, kWhite, {"Key Mode Self", "Key Mode External"}, {"Self", "Extern"}},
+      {10, 0, 3, kWhite, {"Linear Keyer", "Additive Keyer", "Luminance Keyer"}, {"Linear", "Add", "Lum"}},
+      {11, 0, 3, kWhite,
+       {"Mix Transition", "V-Fade Transition", "Fade/Cut Transition"},
+       {"MIX", "V-Fade", "Fade Cut"}},
+      {12, 0, 4, kWhite,
+       {"Cut Transition", "Fast Transition", "Medium Transition", "Slow Transition"},
+       {"Cut", "Fast", "Med", "Slow"}},
+      {13, 0, 4, kWhite,
+       {"Preview Audio Only Main", "Preview Audio Only 1", "Preview Audio Only 2", "Preview Audio Only 3"},
+       {"PVW Bus", "1", "2", "3"}},
+      {14, 0, 6, kProgramRed,
+       {"Program Audio Only Main", "Program Audio Only 1", "Program Audio Only 2", "Program Audio Only 3",
+        "Program Audio Over", "Program Audio Variable"},
+       {"PGM Bus", "1", "2", "3", "Over", "Var Level"}},
+      {15, 0, 6, kPresetYellow,
+       {"Preset Audio Only Main", "Preset Audio Only 1", "Preset Audio Only 2", "Preset Audio Only 3",
+        "Preset Audio Over", "Preset Audio Variable"},
+       {"PST Bus", "1", "2", "3", "Over", "Var Level"}},
+      {19, 0, 10, kWhite, {}, {}, "Channel Select", "Chan"},
+      {19, 20, 2, kWhite, {"channel Slave Mode", "Channel Master Mode"}, {"Slave", "Master"}},
+      {20, 0, 1, kWhite, {"Auto Enable"}, {"Auto Enable"}},
+      {18, 0, 6, kWhite,
+       {"LCD Home", "LCD Up", "LCD Down", "LCD Left", "LCD Right", "LCD Enter"},
+       {"Home", "Up", "Down", "Left", "Right", "Enter"}},
+  };
+  return runs;
+}
+
+std::string Numbered(const char* word, int n, bool twoDigits) {
+  std::string number = std::to_string(n);
+  if (twoDigits && number.size() < 2) number.insert(0, "0");
+  return std::string(word) + " " + number;
+}
+
+bool IsWhiteOnDarkRed(int32_t group, int32_t opcode) { return group == 6 && (opcode == 1 || opcode == 3); }
+}  // namespace
+
+bool CFunctionList::AddFunction(const std::string& name, int32_t opcode, int32_t group, const std::string& label,
+                                Colour textColour, Colour buttonColour) {
+  if (m_count >= kCapacity) {
+    Prompts().Message("Error: Too many function definitions");
+    return false;
+  }
+  CFunctionDef& slot = m_slots[static_cast<size_t>(m_count)];
+  slot.m_name = name;
+  slot.m_opcode = opcode;
+  slot.m_groupNumber = group;
+  slot.m_label = label;
+  slot.m_textColour = textColour;
+  slot.m_buttonColour = buttonColour;
+  ++m_count;
+  return true;
+}
+
+int CFunctionList::FindFunction(int32_t opcode, int32_t group) const {
+  for (int i = 0; i < m_count; ++i) {
+    if (At(i).m_opcode == opcode && At(i).m_groupNumber == group) return i;
+  }
+  return -1;
+}
+
+int CFunctionList::FindFunctionByName(const std::string& name, int32_t group) const {
+  if (group == -1) return -1;
+  for (int i = 0; i < m_count; ++i) {
+    if (At(i).m_groupNumber == group && At(i).m_name == name) return i;
+  }
+  return -1;
+}
+
+int CFunctionList::FindFunctionByGroupAndName(const std::string& functionName, const std::string& groupName,
+                                              const CFunctionGroupList& groups) const {
+  const int32_t group = groups.FindGroupNumber(groupName);
+  if (group == -1) return -1;
+  return FindFunctionByName(functionName, group);
+}
+
+int CFunctionList::CountInGroup(int32_t group) const {
+  int n = 0;
+  for (int i = 0; i < m_count; ++i) n += At(i).m_groupNumber == group ? 1 : 0;
+  return n;
+}
+
+std::string CFunctionList::GetName(int index) const { return IsInUse(index) ? At(index).m_name : std::string(); }
+
+std::string CFunctionList::GetLabel(int index) const { return IsInUse(index) ? At(index).m_label : std::string(); }
+
+int32_t CFunctionList::GetOpcode(int index) const { return IsInUse(index) ? At(index).m_opcode : -1; }
+
+int32_t CFunctionList::GetGroupNumber(int index) const { return IsSlot(index) ? At(index).m_groupNumber : -1; }
+
+Colour CFunctionList::GetTextColour(int index) const { return IsSlot(index) ? At(index).m_textColour : kWhite; }
+
+Colour CFunctionList::GetButtonColour(int index) const { return IsSlot(index) ? At(index).m_buttonColour : kWhite; }
+
+std::string CFunctionList::GetGroupNameOf(int index, const CFunctionGroupList& groups) const {
+  return groups.GetGroupName(GetGroupNumber(index));
+}
+
+bool CFunctionList::FillFunctionChoices(CChoiceList& choices, int32_t group, int selected) const {
+  choices.Clear();
+  choices.Add(" ");
+  std::vector<int> members;
+  for (int i = 0; i < m_count; ++i) {
+    if (At(i).m_groupNumber == group) members.push_back(i);
+  }
+  std::stable_sort(members.begin(), members.end(), [this](int a, int b) { return At(a).m_opcode < At(b).m_opcode; });
+  for (int i : members) choices.Add(At(i).m_name);
+  if (selected != -1) choices.SelectFirstBeginningWith(GetName(selected));
+  return true;
+}
+
+void CFunctionList::Reset(bool useDefaults) {
+  m_count = 0;
+  if (!useDefaults) return;
+  for (const DefaultRun& run : DefaultRuns()) {
+    for (int k = 0; k < run.count; ++k) {
+      const int32_t opcode = run.firstOpcode + k;
+      const std::string name = run.nameWord ? Numbered(run.nameWord, k + 1, run.twoDigitNames)
+                                            : std::string(run.names[static_cast<size_t>(k)]);
+      const std::string label = run.labelWord ? Numbered(run.labelWord, k + 1, false)
+                                              : std::string(run.labels[static_cast<size_t>(k)]);
+      if (IsWhiteOnDarkRed(run.group, opcode)) {
+        AddFunction(name, opcode, run.group, label, kWhite, kDarkRed);
+      } else {
+        AddFunction(name, opcode, run.group, label, kBlack, run.buttonColour);
+      }
+    }
+  }
+}
+
+void CFunctionList::Serialize(CArchive& ar) {
+  if (ar.IsStoring()) {
+    ar.WriteInt(m_count);
+    for (int i = 0; i < m_count; ++i) m_slots[static_cast<size_t>(i)].Serialize(ar);
+    return;
+  }
+  int32_t count = 0;
+  if (!ar.ReadCount(count, kCapacity, "functions")) return;
+  m_count = count;
+  for (int i = 0; i < count; ++i) m_slots[static_cast<size_t>(i)].Serialize(ar);
+}

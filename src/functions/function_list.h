@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "functions/function_def.h"
+#include "platform/rect.h"
+
+class CArchive;
+class CFunctionGroupList;
+struct CChoiceList;
+
+// The functions of a document: a count and fixed slots, entries 0..count-1 in
+// insertion order. A panel button stores a slot index. Slots are never
+// cleared: resetting or loading only changes the count and overwrites slots
+// from 0 upward. The colour and group getters are bounded by the capacity,
+// the others by the count.
+class CFunctionList {
+ public:
+  static constexpr int32_t kCapacity = 3000;
+  static constexpr Colour kWhite = 0xFFFFFF;
+
+  // Appends a function; when the list is full, says so and returns false.
+  bool AddFunction(const std::string& name, int32_t opcode, int32_t group, const std::string& label,
+                   Colour textColour, Colour buttonColour);
+
+  // The first index with this operation code and group number; -1 if none.
+  int FindFunction(int32_t opcode, int32_t group) const;
+  // The first index of the group with exactly this name; -1 if none or if group is -1.
+  int FindFunctionByName(const std::string& name, int32_t group) const;
+  // FindFunctionByName in the group of that name; -1 if the group is unknown.
+  int FindFunctionByGroupAndName(const std::string& functionName, const std::string& groupName,
+                                 const CFunctionGroupList& groups) const;
+  int CountInGroup(int32_t group) const;
+
+  // "" / -1 outside 0..count-1.
+  std::string GetName(int index) const;
+  std::string GetLabel(int index) const;
+  int32_t GetOpcode(int index) const;
+  // -1 / white outside 0..kCapacity-1.
+  int32_t GetGroupNumber(int index) const;
+  Colour GetTextColour(int index) const;
+  Colour GetButtonColour(int index) const;
+  std::string GetGroupNameOf(int index, const CFunctionGroupList& groups) const;
+
+  // " " and then the names of the group's functions, lowest operation code
+  // first (equal codes in list order); then, unless selected is -1, selects
+  // the first entry that begins with the name of function `selected`.
+  bool FillFunctionChoices(CChoiceList& choices, int32_t group, int selected) const;
+
+  // useDefaults: the built-in table; otherwise empty.
+  void Reset(bool useDefaults);
+  int GetCount() const { return m_count; }
+
+  // Count, then that many functions. Loading refuses a count above the
+  // capacity (the archive fails and the list's count is left as it was).
+  void Serialize(CArchive& ar);
+
+ private:
+  bool IsInUse(int index) const { return index >= 0 && index < m_count; }
+  static bool IsSlot(int index) { return index >= 0 && index < kCapacity; }
+  const CFunctionDef& At(int index) const { return m_slots[static_cast<size_t>(index)]; }
+
+  int32_t m_count = 0;
+  std::vector<CFunctionDef> m_slots = std::vector<CFunctionDef>(kCapacity);
+};
