@@ -17,6 +17,19 @@ std::optional<std::string> CStderrPrompts::ChooseFile(const FileChooserRequest&)
 
 void CStderrPrompts::Repaint(std::optional<CRect>) {}
 
+IPrompts::Answer CStderrPrompts::AskYesNoCancel(const std::string& text) {
+  Message(text);
+  return Answer::No;
+}
+
+IPrompts::Answer CRecordingPrompts::AskYesNoCancel(const std::string& text) {
+  questions.push_back(text);
+  if (questionAnswers.empty()) return Answer::Cancel;
+  const Answer answer = questionAnswers.front();
+  questionAnswers.erase(questionAnswers.begin());
+  return answer;
+}
+
 std::optional<std::string> CRecordingPrompts::ChooseFile(const FileChooserRequest& request) {
   chooserRequests.push_back(request);
   if (chooserAnswers.empty()) return std::nullopt;

@@ -34,6 +34,10 @@ class IPrompts {
   virtual std::optional<std::string> ChooseFile(const FileChooserRequest& request) = 0;
   // Asks for a repaint of part of the view, or of all of it.
   virtual void Repaint(std::optional<CRect> area) = 0;
+
+  enum class Answer { Yes, No, Cancel };
+  // A question with Yes, No and Cancel (the save prompt).
+  virtual Answer AskYesNoCancel(const std::string& text) = 0;
 };
 
 // Prints messages to stderr, one per line; cancels every chooser.
@@ -42,6 +46,8 @@ class CStderrPrompts : public IPrompts {
   void Message(const std::string& text) override;
   std::optional<std::string> ChooseFile(const FileChooserRequest& request) override;
   void Repaint(std::optional<CRect> area) override;
+  // Nobody can answer: No.
+  Answer AskYesNoCancel(const std::string& text) override;
 };
 
 // Records every request; answers choosers from a queue (empty: cancel).
@@ -50,11 +56,14 @@ class CRecordingPrompts : public IPrompts {
   void Message(const std::string& text) override { messages.push_back(text); }
   std::optional<std::string> ChooseFile(const FileChooserRequest& request) override;
   void Repaint(std::optional<CRect> area) override { repaints.push_back(area); }
+  Answer AskYesNoCancel(const std::string& text) override;
 
   std::vector<std::string> messages;
   std::vector<FileChooserRequest> chooserRequests;
   std::vector<std::optional<std::string>> chooserAnswers;  // consumed front first
   std::vector<std::optional<CRect>> repaints;
+  std::vector<std::string> questions;
+  std::vector<Answer> questionAnswers;  // consumed front first; empty: Cancel
 };
 
 // The prompts object the core talks to. Defaults to a CStderrPrompts.

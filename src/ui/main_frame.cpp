@@ -123,11 +123,9 @@ void CMainFrame::UpdateTitle() {
 
 bool CMainFrame::SaveModified() {
   if (!m_app.Document().IsModified()) return true;
-  const auto answer =
-      QMessageBox::question(this, "Varnel", QString("Save changes to %1?").arg(DocumentName()),
-                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
-  if (answer == QMessageBox::Cancel) return false;
-  if (answer == QMessageBox::No) return true;
+  const auto answer = Prompts().AskYesNoCancel(QString("Save changes to %1?").arg(DocumentName()).toStdString());
+  if (answer == IPrompts::Answer::Cancel) return false;
+  if (answer == IPrompts::Answer::No) return true;
   return SaveDocument();
 }
 
@@ -146,7 +144,7 @@ void CMainFrame::OnOpen() {
   request.kind = FileChooserRequest::Kind::Open;
   request.title = "Open";
   request.filters = {{"All Files", "*"}};
-  const auto path = CQtPrompts::RunFileChooser(this, request);
+  const auto path = Prompts().ChooseFile(request);
   if (path) OpenDocument(QString::fromStdString(*path));
 }
 
@@ -188,7 +186,7 @@ bool CMainFrame::SaveDocumentAs() {
   request.title = "Save As";
   request.filters = {{"All Files", "*"}};
   request.initialName = m_path.isEmpty() ? "Varn" : m_path.toStdString();
-  const auto path = CQtPrompts::RunFileChooser(this, request);
+  const auto path = Prompts().ChooseFile(request);
   if (!path) return false;
   return SaveTo(QString::fromStdString(*path));
 }

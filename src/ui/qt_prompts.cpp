@@ -63,3 +63,14 @@ std::optional<std::string> CQtPrompts::RunFileChooser(QWidget* parent, const Fil
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();
 }
+
+IPrompts::Answer CQtPrompts::AskYesNoCancel(const std::string& text) {
+  Answer answer = Answer::Cancel;
+  OnGuiThread([this, &text, &answer] {
+    const auto button = QMessageBox::question(m_window, QStringLiteral("Varnel"), QString::fromLocal8Bit(text.c_str()),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                              QMessageBox::Yes);
+    answer = button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
+  });
+  return answer;
+}

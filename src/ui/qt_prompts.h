@@ -20,6 +20,7 @@ class CQtPrompts : public QObject, public IPrompts {
   void Message(const std::string& text) override;
   std::optional<std::string> ChooseFile(const FileChooserRequest& request) override;
   void Repaint(std::optional<CRect> area) override;
+  Answer AskYesNoCancel(const std::string& text) override;
 
   // The chooser itself, public for the document commands that need one too.
   static std::optional<std::string> RunFileChooser(QWidget* parent, const FileChooserRequest& request);

@@ -51,4 +51,12 @@ void WriteFile(const std::string& path, const std::string& bytes) {
   out << bytes;
 }
 
+std::string IsolateConfig() {
+  const std::string home = MakeTempDir();
+  std::filesystem::create_directories(home + "/varnel");
+  WriteFile(home + "/varnel/varnel.ini", "[NETWORKING]\r\n\r\nFILE_FORMAT:   @127.255.255.255");
+  ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+  return home;
+}
+
 }  // namespace test_support

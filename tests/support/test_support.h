@@ -12,4 +12,9 @@ std::string MakeTempDir();
 std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& bytes);
 
+// Points XDG_CONFIG_HOME at a fresh folder of this process whose networking
+// file names 127.255.255.255, so settings (recent files) start empty and no
+// roll call leaves this machine. Returns the folder.
+std::string IsolateConfig();
+
 }  // namespace test_support

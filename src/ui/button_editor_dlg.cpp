@@ -1,0 +1,162 @@
+#include "ui/button_editor_dlg.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <algorithm>
+
+#include "app/varnel_doc.h"
+#include "functions/choice_list.h"
+#include "platform/prompts.h"
+#include "ui/dialog_units.h"
+
+CButtonEditorDlg::CButtonEditorDlg(CVarnelDoc& doc, CPanelButton& button, int buttonNumber, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_button(button), m_buttonNumber(buttonNumber) {
+  BuildControls();
+  OnInitDialog();
+}
+
+void CButtonEditorDlg::BuildControls() {
+  setWindowTitle("Button Editor");
+  const CDialogUnits du(*this);
+  setFixedSize(du.Size(360, 165));
+
+  m_ok = new QPushButton("OK", this);
+  du.Place(m_ok, 303, 7, 50, 14);
+  m_ok->setDefault(true);
+  m_cancel = new QPushButton("Cancel", this);
+  du.Place(m_cancel, 303, 24, 50, 14);
+
+  auto* idLabel = new QLabel("Button ID", this);
+  du.Place(idLabel, 22, 7, 32, 8);
+  m_buttonId = new QLineEdit(this);
+  du.Place(m_buttonId, 23, 18, 30, 14);
+  m_buttonId->setReadOnly(true);
+  m_buttonId->setAlignment(Qt::AlignCenter);
+
+  auto* frame = new QGroupBox("Function Selection", this);
+  du.Place(frame, 14, 42, 334, 112);
+
+  auto addLabel = [&](const char* text, int l, int t, int w, int h) {
+    auto* label = new QLabel(text, this);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    du.Place(label, l, t, w, h);
+    return label;
+  };
+  addLabel("     In order to assist you in finding a new function for this button, functions are divided "
+           "into function groups.  ",
+           37, 57, 141, 31);
+  addLabel("     When you select a function group, a list of functions in that group will be provided for "
+           "you in the Function drop down box",
+           197, 57, 138, 31);
+  addLabel("Function Group", 42, 100, 50, 8);
+  addLabel("Function", 257, 100, 28, 8);
+  addLabel("When no function appears, there is no function in that group currently selected", 197, 130, 131,
+           19);
+
+  m_groupChoice = new QComboBox(this);
+  du.Place(m_groupChoice, 36, 114, 143, 12);
+  m_groupChoice->setMaxVisibleItems(12);
+  m_functionChoice = new QComboBox(this);
+  du.Place(m_functionChoice, 197, 114, 134, 12);
+  m_functionChoice->setMaxVisibleItems(12);
+
+  m_clear = new QPushButton("Clear Button Function", this);
+  du.Place(m_clear, 70, 132, 73, 14);
+
+  connect(m_ok, &QPushButton::clicked, this, &CButtonEditorDlg::accept);
+  connect(m_cancel, &QPushButton::clicked, this, &CButtonEditorDlg::reject);
+  connect(m_clear, &QPushButton::clicked, this, &CButtonEditorDlg::OnClearButtonFunction);
+  connect(m_groupChoice, &QComboBox::currentIndexChanged, this, &CButtonEditorDlg::OnGroupSelectionChanged);
+  connect(m_functionChoice, &QComboBox::currentIndexChanged, this,
+          &CButtonEditorDlg::OnFunctionSelectionChanged);
+}
+
+void CButtonEditorDlg::ShowChoices(QComboBox* box, const CChoiceList& choices) {
+  box->clear();
+  for (const auto& item : choices.items) box->addItem(QString::fromLocal8Bit(item.c_str()));
+  box->setCurrentIndex(choices.selected);
+}
+
+QString CButtonEditorDlg::ChoiceText(const QComboBox* box) {
+  return box->currentIndex() < 0 ? QString() : box->currentText();
+}
+
+int CButtonEditorDlg::FirstEntryBeginningWith(const QComboBox* box, const QString& prefix) {
+  for (int i = 0; i < box->count(); ++i) {
+    if (box->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) return i;
+  }
+  return -1;
+}
+
+void CButtonEditorDlg::OnInitDialog() {
+  m_filling = true;
+  m_buttonId->setText(QString::number(m_buttonNumber));
+
+  // The group choice is a sorted control: its entries are shown in
+  // alphabetical order, letter case ignored (" " first).
+  CChoiceList groups;
+  m_doc.m_functionGroups.FillGroupChoices(groups);
+  std::stable_sort(groups.items.begin(), groups.items.end(), [](const std::string& a, const std::string& b) {
+    return QString::fromLocal8Bit(a.c_str()).compare(QString::fromLocal8Bit(b.c_str()), Qt::CaseInsensitive) < 0;
+  });
+  groups.selected = -1;
+  ShowChoices(m_groupChoice, groups);
+
+  const int f = m_button.GetFunction();
+  m_currentFunction = f;
+  if (f == -1) {
+    m_groupChoice->setCurrentIndex(groups.items.empty() ? -1 : 0);
+  } else {
+    const QString groupName =
+        QString::fromLocal8Bit(m_doc.m_functions.GetGroupNameOf(f, m_doc.m_functionGroups).c_str());
+    m_groupChoice->setCurrentIndex(FirstEntryBeginningWith(m_groupChoice, groupName));
+    FillFunctionChoice(m_doc.m_functions.GetGroupNumber(f), f);
+  }
+  m_filling = false;
+}
+
+void CButtonEditorDlg::FillFunctionChoice(int groupNumber, int selected) {
+  const bool wasFilling = m_filling;
+  m_filling = true;
+  CChoiceList functions;
+  m_doc.m_functions.FillFunctionChoices(functions, groupNumber, selected);
+  ShowChoices(m_functionChoice, functions);
+  m_filling = wasFilling;
+}
+
+void CButtonEditorDlg::OnGroupSelectionChanged() {
+  if (m_filling) return;
+  const int group = m_doc.m_functionGroups.FindGroupNumber(ChoiceText(m_groupChoice).toLocal8Bit().toStdString());
+  if (group == -1) return;
+  FillFunctionChoice(group, m_currentFunction);
+}
+
+void CButtonEditorDlg::OnFunctionSelectionChanged() {
+  if (m_filling) return;
+  m_currentFunction = m_doc.m_functions.FindFunctionByGroupAndName(
+      ChoiceText(m_functionChoice).toLocal8Bit().toStdString(), ChoiceText(m_groupChoice).toLocal8Bit().toStdString(),
+      m_doc.m_functionGroups);
+}
+
+void CButtonEditorDlg::OnClearButtonFunction() {
+  m_filling = true;
+  m_groupChoice->setCurrentIndex(FirstEntryBeginningWith(m_groupChoice, " "));
+  m_functionChoice->setCurrentIndex(FirstEntryBeginningWith(m_functionChoice, " "));
+  m_filling = false;
+  m_currentFunction = -1;
+}
+
+void CButtonEditorDlg::accept() {
+  const QString g = ChoiceText(m_groupChoice);
+  const QString n = ChoiceText(m_functionChoice);
+  int function = -1;
+  if (g != " " && n != " ") {
+    function = m_doc.m_functions.FindFunctionByGroupAndName(n.toLocal8Bit().toStdString(),
+                                                            g.toLocal8Bit().toStdString(), m_doc.m_functionGroups);
+  }
+  m_button.SetFunction(function);
+  Prompts().Repaint(m_button.GetRect());
+  m_doc.SetModifiedFlag(true);
+  QDialog::accept();
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+class CVarnelDoc;
+class CPanelButton;
+struct CChoiceList;
+
+// The modal dialog in which the user gives one panel button a function, in
+// two steps: a function group, then a function of that group.
+class CButtonEditorDlg : public QDialog {
+  Q_OBJECT
+ public:
+  CButtonEditorDlg(CVarnelDoc& doc, CPanelButton& button, int buttonNumber, QWidget* parent = nullptr);
+
+  QComboBox* GroupChoice() const { return m_groupChoice; }
+  QComboBox* FunctionChoice() const { return m_functionChoice; }
+  QLineEdit* ButtonIdField() const { return m_buttonId; }
+  QPushButton* ClearButton() const { return m_clear; }
+  QPushButton* OkButton() const { return m_ok; }
+  QPushButton* CancelButton() const { return m_cancel; }
+  int CurrentFunction() const { return m_currentFunction; }
+
+ public slots:
+  void accept() override;
+
+ private slots:
+  void OnGroupSelectionChanged();
+  void OnFunctionSelectionChanged();
+  void OnClearButtonFunction();
+
+ private:
+  void BuildControls();
+  void OnInitDialog();
+  void FillFunctionChoice(int groupNumber, int selected);
+  static void ShowChoices(QComboBox* box, const CChoiceList& choices);
+  static int FirstEntryBeginningWith(const QComboBox* box, const QString& prefix);
+  // The text of the selected entry; empty when nothing is selected.
+  static QString ChoiceText(const QComboBox* box);
+
+  CVarnelDoc& m_doc;
+  CPanelButton& m_button;
+  int m_buttonNumber;
+  int m_currentFunction = -1;
+  bool m_filling = false;  // the handlers ignore changes made while refilling
+
+  QLineEdit* m_buttonId = nullptr;
+  QComboBox* m_groupChoice = nullptr;
+  QComboBox* m_functionChoice = nullptr;
+  QPushButton* m_clear = nullptr;
+  QPushButton* m_ok = nullptr;
+  QPushButton* m_cancel = nullptr;
+};

@@ -1,0 +1,69 @@
+#include "ui/wait_dlg.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QThread>
+#include <QVBoxLayout>
+
+CWaitDlg::CWaitDlg(const QString& title, const QString& text, QWidget* parent) : QDialog(parent) {
+  setWindowTitle(title);
+  setModal(true);
+  auto* icon = new QLabel(this);
+  icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+  m_text = new QLabel(text, this);
+  m_progress = new QProgressBar(this);
+  m_progress->setRange(0, 0);  // busy until the first progress report
+  m_cancel = new QPushButton("Cancel", this);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(icon);
+  top->addWidget(m_text, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(m_progress, 1);
+  bottom->addWidget(m_cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addLayout(bottom);
+  setMinimumWidth(420);
+
+  connect(m_cancel, &QPushButton::clicked, this, &CWaitDlg::reject);
+  connect(this, &CWaitDlg::ProgressChanged, this, &CWaitDlg::OnProgress, Qt::QueuedConnection);
+}
+
+void CWaitDlg::OnProgress(qulonglong done, qulonglong total) {
+  if (total == 0) {
+    m_progress->setRange(0, 0);
+    return;
+  }
+  // QProgressBar counts in int; scale to per mille.
+  m_progress->setRange(0, 1000);
+  m_progress->setValue(static_cast<int>(done >= total ? 1000 : done * 1000 / total));
+}
+
+void CWaitDlg::reject() {
+  // Closing or Cancel only asks the work to stop; the window closes when it has.
+  m_cancelFlag.Cancel();
+  m_cancel->setEnabled(false);
+  if (!m_running) QDialog::reject();
+}
+
+bool CWaitDlg::Run(const Work& work) {
+  m_cancelFlag.Reset();
+  m_running = true;
+  bool result = false;
+  const Progress progress = [this](size_t done, size_t total) {
+    emit ProgressChanged(static_cast<qulonglong>(done), static_cast<qulonglong>(total));
+  };
+  QThread* worker = QThread::create([&] { result = work(progress, m_cancelFlag); });
+  connect(worker, &QThread::finished, this, [this] {
+    m_running = false;
+    done(QDialog::Accepted);
+  });
+  worker->start();
+  exec();
+  worker->wait();
+  delete worker;
+  m_running = false;
+  return result;
+}
