@@ -1,0 +1,110 @@
+#include "config/button_map_section.h"
+
+#include <optional>
+
+#include "app/varnel_doc.h"
+#include "config/conf_file_parser.h"
+#include "config/config_headers.h"
+#include "config/config_scan.h"
+#include "config/config_text.h"
+#include "platform/prompts.h"
+
+namespace {
+
+// After the header line, up to the separator above the button lines.
+constexpr std::string_view kCommentBlock[] = {
+    "# This section is used to define the logical to physical relationship",
+    "# between buttons on the Velkor control panel and operation codes",
+    "# sent between the DSP and the COLDFIRE Processors",
+    "# Physical",
+    "# Button #, GROUP, FUNCTION, Comment",
+    "#--- ---- ----, xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+};
+
+constexpr std::string_view kUnassigned = "UNASSIGNED";
+constexpr int32_t kNoFunction = -1;
+constexpr size_t kNumberWidth = 4;
+
+enum class FieldResult { kNumber, kNotANumber, kFileEnded };
+
+// One of the line's three number fields. A field that is not a number
+// (or that passes the character test but holds none, "" or "-") makes the
+// line unusable: the rest of the line is skipped when the field ended at a
+// comma; when it ended at the line end, that line is already done.
+FieldResult ReadNumberField(CTextCursor& cursor, int32_t& number) {
+  std::string field;
+  const int ended = CConfFileParser::ReadField(cursor, field);
+  if (ended == CConfFileParser::kFieldFileEnded) return FieldResult::kFileEnded;
+  CConfFileParser::TrimSpaces(field);
+  std::optional<int32_t> value;
+  if (CConfFileParser::IsNumeric(field)) value = config_scan::LeadingNumber(field);
+  if (!value) {
+    if (ended == CConfFileParser::kFieldEndedByComma) CConfFileParser::SkipLine(cursor);
+    return FieldResult::kNotANumber;
+  }
+  number = *value;
+  return FieldResult::kNumber;
+}
+
+}  // namespace
+
+std::string CButtonMapSection::ButtonLine(int32_t number, int32_t group, int32_t opcode, const std::string& name) {
+  using config_text::Decimal;
+  return Decimal(number, kNumberWidth) + "," + Decimal(group, kNumberWidth) + "," + Decimal(opcode, kNumberWidth) +
+         ", " + name;
+}
+
+void CButtonMapSection::Write(CVarnelDoc& doc, std::string& out) {
+  config_text::AppendLine(out, "");
+  config_text::AppendLine(out, config_headers::kButtonMap);
+  config_text::AppendLines(out, kCommentBlock);
+  CPanel& panel = doc.CurrentPanel();
+  const int32_t maxNumber = panel.GetMaxButtonNumber();
+  for (int64_t n = 0; n <= maxNumber; ++n) {
+    const int32_t number = static_cast<int32_t>(n);
+    const CPanelButton* button = panel.FindButton(number);
+    if (!button) continue;
+    const int32_t function = button->GetFunction();
+    if (function == kNoFunction) {
+      config_text::AppendLine(out, ButtonLine(number, kNoFunction, kNoFunction, std::string(kUnassigned)));
+    } else {
+      config_text::AppendLine(out, ButtonLine(number, doc.m_functions.GetGroupNumber(function),
+                                              doc.m_functions.GetOpcode(function), doc.m_functions.GetName(function)));
+    }
+  }
+}
+
+int CButtonMapSection::Read(CTextCursor& cursor, CVarnelDoc& doc) {
+  for (;;) {
+    const int c = cursor.Get();
+    if (c == CTextCursor::kEnd) return 1;
+    if (c == '#') {
+      CConfFileParser::SkipLine(cursor);
+      continue;
+    }
+    if (c == '\n') continue;
+    if (c == '[') {
+      cursor.PutBack();
+      return 1;
+    }
+    cursor.PutBack();
+
+    int32_t numbers[3] = {};  // button number, group number, operation code
+    bool usable = true;
+    for (int32_t& number : numbers) {
+      const FieldResult result = ReadNumberField(cursor, number);
+      if (result == FieldResult::kFileEnded) return 1;
+      if (result == FieldResult::kNotANumber) {
+        usable = false;
+        break;
+      }
+    }
+    if (!usable) continue;
+
+    std::string comment;
+    if (CConfFileParser::ReadField(cursor, comment) == CConfFileParser::kFieldFileEnded) return 1;
+    CConfFileParser::TrimSpaces(comment);
+    doc.AssignButtonFunction(numbers[0], numbers[1], numbers[2], comment);
+    Prompts().Repaint(std::nullopt);
+  }
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "platform/text_cursor.h"
+
+class CVarnelDoc;
+
+// The button map section: for each button of the current panel, the group
+// number, operation code and name of its function.
+class CButtonMapSection {
+ public:
+  // Appends the section's 8 fixed lines and one line per button, in
+  // ascending button number.
+  static void Write(CVarnelDoc& doc, std::string& out);
+  // Assigns each line's function to the current panel's button and stops
+  // before the next header line.
+  static int Read(CTextCursor& cursor, CVarnelDoc& doc);
+  // "%4d,%4d,%4d, %s"
+  static std::string ButtonLine(int32_t number, int32_t group, int32_t opcode, const std::string& name);
+};

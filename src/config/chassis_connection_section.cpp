@@ -1,0 +1,124 @@
+#include "config/chassis_connection_section.h"
+
+#include "app/varnel_doc.h"
+#include "config/config_headers.h"
+#include "config/config_scan.h"
+#include "config/config_text.h"
+#include "config/conf_file_parser.h"
+#include "platform/prompts.h"
+
+namespace {
+
+// After the header line, up to the separator above the slot lines.
+constexpr std::string_view kCommentBlock[] = {
+    "# This section is used to define the chassis a panel may connect to.  We define",
+    "#  up to 10 target chassis.  The data is made up from the folowing fields.",
+    "#",
+    "#  ACTIVE          - YES/NO, controls whether a chassis can be assigned to this slot",
+    "#  CONNECT MODE    - NMS/IP, indicates the type of connection this chassis requires.",
+    "#                    NMS forces a lookup using the oxa nms system",
+    "#                    IP forces a connection using the IP Address/Port fields",
+    "#  NETWORK NAME    - The 20 character network id name for the application to connect to.",
+    "#  IP ADDRESS      - the 15 character number-dot notation ip address to connect to",
+    "#  PORT            - the 4 character IP Port number to connect to",
+    "#  STARTUP ACTIONS - 20 bitfield enables",
+    "#                    AUTO-CONNECT forces the panel to attempt to automatically connect to this",
+    "#                                 target upon application startup.",
+    "#                    AUTO-FILL    causes the panel to query the network for Velkor devices and",
+    "#                                 populate this slot with the responses recieved from the oxa",
+    "#                                 nms system.",
+    "#ACTIVE",
+    "#     ,CONNECT MODE",
+    "#                ,NETWORK ID NAME",
+    "#                                     ,IP ADDRESS",
+    "#                                                          ,PORT",
+    "#                                                                    ,STARTUP ACTIONS",
+    "#                                                                     A -------------------- AUTO-CONNECT",
+    "#                                                                      B ------------------- AUTO-FILL",
+    "#                                                                       CDEFGHIJKLMNOPQRST -",
+    "# 5       10            20                    20               10             20",
+    "#----,----------,--------------------,--------------------,----------,--------------------|--------------------",
+};
+
+constexpr size_t kActiveWidth = 5;
+constexpr size_t kConnectModeWidth = 10;
+constexpr size_t kNetworkNameWidth = 20;
+constexpr size_t kIpAddressWidth = 20;
+constexpr size_t kPortWidth = 10;
+
+std::string Padded(std::string text, size_t width) {
+  CConfFileParser::PadRight(text, width);
+  return text;
+}
+
+// Reads one field and trims it; false when the text ended first.
+bool ReadTrimmedField(CTextCursor& cursor, std::string& text) {
+  if (CConfFileParser::ReadField(cursor, text) == CConfFileParser::kFieldFileEnded) return false;
+  CConfFileParser::TrimSpaces(text);
+  return true;
+}
+
+}  // namespace
+
+std::string CChassisConnectionSection::SlotLine(const CChassisConnection& slot) {
+  std::string line;
+  line += Padded(slot.GetActive() ? "YES" : "NO", kActiveWidth) + ",";
+  line += Padded(slot.GetConnectMode() == CChassisConnection::kConnectModeIp ? "IP" : "NMS", kConnectModeWidth) + ",";
+  line += Padded(slot.GetNetworkName(), kNetworkNameWidth) + ",";
+  line += Padded(slot.GetIpAddress(), kIpAddressWidth) + ",";
+  line += Padded(slot.GetPort() == CChassisConnection::kNoPort ? std::string() : std::to_string(slot.GetPort()),
+                 kPortWidth) +
+          ",";
+  line += slot.GetAutoConnect() ? 'X' : ' ';
+  line += slot.GetAutoFill() ? 'X' : ' ';
+  return line;
+}
+
+void CChassisConnectionSection::Write(const CVarnelDoc& doc, std::string& out) {
+  config_text::AppendLine(out, "");
+  config_text::AppendLine(out, config_headers::kChassisConnect);
+  config_text::AppendLines(out, kCommentBlock);
+  for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
+    config_text::AppendLine(out, SlotLine(doc.m_chassis[static_cast<size_t>(slot)]));
+  }
+}
+
+int CChassisConnectionSection::Read(CTextCursor& cursor, CVarnelDoc& doc) {
+  int slotIndex = kFirstSlot;
+  for (;;) {
+    const int c = cursor.Get();
+    if (c == CTextCursor::kEnd) return 1;
+    if (c == '#') {
+      CConfFileParser::SkipLine(cursor);
+      continue;
+    }
+    if (c == '\n') continue;
+    if (c == '[') {
+      cursor.PutBack();
+      return 1;
+    }
+    cursor.PutBack();
+
+    // Lines beyond the tenth slot are read the same way and dropped.
+    CChassisConnection overflow;
+    CChassisConnection& slot =
+        slotIndex <= kLastSlot ? doc.m_chassis[static_cast<size_t>(slotIndex)] : overflow;
+    ++slotIndex;
+
+    std::string field;
+    if (!ReadTrimmedField(cursor, field)) return 1;
+    slot.SetActive(field == "YES" ? 1 : 0);
+    if (!ReadTrimmedField(cursor, field)) return 1;
+    slot.SetConnectMode(field == "IP" ? CChassisConnection::kConnectModeIp : CChassisConnection::kConnectModeNms);
+    if (!ReadTrimmedField(cursor, field)) return 1;
+    slot.SetNetworkName(field);
+    if (!ReadTrimmedField(cursor, field)) return 1;
+    slot.SetIpAddress(field);
+    if (!ReadTrimmedField(cursor, field)) return 1;
+    slot.SetPort(config_scan::LeadingNumber(field).value_or(CChassisConnection::kNoPort));
+    if (CConfFileParser::ReadField(cursor, field) == CConfFileParser::kFieldFileEnded) return 1;
+    slot.SetAutoConnect(field.size() > 0 && field[0] == 'X' ? 1 : 0);
+    slot.SetAutoFill(field.size() > 1 && field[1] == 'X' ? 1 : 0);
+    Prompts().Repaint(std::nullopt);
+  }
+}

@@ -1,0 +1,162 @@
+#include "config/config_scan.h"
+
+#include <limits>
+
+namespace config_scan {
+namespace {
+
+bool IsDecimalDigit(int c) { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+int32_t Saturate(bool negative, uint64_t magnitude) {
+  constexpr uint64_t kMaxPositive = std::numeric_limits<int32_t>::max();
+  if (negative) {
+    if (magnitude > kMaxPositive + 1) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(-static_cast<int64_t>(magnitude));
+  }
+  if (magnitude > kMaxPositive) return std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(magnitude);
+}
+
+// Accumulates digits without overflowing: once past 32 bits the exact value
+// no longer matters.
+void Accumulate(uint64_t& magnitude, unsigned base, int digit) {
+  constexpr uint64_t kCap = uint64_t{1} << 40;
+  magnitude = magnitude >= kCap ? kCap : magnitude * base + static_cast<unsigned>(digit);
+}
+
+}  // namespace
+
+bool IsWhiteSpace(int c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+void SkipWhiteSpace(CTextCursor& cursor) {
+  while (IsWhiteSpace(cursor.Peek())) cursor.Get();
+}
+
+void SkipBlanks(CTextCursor& cursor) {
+  while (cursor.Peek() == ' ' || cursor.Peek() == '\t') cursor.Get();
+}
+
+void SkipRestOfLine(CTextCursor& cursor) {
+  for (int c = cursor.Get(); c != CTextCursor::kEnd && c != '\n'; c = cursor.Get()) {
+  }
+}
+
+void SkipCommentLines(CTextCursor& cursor) {
+  for (;;) {
+    SkipWhiteSpace(cursor);
+    if (cursor.Peek() != '#') return;
+    SkipRestOfLine(cursor);
+  }
+}
+
+std::string ReadRunOf(CTextCursor& cursor, std::string_view set, size_t maxLength) {
+  return ReadRun(
+      cursor, [set](int c) { return set.find(static_cast<char>(c)) != std::string_view::npos; }, maxLength);
+}
+
+std::string ReadToLineEnd(CTextCursor& cursor) {
+  return ReadRun(cursor, [](int c) { return c != '\n'; });
+}
+
+bool MatchChar(CTextCursor& cursor, char c) {
+  if (cursor.Peek() != static_cast<unsigned char>(c)) return false;
+  cursor.Get();
+  return true;
+}
+
+bool MatchText(CTextCursor& cursor, std::string_view text) {
+  for (char c : text)
+    if (!MatchChar(cursor, c)) return false;
+  return true;
+}
+
+std::optional<int32_t> ReadDecimal(CTextCursor& cursor, size_t maxWidth) {
+  SkipWhiteSpace(cursor);
+  size_t used = 0;
+  bool negative = false;
+  if (used < maxWidth && (cursor.Peek() == '-' || cursor.Peek() == '+')) {
+    negative = cursor.Get() == '-';
+    ++used;
+  }
+  uint64_t magnitude = 0;
+  bool anyDigit = false;
+  while (used < maxWidth && IsDecimalDigit(cursor.Peek())) {
+    Accumulate(magnitude, 10, cursor.Get() - '0');
+    anyDigit = true;
+    ++used;
+  }
+  if (!anyDigit) return std::nullopt;
+  return Saturate(negative, magnitude);
+}
+
+std::optional<int32_t> ReadHex(CTextCursor& cursor, size_t maxWidth) {
+  SkipWhiteSpace(cursor);
+  size_t used = 0;
+  bool negative = false;
+  if (used < maxWidth && (cursor.Peek() == '-' || cursor.Peek() == '+')) {
+    negative = cursor.Get() == '-';
+    ++used;
+  }
+  uint64_t magnitude = 0;
+  bool anyDigit = false;
+  // A "0x" prefix counts towards the width; its "0" is a digit on its own
+  // when no hexadecimal digit follows the "x".
+  if (used < maxWidth && cursor.Peek() == '0') {
+    cursor.Get();
+    ++used;
+    anyDigit = true;
+    const size_t afterZero = cursor.Tell();
+    if (used + 1 < maxWidth && (cursor.Peek() == 'x' || cursor.Peek() == 'X')) {
+      cursor.Get();
+      if (HexDigitValue(cursor.Peek()) >= 0) {
+        ++used;
+      } else {
+        cursor.Seek(afterZero);
+      }
+    }
+  }
+  while (used < maxWidth && HexDigitValue(cursor.Peek()) >= 0) {
+    Accumulate(magnitude, 16, HexDigitValue(cursor.Get()));
+    anyDigit = true;
+    ++used;
+  }
+  if (!anyDigit) return std::nullopt;
+  if (magnitude > 0xFFFFFFFFu) magnitude = 0xFFFFFFFFu;
+  // Hexadecimal input fills the 32 bits as an unsigned number does.
+  const uint32_t bits = static_cast<uint32_t>(magnitude);
+  return static_cast<int32_t>(negative ? 0u - bits : bits);
+}
+
+std::optional<int32_t> LeadingNumber(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && IsWhiteSpace(static_cast<unsigned char>(text[i]))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  uint64_t magnitude = 0;
+  bool anyDigit = false;
+  for (; i < text.size() && IsDecimalDigit(static_cast<unsigned char>(text[i])); ++i) {
+    Accumulate(magnitude, 10, text[i] - '0');
+    anyDigit = true;
+  }
+  if (!anyDigit) return std::nullopt;
+  return Saturate(negative, magnitude);
+}
+
+std::string RemoveChars(std::string_view text, std::string_view chars) {
+  std::string kept;
+  kept.reserve(text.size());
+  for (char c : text)
+    if (chars.find(c) == std::string_view::npos) kept.push_back(c);
+  return kept;
+}
+
+}  // namespace config_scan

@@ -1,0 +1,65 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/text_cursor.h"
+
+// Scanning primitives shared by the section readers of the target
+// configuration file. They mirror formatted input: a match that fails leaves
+// the characters it accepted consumed, and the readers go back to a position
+// they remembered themselves. Runs are read whole, with no length limit,
+// unless a field width is given.
+namespace config_scan {
+
+inline constexpr size_t kNoLimit = static_cast<size_t>(-1);
+
+// Space, tab, line feed, vertical tab, form feed and carriage return.
+bool IsWhiteSpace(int c);
+void SkipWhiteSpace(CTextCursor& cursor);
+// Spaces and tabs only: stays on the line.
+void SkipBlanks(CTextCursor& cursor);
+// Consumes the rest of the line, line feed included.
+void SkipRestOfLine(CTextCursor& cursor);
+// Skips white space (line ends included) and every line whose first
+// non-blank character is "#"; stops at any other character or the end.
+void SkipCommentLines(CTextCursor& cursor);
+
+// Consumes characters while `accept` says so, at most `maxLength` of them.
+template <typename Accept>
+std::string ReadRun(CTextCursor& cursor, Accept accept, size_t maxLength = kNoLimit) {
+  std::string run;
+  while (run.size() < maxLength) {
+    const int c = cursor.Peek();
+    if (c == CTextCursor::kEnd || !accept(c)) break;
+    run.push_back(static_cast<char>(cursor.Get()));
+  }
+  return run;
+}
+
+// Characters of `set`, at most `maxLength` of them.
+std::string ReadRunOf(CTextCursor& cursor, std::string_view set, size_t maxLength = kNoLimit);
+// Everything up to the line end or the end of the text, the line end not included.
+std::string ReadToLineEnd(CTextCursor& cursor);
+
+// Consumes `c` when it is next; false (nothing consumed) otherwise.
+bool MatchChar(CTextCursor& cursor, char c);
+// Consumes `text` character by character; false at the first that differs.
+bool MatchText(CTextCursor& cursor, std::string_view text);
+
+// A number as formatted input reads it: leading white space, an optional
+// sign and digits, all within `maxWidth` characters (white space not
+// counted). Values beyond 32 bits saturate. std::nullopt without a digit.
+std::optional<int32_t> ReadDecimal(CTextCursor& cursor, size_t maxWidth = kNoLimit);
+// The same for hexadecimal digits, with an optional "0x" prefix.
+std::optional<int32_t> ReadHex(CTextCursor& cursor, size_t maxWidth = kNoLimit);
+
+// The decimal number at the start of `text` (after white space and an
+// optional sign), saturated to 32 bits; std::nullopt when it has none.
+std::optional<int32_t> LeadingNumber(std::string_view text);
+
+// `text` without any of the characters in `chars`.
+std::string RemoveChars(std::string_view text, std::string_view chars);
+
+}  // namespace config_scan

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Building blocks of the target configuration file's text. Every line ends
+// with CR LF; fields are padded but never cut, so a long value is written whole.
+namespace config_text {
+
+inline constexpr std::string_view kLineEnd = "\r\n";
+
+void AppendLine(std::string& out, std::string_view line);
+void AppendLines(std::string& out, std::span<const std::string_view> lines);
+
+// Left-aligned in `width` characters ("%-Ns").
+std::string PadRight(std::string_view text, size_t width);
+// Right-aligned in `width` characters ("%Nd" and friends).
+std::string PadLeft(std::string_view text, size_t width, char fill = ' ');
+// "%Nd": the number right-aligned in `width` characters.
+std::string Decimal(int32_t value, size_t width = 0);
+// "%0Nd": the number with leading zeros to `width` digits.
+std::string ZeroPaddedDecimal(int32_t value, size_t width);
+// "%0Nx": the value as lower-case hexadecimal digits, at least `width` of them
+// (a negative value shows its 32-bit two's complement, as printf does).
+std::string ZeroPaddedHex(int32_t value, size_t width);
+
+}  // namespace config_text

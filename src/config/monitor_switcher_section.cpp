@@ -1,0 +1,279 @@
+#include "config/monitor_switcher_section.h"
+
+#include "config/config_headers.h"
+#include "config/config_scan.h"
+#include "config/config_text.h"
+#include "platform/archive.h"
+
+namespace {
+
+// From the header line to the separator above the controller line.
+constexpr std::string_view kControllerCommentBlock[] = {
+    "#  The data is made up from the folowing fields.",
+    "#",
+    "#  ACTIVE          - YES/NO, controls whether an Ostrel can be assigned to this slot",
+    "#  CONNECT MODE    - NMS/IP, indicates the type of connection this Ostrel requires.",
+    "#                    NMS forces a lookup using the oxa nms system",
+    "#                    IP forces a connection using the IP Address/Port fields",
+    "#  NETWORK NAME    - The 20 character network id name for the application to connect to.",
+    "#  IP ADDRESS      - the 15 character number-dot notation ip address to connect to",
+    "#  PORT            - the 4 character IP Port number to connect to",
+    "#  STARTUP ACTIONS - 20 bitfield enables",
+    "#                    AUTO-CONNECT forces the panel to attempt to automatically connect to this",
+    "#                                 target upon application startup.",
+    "#                    AUTO-FILL    causes the panel to query the network for Velkor devices and",
+    "#                                 populate this slot with the responses recieved from the oxa",
+    "#                                 nms system.",
+    "#",
+    "#ITEM (CONTROLLER, CHANNEL01 - CHANNEL10)",
+    "#         ,ACTIVE",
+    "#         ,     ,CONNECT MODE",
+    "#         ,     ,          ,NETWORK ID NAME",
+    "#         ,     ,                               ,IP ADDRESS",
+    "#         ,     ,                               ,                    ,PORT",
+    "#         ,     ,                               ,                               ,STARTUP ACTIONS",
+    "#         ,     ,                               ,                               ,A -------------------- AU",
+    "#         ,     ,                               ,                               ,  CDEFGHIJKLMNOPQRST -",
+    "#   10    ,  5  ,    10            20           ,        20               10    ,        20",
+    "#---------,-----,----------,--------------------,--------------------,----------,--------------------|",
+};
+
+// Between the controller line's empty line and the first channel line.
+constexpr std::string_view kChannelCommentBlock[] = {
+    "#",
+    "#CHANNEL #",
+    "#          ACTIVE",
+    "#                PGM VIDEO      PGM AUDIO      PST VIDEO      PST AUDIO",
+    "#   10           IN   OUT  LEV  IN   OUT  LEV  IN   OUT  LEV  IN   OUT  LEV",
+    "#---------,-----,----,----,----,----,----,----,----,----,----,----,----,----",
+};
+
+constexpr std::string_view kControllerTag = "CONTROLLER,";
+constexpr std::string_view kChannelTag = "CHANNEL";
+
+// Field widths of the controller line, as written and as read back.
+constexpr size_t kActiveWidth = 5;
+constexpr size_t kConnectModeWidth = 10;
+constexpr size_t kNetworkNameWidth = 20;
+constexpr size_t kIpAddressWidth = 20;
+constexpr size_t kPortWidth = 10;
+constexpr size_t kRouteTextWidth = 4;
+
+constexpr std::string_view kActiveChars = "YESNO ";
+constexpr std::string_view kConnectModeChars = "NMSIP ";
+constexpr std::string_view kIpAddressChars = "0123456789. ";
+constexpr std::string_view kNumberChars = "0123456789- ";
+constexpr std::string_view kStartupActionChars = "X ";
+
+// A run of 1 to `width` characters of `set`; false when there is none.
+bool ReadField(CTextCursor& cursor, std::string_view set, size_t width, std::string& text) {
+  text = config_scan::ReadRunOf(cursor, set, width);
+  return !text.empty();
+}
+
+std::string WithoutSpaces(const std::string& text) { return config_scan::RemoveChars(text, " ,"); }
+
+}  // namespace
+
+void CMonitorSwitcherSection::SetDefaults() {
+  m_controllerActive = 0;
+  m_controllerConnectMode = kConnectModeIp;
+  m_controllerNetworkName.clear();
+  m_controllerIpAddress = "0.0.0.0";
+  m_controllerPort = 0;
+  m_controllerAutoConnect = 0;
+  m_channels.fill(Channel{});
+}
+
+void CMonitorSwitcherSection::GetController(int32_t& connectMode, std::string& networkName,
+                                            std::string& ipAddress, int32_t& port) const {
+  connectMode = m_controllerConnectMode;
+  networkName = m_controllerNetworkName;
+  ipAddress = m_controllerIpAddress;
+  port = m_controllerPort;
+}
+
+void CMonitorSwitcherSection::SetController(int32_t active, int32_t connectMode, const std::string& networkName,
+                                            const std::string& ipAddress, int32_t port, int32_t autoConnect) {
+  m_controllerActive = active;
+  m_controllerConnectMode = connectMode;
+  m_controllerNetworkName = networkName;
+  m_controllerIpAddress = ipAddress;
+  m_controllerPort = port;
+  m_controllerAutoConnect = autoConnect;
+}
+
+bool CMonitorSwitcherSection::GetChannel(int index, Channel& channel) const {
+  if (index < 0 || index >= kChannelCount) return false;
+  channel = m_channels[static_cast<size_t>(index)];
+  return true;
+}
+
+bool CMonitorSwitcherSection::SetChannel(int index, const Channel& channel) {
+  if (index < 0 || index >= kChannelCount) return false;
+  Channel& target = m_channels[static_cast<size_t>(index)];
+  target.active = channel.active;
+  for (size_t r = 0; r < target.routes.size(); ++r) {
+    const Route& from = channel.routes[r];
+    Route& to = target.routes[r];
+    to.inText = from.inText;
+    to.outText = from.outText;
+    to.levText = from.levText;
+    to.inValue = RouteValue(to.inText);
+    to.outValue = RouteValue(to.outText);
+    to.levValue = RouteValue(to.levText);
+  }
+  return true;
+}
+
+int32_t CMonitorSwitcherSection::RouteValue(const std::string& text) {
+  if (text.empty()) return -1;
+  return config_scan::LeadingNumber(text).value_or(0);
+}
+
+void CMonitorSwitcherSection::Write(std::string& out) const {
+  using config_text::PadRight;
+  config_text::AppendLine(out, "#");
+  config_text::AppendLine(out, config_headers::kMonitorSwitcher);
+  config_text::AppendLines(out, kControllerCommentBlock);
+
+  std::string controller(kControllerTag);
+  controller += PadRight(m_controllerActive ? "YES" : "NO", kActiveWidth) + ",";
+  controller += PadRight(m_controllerConnectMode == kConnectModeIp ? "IP" : "NMS", kConnectModeWidth) + ",";
+  controller += PadRight(m_controllerNetworkName, kNetworkNameWidth) + ",";
+  controller += PadRight(m_controllerIpAddress, kIpAddressWidth) + ",";
+  controller += PadRight(std::to_string(m_controllerPort), kPortWidth) + ",";
+  controller += m_controllerAutoConnect ? "X" : "";
+  config_text::AppendLine(out, controller);
+  config_text::AppendLine(out, "");
+
+  config_text::AppendLines(out, kChannelCommentBlock);
+  for (int n = 1; n <= kChannelCount; ++n) {
+    const Channel& channel = m_channels[static_cast<size_t>(n - 1)];
+    std::string line(kChannelTag);
+    line += "0" + PadRight(std::to_string(n), 2) + ",";
+    line += PadRight(channel.active ? "YES" : "NO", kActiveWidth);
+    for (const Route& route : channel.routes) {
+      line += "," + PadRight(route.inText, kRouteTextWidth);
+      line += "," + PadRight(route.outText, kRouteTextWidth);
+      line += "," + PadRight(route.levText, kRouteTextWidth);
+    }
+    config_text::AppendLine(out, line);
+  }
+}
+
+bool CMonitorSwitcherSection::ReadControllerLine(CTextCursor& cursor) {
+  using namespace config_scan;
+  SkipWhiteSpace(cursor);
+  std::string active, connectMode, networkName, ipAddress, port;
+  if (!MatchText(cursor, kControllerTag)) return false;
+  if (!ReadField(cursor, kActiveChars, kActiveWidth, active) || !MatchChar(cursor, ',')) return false;
+  if (!ReadField(cursor, kConnectModeChars, kConnectModeWidth, connectMode) || !MatchChar(cursor, ','))
+    return false;
+  networkName = ReadRun(cursor, [](int c) { return c != ','; }, kNetworkNameWidth);
+  if (networkName.empty() || !MatchChar(cursor, ',')) return false;
+  if (!ReadField(cursor, kIpAddressChars, kIpAddressWidth, ipAddress) || !MatchChar(cursor, ',')) return false;
+  if (!ReadField(cursor, kNumberChars, kPortWidth, port) || !MatchChar(cursor, ',')) return false;
+  const std::string startupActions = WithoutSpaces(ReadRunOf(cursor, kStartupActionChars));
+  SkipWhiteSpace(cursor);
+
+  active = WithoutSpaces(active);
+  connectMode = WithoutSpaces(connectMode);
+  m_controllerActive = active == "YES" ? 1 : 0;
+  // An inactive controller is always reached by IP. Any mode text other
+  // than "IP" reads as NMS, as the writer writes every mode but IP.
+  if (active == "NO") {
+    m_controllerConnectMode = kConnectModeIp;
+  } else {
+    m_controllerConnectMode = connectMode == "IP" ? kConnectModeIp : kConnectModeNms;
+  }
+  m_controllerNetworkName = WithoutSpaces(networkName);
+  m_controllerIpAddress = WithoutSpaces(ipAddress);
+  m_controllerPort = LeadingNumber(WithoutSpaces(port)).value_or(0);
+  m_controllerAutoConnect = startupActions == "X" ? 1 : 0;
+  return true;
+}
+
+bool CMonitorSwitcherSection::ReadChannelLine(CTextCursor& cursor) {
+  using namespace config_scan;
+  SkipWhiteSpace(cursor);
+  if (!MatchText(cursor, kChannelTag)) return false;
+  const auto number = ReadDecimal(cursor);
+  if (!number) return false;
+  SkipWhiteSpace(cursor);
+  if (!MatchChar(cursor, ',')) return false;
+  if (*number < 1 || *number > kChannelCount) return false;
+  Channel& channel = m_channels[static_cast<size_t>(*number - 1)];
+
+  // The ACTIVE field's spaces are part of it: a field of spaces only reads
+  // as active.
+  std::string active;
+  if (!ReadField(cursor, kActiveChars, kActiveWidth, active) || !MatchChar(cursor, ',')) return false;
+  channel.active = active.find("NO") == std::string::npos ? 1 : 0;
+
+  for (size_t r = 0; r < channel.routes.size(); ++r) {
+    std::string in, out, lev;
+    if (!ReadField(cursor, kNumberChars, kRouteTextWidth, in) || !MatchChar(cursor, ',')) return false;
+    if (!ReadField(cursor, kNumberChars, kRouteTextWidth, out) || !MatchChar(cursor, ',')) return false;
+    if (!ReadField(cursor, kNumberChars, kRouteTextWidth, lev)) return false;
+    Route& route = channel.routes[r];
+    route.inText = WithoutSpaces(in);
+    route.outText = WithoutSpaces(out);
+    route.levText = WithoutSpaces(lev);
+    route.inValue = RouteValue(route.inText);
+    route.outValue = RouteValue(route.outText);
+    route.levValue = RouteValue(route.levText);
+    const bool lastRoute = r + 1 == channel.routes.size();
+    if (!MatchChar(cursor, ',') && !lastRoute) return false;
+  }
+  return true;
+}
+
+int CMonitorSwitcherSection::Read(CTextCursor& cursor) {
+  using config_scan::SkipCommentLines;
+  SetDefaults();
+  SkipCommentLines(cursor);
+  size_t sectionEnd = cursor.Tell();
+
+  SkipCommentLines(cursor);
+  size_t afterController = cursor.Tell();
+  if (ReadControllerLine(cursor)) afterController = cursor.Tell();
+  cursor.Seek(afterController);
+
+  // Without a readable controller line the channel reading starts on that
+  // line and accepts nothing: the whole section keeps its defaults.
+  int accepted = 0;
+  while (accepted < kChannelCount) {
+    SkipCommentLines(cursor);
+    const size_t lineStart = cursor.Tell();
+    if (!ReadChannelLine(cursor)) {
+      cursor.Seek(lineStart);
+      break;
+    }
+    ++accepted;
+    SkipCommentLines(cursor);
+  }
+  if (accepted == kChannelCount) sectionEnd = cursor.Tell();
+  cursor.Seek(sectionEnd);
+  return 1;
+}
+
+void CMonitorSwitcherSection::Serialize(CArchive& ar) {
+  ar.Exchange(m_controllerActive);
+  ar.Exchange(m_controllerConnectMode);
+  ar.Exchange(m_controllerNetworkName);
+  ar.Exchange(m_controllerIpAddress);
+  ar.Exchange(m_controllerPort);
+  ar.Exchange(m_controllerAutoConnect);
+  for (Channel& channel : m_channels) {
+    ar.Exchange(channel.active);
+    for (Route& route : channel.routes) {
+      ar.Exchange(route.inText);
+      ar.Exchange(route.outText);
+      ar.Exchange(route.levText);
+      ar.Exchange(route.inValue);
+      ar.Exchange(route.outValue);
+      ar.Exchange(route.levValue);
+    }
+  }
+}
