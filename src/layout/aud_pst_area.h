@@ -1,0 +1,9 @@
+#pragma once
+#include "layout/audio_row_area.h"
+
+// The preset audio-only row.
+class CAudPstArea : public CAudioRowArea {
+ public:
+  CAudPstArea() : CAudioRowArea(15, 17, 10) {}
+  const char* ClassName() const override { return "CAudPstArea"; }
+};

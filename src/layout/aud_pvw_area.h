@@ -1,0 +1,10 @@
+#pragma once
+#include "layout/panel_area.h"
+
+// The preview audio-only row: four buttons side by side.
+class CAudPvwArea : public CPanelArea {
+ public:
+  const char* ClassName() const override { return "CAudPvwArea"; }
+  void Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) override;
+  void SetDefaults(const CFunctionList& functions) override;
+};

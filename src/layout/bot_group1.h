@@ -1,0 +1,10 @@
+#pragma once
+#include "layout/panel_area.h"
+
+// Video only, audio only and three unassigned buttons in one row.
+class CBotGroup1 : public CPanelArea {
+ public:
+  const char* ClassName() const override { return "CBotGroup1"; }
+  void Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) override;
+  void SetDefaults(const CFunctionList& functions) override;
+};

@@ -1,0 +1,16 @@
+#include "layout/chan_sel_aux_area.h"
+
+void CChanSelAuxArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout) {
+  StoreLayout(areaRect, buttonRect);
+  PlaceSlotsInGrid(8, 4);
+}
+
+void CChanSelAuxArea::Draw(IDrawingContext& dc, const PanelDrawData& data, PanelLayout) const {
+  DrawBlock(dc, data, PanelLayout::kVelkor);
+}
+
+void CChanSelAuxArea::SetDefaults(const CFunctionList& functions) {
+  std::vector<DefaultButton> buttons{{2, 20, 28}};
+  for (int32_t number = 29; number <= 35; ++number) buttons.push_back({2, -1, number});
+  ApplyDefaults(functions, buttons);
+}

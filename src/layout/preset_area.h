@@ -1,0 +1,9 @@
+#pragma once
+#include "layout/bus_row_area.h"
+
+// The preset bus row.
+class CPresetArea : public CBusRowArea {
+ public:
+  CPresetArea() : CBusRowArea(2, 132, "PST") {}
+  const char* ClassName() const override { return "CPresetArea"; }
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "layout/panel_area.h"
+
+// Transition rates and types: a grid four buttons wide.
+class CTransArea : public CPanelArea {
+ public:
+  const char* ClassName() const override { return "CTransArea"; }
+  void Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) override;
+  void SetDefaults(const CFunctionList& functions) override;
+};
