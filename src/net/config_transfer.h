@@ -1,0 +1,77 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/cancel_flag.h"
+
+class CDeviceDirectory;
+class CTargetSocket;
+class CVarnelDoc;
+
+// How long a transfer waits. A receive or send times out when it has made
+// no progress for its time-out, so a long file on a slow line still goes.
+struct CTransferSettings {
+  int connectTimeoutMs = 5000;
+  int receiveTimeoutMs = 10000;
+  int sendTimeoutMs = 10000;
+};
+
+// Told after every piece of the file: bytes done so far, bytes in all.
+using TransferProgress = std::function<void(size_t done, size_t total)>;
+
+// Where a transfer goes: by name (looked up by a roll call) or by address.
+struct CTransferTarget {
+  int32_t mode = 1;  // CConfigTransfer::kAddressByName or kAddressByIp
+  std::string name;  // by name
+  std::string host;  // by address
+  int32_t port = 5580;
+};
+
+// Moves the target configuration file between the tool and a panel, one TCP
+// connection per transfer. Both transfers are synchronous: run them on a
+// worker thread to keep a window responsive. Messages go to Prompts().
+class CConfigTransfer {
+ public:
+  static constexpr int32_t kAddressByName = 1;
+  static constexpr int32_t kAddressByIp = 2;
+
+  void UseTargetName() { m_addressingMode = kAddressByName; }
+  void UseTargetAddress() { m_addressingMode = kAddressByIp; }
+  int32_t TargetAddressingMode() const { return m_addressingMode; }
+
+  void SetSettings(const CTransferSettings& settings) { m_settings = settings; }
+  const CTransferSettings& Settings() const { return m_settings; }
+
+  // The document's target under the current addressing mode: its target
+  // name (SYSTEM_NAME) in mode 1, its target address and port in mode 2.
+  CTransferTarget TargetOf(const CVarnelDoc& doc) const;
+
+  // Fetches the target's file into the document's receive file. 1 on
+  // success; the caller then reads the receive file into the document.
+  int RetrieveConfiguration(CVarnelDoc& doc, CDeviceDirectory& directory, CTargetSocket& socket,
+                            const TransferProgress& progress = {}, const CCancelFlag* cancel = nullptr);
+  // Writes the document's configuration to its send file and sends that to
+  // the target. 1 when the target took it without errors.
+  int SendConfiguration(CVarnelDoc& doc, CDeviceDirectory& directory, CTargetSocket& socket,
+                        const TransferProgress& progress = {}, const CCancelFlag* cancel = nullptr);
+
+  // The two transfers for a given target and file. `writeSendFile` writes the
+  // file at `sendFilePath` and returns non-zero on success.
+  int RetrieveFile(const CTransferTarget& target, const std::string& receiveFilePath, CDeviceDirectory& directory,
+                   CTargetSocket& socket, const TransferProgress& progress = {}, const CCancelFlag* cancel = nullptr);
+  int SendFile(const CTransferTarget& target, const std::function<int()>& writeSendFile,
+               const std::string& sendFilePath, CDeviceDirectory& directory, CTargetSocket& socket,
+               const TransferProgress& progress = {}, const CCancelFlag* cancel = nullptr);
+
+ private:
+  enum class Direction { Retrieve, Send };
+  // Finds the target (a roll call in mode 1) and connects; false after the
+  // messages of the direction.
+  bool ConnectTo(const CTransferTarget& target, Direction direction, CDeviceDirectory& directory,
+                 CTargetSocket& socket, const CCancelFlag* cancel);
+
+  int32_t m_addressingMode = kAddressByName;
+  CTransferSettings m_settings;
+};

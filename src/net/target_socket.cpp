@@ -1,0 +1,16 @@
+#include "net/target_socket.h"
+
+CTargetSocket& CTargetSocket::operator=(const CTargetSocket& other) {
+  if (this != &other) {
+    Close();
+    m_hostAddress = other.m_hostAddress;
+    m_hostPort = other.m_hostPort;
+    m_lastConnect = SocketResult();
+  }
+  return *this;
+}
+
+int CTargetSocket::ConnectToTarget(int timeoutMs, const CCancelFlag* cancel) {
+  m_lastConnect = m_connection.Connect(m_hostAddress, m_hostPort, timeoutMs, cancel);
+  return m_lastConnect.Ok() ? 1 : 0;
+}

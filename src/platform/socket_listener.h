@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/cancel_flag.h"
+#include "platform/socket_status.h"
+#include "platform/socket_wait.h"
+#include "platform/tcp_socket.h"
+
+// A listening stream socket (the panel simulator, benchmarks, tests).
+// Movable, not copyable.
+class CSocketListener {
+ public:
+  CSocketListener() = default;
+  ~CSocketListener() { Close(); }
+  CSocketListener(CSocketListener&& other) noexcept;
+  CSocketListener& operator=(CSocketListener&& other) noexcept;
+  CSocketListener(const CSocketListener&) = delete;
+  CSocketListener& operator=(const CSocketListener&) = delete;
+
+  // Binds the address and port (0: any port). With `listen` false the port is
+  // only held, so that connecting to it is refused. False with LastError().
+  bool Open(const std::string& bindAddress, int port, bool listen = true);
+  // Waits for the next connection until the deadline or the cancel flag.
+  SocketResult Accept(CTcpSocket& connection, SocketClock::time_point deadline, const CCancelFlag* cancel);
+  void Close();
+
+  int LocalPort() const;
+  int LastError() const { return m_lastError; }
+
+ private:
+  int m_fd = -1;
+  int m_lastError = 0;
+};
