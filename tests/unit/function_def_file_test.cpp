@@ -1,0 +1,237 @@
+#include "functions/function_def_file.h"
+
+#include <gtest/gtest.h>
+
+#include "functions/function_group_list.h"
+#include "functions/function_list.h"
+#include "platform/paths.h"
+#include "platform/prompts.h"
+#include "test_support.h"
+
+namespace {
+
+using test_support::DataDir;
+using test_support::MakeTempDir;
+using test_support::ReadFile;
+using test_support::WriteFile;
+
+const char* const kCannotOpen = "Can't open a function definition file.  Setting defaults function list.";
+const char* const kSmallTable =
+    "[FUNCTION_GROUP_DEF]\nGROUPNUM=30\nGROUPNAME=Thirty\n"
+    "[FUNCTION_DEF]\nFUNCTIONNAME=Only\nFUNCTIONOPCODE=0\nFUNCTIONLABEL=O\n"
+    "FUNCTIONTEXTCOLOR=(RGB(0, 0, 0))\nFUNCTIONBUTTONCOLOR=(RGB(1, 2, 3))\n";
+
+class FunctionDefFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = MakeTempDir() + "/";
+    // No default file exists unless a test writes one.
+    file.SetDefaultFileNames({dir + "VarnelFunctionDef.txt", dir + "share/VarnelFunctionDef.txt"});
+    file.SetFileName(dir + "current.txt");
+  }
+
+  std::string dir;
+  CRecordingPrompts prompts;
+  ScopedPrompts scope{prompts};
+  CFunctionDefFile file;
+  CFunctionGroupList groups;
+  CFunctionList functions;
+};
+
+TEST_F(FunctionDefFileTest, StartsWithTheFileNextToTheProgram) {
+  const CFunctionDefFile fresh;
+  EXPECT_EQ(fresh.GetFileName(), paths::ProgramDir() + "VarnelFunctionDef.txt");
+  EXPECT_EQ(fresh.GetDefaultFileNames(),
+            (std::vector<std::string>{paths::ProgramDir() + "VarnelFunctionDef.txt",
+                                      paths::ProgramDir() + "../share/varnel/VarnelFunctionDef.txt"}));
+}
+
+TEST_F(FunctionDefFileTest, LoadsTheCurrentFileIntoEmptiedLists) {
+  WriteFile(dir + "current.txt", kSmallTable);
+  functions.Reset(true);
+  EXPECT_TRUE(file.LoadFunctionTable(groups, functions));
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_TRUE(prompts.chooserRequests.empty());
+  ASSERT_EQ(groups.GetCount(), 1);
+  EXPECT_EQ(groups.GetGroupName(30), "Thirty");
+  ASSERT_EQ(functions.GetCount(), 1);
+  EXPECT_EQ(functions.GetButtonColour(0), 0x030201u);
+  EXPECT_EQ(file.GetFileName(), dir + "current.txt");
+}
+
+TEST_F(FunctionDefFileTest, FallsBackToTheDefaultFilesInOrder) {
+  paths::MakeFolders(dir + "share");
+  WriteFile(dir + "share/VarnelFunctionDef.txt", kSmallTable);
+  EXPECT_TRUE(file.LoadFunctionTable(groups, functions));
+  EXPECT_EQ(file.GetFileName(), dir + "share/VarnelFunctionDef.txt");
+  EXPECT_EQ(functions.GetCount(), 1);
+
+  WriteFile(dir + "VarnelFunctionDef.txt", "[FUNCTION_GROUP_DEF]\nGROUPNUM=1\nGROUPNAME=Near\n");
+  file.SetFileName("");
+  EXPECT_TRUE(file.LoadFunctionTable(groups, functions));
+  EXPECT_EQ(file.GetFileName(), dir + "VarnelFunctionDef.txt");
+  EXPECT_EQ(groups.GetGroupName(1), "Near");
+  EXPECT_EQ(functions.GetCount(), 0);
+  EXPECT_TRUE(prompts.chooserRequests.empty());
+}
+
+TEST_F(FunctionDefFileTest, AsksForAFileWhenNoneCanBeRead) {
+  WriteFile(dir + "picked.txt", kSmallTable);
+  prompts.chooserAnswers.push_back(dir + "picked.txt");
+  EXPECT_TRUE(file.LoadFunctionTable(groups, functions));
+  ASSERT_EQ(prompts.chooserRequests.size(), 1u);
+  const FileChooserRequest& request = prompts.chooserRequests[0];
+  EXPECT_EQ(request.kind, FileChooserRequest::Kind::Open);
+  EXPECT_EQ(request.title, "Function Table File");
+  ASSERT_EQ(request.filters.size(), 2u);
+  EXPECT_EQ(request.filters[0].description, "Data file(*.txt)");
+  EXPECT_EQ(request.filters[0].pattern, "*.txt");
+  EXPECT_EQ(request.filters[1].description, "All files(*.*)");
+  EXPECT_EQ(request.filters[1].pattern, "*.*");
+  EXPECT_EQ(request.defaultExtension, "txt");
+  EXPECT_EQ(request.startFolder, dir);
+  EXPECT_FALSE(request.mustExist);
+  EXPECT_FALSE(request.confirmOverwrite);
+  EXPECT_EQ(file.GetFileName(), dir + "picked.txt");
+  EXPECT_EQ(functions.GetCount(), 1);
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FunctionDefFileTest, UsesTheBuiltInTableWhenNothingCanBeOpened) {
+  groups.Reset(false);
+  EXPECT_FALSE(file.LoadFunctionTable(groups, functions));  // the chooser is cancelled
+  EXPECT_EQ(prompts.chooserRequests.size(), 1u);
+  EXPECT_EQ(prompts.messages, std::vector<std::string>{kCannotOpen});
+  EXPECT_EQ(groups.GetCount(), 18);
+  EXPECT_EQ(functions.GetCount(), 113);
+  EXPECT_EQ(file.GetFileName(), dir + "current.txt");
+
+  // A chosen file that cannot be read either.
+  prompts.messages.clear();
+  prompts.chooserAnswers.push_back(dir + "missing.txt");
+  EXPECT_FALSE(file.LoadFunctionTable(groups, functions));
+  EXPECT_EQ(prompts.messages, std::vector<std::string>{kCannotOpen});
+}
+
+TEST_F(FunctionDefFileTest, OnlyThisFileTriesNoOtherFile) {
+  WriteFile(dir + "VarnelFunctionDef.txt", kSmallTable);
+  file.UseOnlyFile(dir + "missing.txt");
+  EXPECT_FALSE(file.LoadFunctionTable(groups, functions));
+  EXPECT_TRUE(prompts.chooserRequests.empty());
+  EXPECT_EQ(prompts.messages, std::vector<std::string>{kCannotOpen});
+  EXPECT_EQ(functions.GetCount(), 113);
+  EXPECT_EQ(file.GetFileName(), dir + "missing.txt");
+
+  file.UseOnlyFile(dir + "VarnelFunctionDef.txt");
+  EXPECT_TRUE(file.LoadFunctionTable(groups, functions));
+  EXPECT_EQ(functions.GetCount(), 1);
+
+  file.UseOnlyFile(dir);  // a folder is not a file
+  EXPECT_FALSE(file.LoadFunctionTable(groups, functions));
+}
+
+TEST_F(FunctionDefFileTest, WritesTheBuiltInTableAsTheGoldenFile) {
+  groups.Reset(true);
+  functions.Reset(true);
+  EXPECT_TRUE(file.WriteFunctionTable(dir + "out.txt", groups, functions));
+  EXPECT_EQ(ReadFile(dir + "out.txt"), ReadFile(DataDir() + "/functions/default_table.txt"));
+  EXPECT_TRUE(prompts.messages.empty());
+}
+
+TEST_F(FunctionDefFileTest, ExportedTableReadsBackTheSame) {
+  groups.Reset(true);
+  functions.Reset(true);
+  functions.AddFunction("Quoted \xFF", 7, 20, "= sign", 0x0000AA, 0x00C8FF);
+  file.WriteFunctionTable(dir + "out.txt", groups, functions);
+
+  CFunctionDefFile reader;
+  reader.UseOnlyFile(dir + "out.txt");
+  CFunctionGroupList readGroups;
+  CFunctionList readFunctions;
+  ASSERT_TRUE(reader.LoadFunctionTable(readGroups, readFunctions));
+  EXPECT_TRUE(prompts.messages.empty());
+  ASSERT_EQ(readGroups.GetCount(), groups.GetCount());
+  ASSERT_EQ(readFunctions.GetCount(), functions.GetCount());
+  for (int g = 0; g < groups.GetCount(); ++g) {
+    ASSERT_EQ(readGroups.GetGroupNumberAt(g), groups.GetGroupNumberAt(g));
+    ASSERT_EQ(readGroups.GetGroupNameAt(g), groups.GetGroupNameAt(g));
+    // Within each group the functions come back in their list order.
+    const int32_t number = groups.GetGroupNumberAt(g);
+    std::vector<int> before, after;
+    for (int f = 0; f < functions.GetCount(); ++f) {
+      if (functions.GetGroupNumber(f) == number) before.push_back(f);
+      if (readFunctions.GetGroupNumber(f) == number) after.push_back(f);
+    }
+    ASSERT_EQ(before.size(), after.size()) << "group " << number;
+    for (size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(readFunctions.GetName(after[i]), functions.GetName(before[i]));
+      EXPECT_EQ(readFunctions.GetLabel(after[i]), functions.GetLabel(before[i]));
+      EXPECT_EQ(readFunctions.GetOpcode(after[i]), functions.GetOpcode(before[i]));
+      EXPECT_EQ(readFunctions.GetTextColour(after[i]), functions.GetTextColour(before[i]));
+      EXPECT_EQ(readFunctions.GetButtonColour(after[i]), functions.GetButtonColour(before[i]));
+    }
+  }
+}
+
+TEST_F(FunctionDefFileTest, WriterSkipsUnlistedGroupsAndRepeatsDuplicateOnes) {
+  groups.Reset(false);
+  groups.AddGroup(1, "One");
+  groups.AddGroup(-1, "Minus");
+  groups.AddGroup(1, "Again");
+  functions.Reset(false);
+  functions.AddFunction("In one", 0, 1, "a", 0, 0x123456);
+  functions.AddFunction("Nowhere", 0, 2, "b", 0, 0);
+  functions.AddFunction("Minus", 0, -1, "c", 0, 0);
+  const std::string section =
+      "[FUNCTION_GROUP_DEF]\r\nGROUPNUM=1\r\nGROUPNAME=One\r\n\r\n"
+      "[FUNCTION_DEF]\r\nFUNCTIONNAME=In one\r\nFUNCTIONOPCODE=0\r\nFUNCTIONLABEL=a\r\n"
+      "FUNCTIONTEXTCOLOR=(RGB(0, 0, 0))\r\nFUNCTIONBUTTONCOLOR=(RGB(86, 52, 18))\r\n\r\n";
+  EXPECT_EQ(CFunctionDefFile::FunctionTableText(groups, functions), section + section);
+}
+
+TEST_F(FunctionDefFileTest, WriteFailureIsReported) {
+  const std::string path = dir + "no/such/folder/out.txt";
+  EXPECT_FALSE(file.WriteFunctionTable(path, groups, functions));
+  EXPECT_EQ(prompts.messages, std::vector<std::string>{"New function file " + path + " could not be opened"});
+}
+
+TEST_F(FunctionDefFileTest, ExportWritesTheChosenFileAndMakesItCurrent) {
+  EXPECT_FALSE(file.ExportFunctionTable(groups, functions));  // cancelled
+  EXPECT_EQ(file.GetFileName(), dir + "current.txt");
+  ASSERT_EQ(prompts.chooserRequests.size(), 1u);
+  EXPECT_EQ(prompts.chooserRequests[0].title, "Function Table File Export");
+  EXPECT_EQ(prompts.chooserRequests[0].filters[0].description, "Text file(*.txt)");
+  EXPECT_EQ(prompts.chooserRequests[0].filters[1].description, "All files(*.*)");
+  EXPECT_EQ(prompts.chooserRequests[0].defaultExtension, "txt");
+  EXPECT_FALSE(prompts.chooserRequests[0].confirmOverwrite);
+
+  prompts.chooserAnswers.push_back(dir + "exported.txt");
+  EXPECT_TRUE(file.ExportFunctionTable(groups, functions));
+  EXPECT_EQ(file.GetFileName(), dir + "exported.txt");
+  EXPECT_EQ(ReadFile(dir + "exported.txt"), CFunctionDefFile::FunctionTableText(groups, functions));
+
+  // The chosen path becomes current even when it cannot be written.
+  prompts.chooserAnswers.push_back(dir + "missing/exported.txt");
+  EXPECT_FALSE(file.ExportFunctionTable(groups, functions));
+  EXPECT_EQ(file.GetFileName(), dir + "missing/exported.txt");
+  EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+TEST_F(FunctionDefFileTest, ChoosersChangeTheFileNameOnlyWhenConfirmed) {
+  EXPECT_FALSE(file.ChooseFunctionTableFile());
+  EXPECT_FALSE(file.ChooseChangedFileName().has_value());
+  EXPECT_EQ(file.GetFileName(), dir + "current.txt");
+
+  prompts.chooserAnswers.push_back(dir + "a.txt");
+  prompts.chooserAnswers.push_back(dir + "b.txt");
+  EXPECT_TRUE(file.ChooseFunctionTableFile());
+  EXPECT_EQ(file.GetFileName(), dir + "a.txt");
+  EXPECT_EQ(file.ChooseChangedFileName(), dir + "b.txt");
+  EXPECT_EQ(file.GetFileName(), dir + "b.txt");
+  ASSERT_EQ(prompts.chooserRequests.size(), 4u);
+  EXPECT_EQ(prompts.chooserRequests[2].title, "Function Table File");
+  EXPECT_EQ(prompts.chooserRequests[3].title, "Function Table File Export");
+  EXPECT_EQ(prompts.chooserRequests[3].filters[0].description, "Text file(*.txt)");
+}
+
+}  // namespace
