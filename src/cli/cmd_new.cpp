@@ -1,4 +1,6 @@
 // varnelctl new DOC [--functions FILE]
+#include <memory>
+
 #include "app/varnel_doc.h"
 #include "cli/cli_command.h"
 #include "cli/cli_documents.h"

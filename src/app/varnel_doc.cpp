@@ -1,0 +1,102 @@
+#include "app/varnel_doc.h"
+
+#include <memory>
+#include <utility>
+
+#include "functions/function_def_file.h"
+#include "platform/archive.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+
+CVarnelDoc::CVarnelDoc() : m_sendFilePath(paths::SendFilePath()), m_receiveFilePath(paths::ReceiveFilePath()) {}
+
+std::string CVarnelDoc::TargetName() const { return m_confFileParser.m_flashVersion.GetSystemName(); }
+
+void CVarnelDoc::AssignButtonFunction(int32_t buttonNumber, int32_t groupNumber, int32_t opcode,
+                                      const std::string& /*comment*/) {
+  CurrentPanel().AssignFunction(buttonNumber, groupNumber, opcode, m_functions);
+}
+
+bool CVarnelDoc::OnNewDocument(CFunctionDefFile& functionDefFile, const std::function<void()>& rollCall) {
+  m_currentPanel = 0;
+  m_confFileParser.m_flashVersion.SetDefaults();
+  if (rollCall) rollCall();
+  functionDefFile.LoadFunctionTable(m_functionGroups, m_functions);
+  for (CPanel& panel : m_panels) panel.SetDefaults(m_functions);
+  m_modified = false;
+  return true;
+}
+
+void CVarnelDoc::Serialize(CArchive& ar, const TargetCheck& targetCheck) {
+  ar.Exchange(m_currentPanel);
+  ar.Exchange(m_targetAddress);
+  ar.Exchange(m_targetPort);
+  m_functionGroups.Serialize(ar);
+  m_functions.Serialize(ar);
+  for (CPanel& panel : m_panels) panel.Serialize(ar);
+  m_confFileParser.m_flashVersion.Serialize(ar);
+  if (ar.IsLoading() && !ar.Failed() && targetCheck) targetCheck(TargetName());
+  m_confFileParser.m_monitorSwitcher.Serialize(ar);
+  m_confFileParser.m_misc.Serialize(ar);
+  m_confFileParser.m_dspPwm.Serialize(ar);
+  for (int i = 0; i < kStoredChassisRecords; ++i) m_chassis[static_cast<size_t>(i)].Serialize(ar);
+
+  // The tenth chassis slot (record 10) follows the original items, so that it
+  // survives a save and open. A file that ends right after the original
+  // items keeps record 10 as it was.
+  if (ar.IsStoring()) {
+    m_chassis[kChassisRecordCount - 1].Serialize(ar);
+  } else if (!ar.Failed() && !ar.AtEnd()) {
+    m_chassis[kChassisRecordCount - 1].Serialize(ar);
+  }
+}
+
+std::string CVarnelDoc::SaveToBytes() {
+  CArchive ar = CArchive::ForStoring();
+  Serialize(ar);
+  return ar.Bytes();
+}
+
+bool CVarnelDoc::LoadFromBytes(const std::string& bytes, std::string& error, const TargetCheck& targetCheck) {
+  CArchive ar = CArchive::ForLoading(bytes);
+  Serialize(ar, targetCheck);
+  if (!ar.Failed() && (m_currentPanel < 0 || m_currentPanel >= kPanelCount)) {
+    ar.Fail("the current panel index " + std::to_string(m_currentPanel) + " is outside 0..7");
+  }
+  if (ar.Failed()) {
+    error = ar.FailReason();
+    return false;
+  }
+  return true;
+}
+
+bool SaveDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& error) {
+  std::string why;
+  if (!AtomicWriteFile(path, doc.SaveToBytes(), &why)) {
+    error = "Cannot save the document " + path + ": " + why + ".";
+    return false;
+  }
+  doc.SetModifiedFlag(false);
+  return true;
+}
+
+bool LoadDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& error,
+                      const CVarnelDoc::TargetCheck& targetCheck) {
+  const auto bytes = ReadWholeFile(path);
+  if (!bytes) {
+    error = "Cannot open the document " + path + ".";
+    return false;
+  }
+  // Loading replaces only what the file holds; everything else (panel
+  // rectangles and types, chassis record 10, unlisted blocks) keeps the open
+  // document's values. So load into a copy and swap it in on success.
+  auto candidate = std::make_unique<CVarnelDoc>(doc);
+  std::string why;
+  if (!candidate->LoadFromBytes(*bytes, why, targetCheck)) {
+    error = "Cannot open the document " + path + ": it is damaged or not a Varnel document (" + why + ").";
+    return false;
+  }
+  candidate->SetModifiedFlag(false);
+  doc = std::move(*candidate);
+  return true;
+}
