@@ -1,4 +1,5 @@
 // The main window's document commands on real files.
+#include <QMenuBar>
 #include <QtTest>
 
 #include "app/varnel_doc.h"
