@@ -1,0 +1,65 @@
+#pragma once
+#include <atomic>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/cancel_flag.h"
+#include "platform/socket_listener.h"
+#include "platform/tcp_socket.h"
+#include "platform/udp_socket.h"
+#include "sim/sim_options.h"
+
+// A panel on the network: answers roll calls, takes and serves its
+// configuration file, and plays the faults it was asked to.
+class CPanelSim {
+ public:
+  CPanelSim(CSimOptions options, CCancelFlag& stop);
+  ~CPanelSim();
+  CPanelSim(const CPanelSim&) = delete;
+  CPanelSim& operator=(const CPanelSim&) = delete;
+
+  // Binds its sockets; false with `error` set.
+  bool Open(std::string& error);
+  int UdpPort() const { return m_udpPort; }
+  int TcpPort() const { return m_tcpPort; }
+  // Serves until the stop flag is set (or --exit-after passes), then ends
+  // every connection and returns.
+  void Run();
+
+ private:
+  struct Connection {
+    std::thread thread;
+    std::atomic<bool> done{false};
+  };
+
+  void AnswerRollCalls(CUdpSocket& socket);
+  void AcceptConnections();
+  void ServeConnection(CTcpSocket connection);
+  void ReapConnections(bool all);
+
+  // The 163 answer to a file request, as this panel sends it.
+  std::vector<uint8_t> FileAnswer();
+  void TakeFile(const std::vector<uint8_t>& file);
+  // Sends an answer with the faults that apply; false when the connection is done.
+  bool SendAnswer(CTcpSocket& connection, std::vector<uint8_t> bytes, bool holdAfter);
+  // Reads and drops whatever comes until the peer closes or the sim stops.
+  void HoldOpen(CTcpSocket& connection);
+  void Log(const std::string& text);
+
+  CSimOptions m_options;
+  CCancelFlag& m_stop;
+  std::vector<CUdpSocket> m_udpSockets;
+  CSocketListener m_listener;
+  int m_udpPort = -1;
+  int m_tcpPort = -1;
+
+  std::mutex m_fileMutex;
+  std::vector<uint8_t> m_file;  // the last file sent to it
+
+  std::mutex m_connectionsMutex;
+  std::list<std::unique_ptr<Connection>> m_connections;
+};
