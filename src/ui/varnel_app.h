@@ -6,6 +6,9 @@
 
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
+#include "net/config_transfer.h"
+#include "net/device_directory.h"
+#include "net/target_socket.h"
 #include "ui/qt_prompts.h"
 #include "ui/recent_file_list.h"
 
@@ -26,6 +29,9 @@ class CVarnelApp : public QObject {
 
   CVarnelDoc& Document() { return *m_doc; }
   CFunctionDefFile& FunctionDefFile() { return m_functionDefFile; }
+  CConfigTransfer& Transfer() { return m_transfer; }
+  CDeviceDirectory& Devices() { return m_devices; }
+  CTargetSocket& TargetSocket() { return m_targetSocket; }
   CMainFrame* MainFrame() { return m_frame.get(); }
   CQtPrompts& QtPrompts() { return m_prompts; }
   QSettings& Settings() { return m_settings; }
@@ -38,6 +44,9 @@ class CVarnelApp : public QObject {
   QSettings m_settings;
   CRecentFileList m_recentFiles;
   CFunctionDefFile m_functionDefFile;
+  CConfigTransfer m_transfer;
+  CDeviceDirectory m_devices;
+  CTargetSocket m_targetSocket;
   CQtPrompts m_prompts;
   std::unique_ptr<CVarnelDoc> m_doc;
   std::unique_ptr<CMainFrame> m_frame;
