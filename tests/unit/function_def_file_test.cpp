@@ -59,6 +59,37 @@ TEST_F(FunctionDefFileTest, LoadsTheCurrentFileIntoEmptiedLists) {
   EXPECT_EQ(file.GetFileName(), dir + "current.txt");
 }
 
+TEST_F(FunctionDefFileTest, ReadsAHandWrittenFile) {
+  file.UseOnlyFile(DataDir() + "/functions/hand_written.txt");
+  ASSERT_TRUE(file.LoadFunctionTable(groups, functions));
+  EXPECT_EQ(prompts.messages,
+            std::vector<std::string>{"Unknown keyword in Function Definition File line 38: FUNCTIONCOLOUR"});
+  ASSERT_EQ(groups.GetCount(), 2);
+  EXPECT_EQ(groups.GetGroupNameAt(0), "Transition Control");
+  EXPECT_EQ(groups.GetGroupNumberAt(1), 18);
+  struct Expected {
+    const char* name;
+    const char* label;
+    int32_t group;
+    int32_t opcode;
+    Colour text;
+    Colour button;
+  };
+  const Expected expected[] = {{"Transition Take", "TAKE", 6, 3, 0xFFFFFF, 0x0000AA},
+                               {"LCD Home", "Home", 18, 0, 0, 0x00BFFF},
+                               {"Transition Backup", "Back up", 6, 0, 0, 0xFFFFFF}};
+  ASSERT_EQ(functions.GetCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    const Expected& e = expected[i];
+    EXPECT_EQ(functions.GetName(i), e.name);
+    EXPECT_EQ(functions.GetLabel(i), e.label);
+    EXPECT_EQ(functions.GetGroupNumber(i), e.group);
+    EXPECT_EQ(functions.GetOpcode(i), e.opcode);
+    EXPECT_EQ(functions.GetTextColour(i), e.text) << e.name;
+    EXPECT_EQ(functions.GetButtonColour(i), e.button) << e.name;
+  }
+}
+
 TEST_F(FunctionDefFileTest, FallsBackToTheDefaultFilesInOrder) {
   paths::MakeFolders(dir + "share");
   WriteFile(dir + "share/VarnelFunctionDef.txt", kSmallTable);
