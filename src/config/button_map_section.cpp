@@ -101,8 +101,13 @@ int CButtonMapSection::Read(CTextCursor& cursor, CVarnelDoc& doc) {
     }
     if (!usable) continue;
 
+    // A comma inside the comment ends the field, but what follows it on the
+    // line is still comment: read as a data line, a remainder such as " 2"
+    // would take the next line's fields and reassign the wrong button.
     std::string comment;
-    if (CConfFileParser::ReadField(cursor, comment) == CConfFileParser::kFieldFileEnded) return 1;
+    const int ended = CConfFileParser::ReadField(cursor, comment);
+    if (ended == CConfFileParser::kFieldFileEnded) return 1;
+    if (ended == CConfFileParser::kFieldEndedByComma) CConfFileParser::SkipLine(cursor);
     CConfFileParser::TrimSpaces(comment);
     doc.AssignButtonFunction(numbers[0], numbers[1], numbers[2], comment);
     Prompts().Repaint(std::nullopt);

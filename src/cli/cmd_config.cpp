@@ -1,0 +1,83 @@
+// varnelctl export DOC [CONF|-]
+// varnelctl import CONF DOC [--into BASE] [--functions FILE]
+#include <cstdio>
+#include <memory>
+
+#include "app/varnel_doc.h"
+#include "cli/cli_command.h"
+#include "cli/cli_documents.h"
+#include "platform/prompts.h"
+
+namespace {
+
+bool WriteToStdout(const std::string& text) {
+  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+  return std::fflush(stdout) == 0 && written;
+}
+
+int RunExport(const std::vector<std::string>& args) {
+  ParsedArgs parsed;
+  std::string error;
+  if (!ParseArgs(args, {}, parsed, error)) return UsageError("export", error);
+  if (parsed.positional.empty() || parsed.positional.size() > 2) {
+    return UsageError("export", "expected a document and at most one configuration file");
+  }
+  const std::string conf = parsed.positional.size() == 2 ? parsed.positional[1] : "-";
+  if (conf.empty()) return UsageError("export", "the configuration file name is empty");
+
+  auto doc = std::make_unique<CVarnelDoc>();
+  if (!OpenDocumentForCli(*doc, parsed.positional[0])) return kExitFailure;
+  if (conf == "-") {
+    if (!WriteToStdout(doc->m_fileMaker.BuildConfigText(*doc))) {
+      std::fprintf(stderr, "varnelctl: export: cannot write to the standard output\n");
+      return kExitFailure;
+    }
+    return kExitOk;
+  }
+  return doc->m_fileMaker.WriteConfigFile(*doc, conf) ? kExitOk : kExitFailure;
+}
+
+int RunImport(const std::vector<std::string>& args) {
+  ParsedArgs parsed;
+  std::string error;
+  if (!ParseArgs(args, {"--into", "--functions"}, parsed, error)) return UsageError("import", error);
+  if (parsed.positional.size() != 2) return UsageError("import", "expected a configuration file and a document");
+  if (parsed.Has("--into") && parsed.Has("--functions")) {
+    return UsageError("import", "--functions applies to a new document, not to one given with --into");
+  }
+  std::string conf = parsed.positional[0];
+  const std::string& docPath = parsed.positional[1];
+  if (conf.empty()) return UsageError("import", "the configuration file name is empty");
+
+  auto doc = std::make_unique<CVarnelDoc>();
+  if (parsed.Has("--into")) {
+    if (!OpenDocumentForCli(*doc, parsed.Get("--into"))) return kExitFailure;
+  } else {
+    StartNewDocument(*doc, parsed);
+  }
+  if (!doc->m_confFileParser.ReadConfigFile(*doc, conf)) {
+    std::fprintf(stderr, "varnelctl: import: %s was not read as a target configuration file; %s not written\n",
+                 conf.c_str(), docPath.c_str());
+    return kExitFailure;
+  }
+  if (!SaveDocumentFile(*doc, docPath, error)) {
+    Prompts().Message(error);
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+CliRegistrar exportRegistrar({"export", "export DOC [CONF|-]",
+                              "Writes DOC's target configuration file to CONF, or to the standard output when\n"
+                              "CONF is - or not given. FILE_DATE is today's date (SOURCE_DATE_EPOCH, when set,\n"
+                              "gives the instant to use). DOC itself is not changed.",
+                              &RunExport});
+
+CliRegistrar importRegistrar({"import", "import CONF DOC [--into BASE] [--functions FILE]",
+                              "Reads the target configuration file CONF into a new document (its function\n"
+                              "table from FILE when --functions is given, and then from no other file) or into\n"
+                              "the document BASE, and saves the result as DOC. When CONF cannot be read as a\n"
+                              "configuration, DOC is not written and the exit status is 1. No roll call is made.",
+                              &RunImport});
+
+}  // namespace
