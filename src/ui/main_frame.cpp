@@ -4,12 +4,27 @@
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFile>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
 #include "app/varnel_doc.h"
 #include "ui/qt_prompts.h"
 #include "ui/varnel_app.h"
+#include "ui/panel_painter.h"
 #include "ui/varnel_view.h"
+#include "ui/wait_dlg.h"
+#include "platform/paths.h"
+#include "platform/file_io.h"
 
 CMainFrame::CMainFrame(CVarnelApp& app) : m_app(app) {
   m_view = new CVarnelView(app, this);
@@ -49,21 +64,26 @@ void CMainFrame::BuildMenus() {
   AddCommand(file, "&Save\tCtrl+S", ID_FILE_SAVE, [this] { SaveDocument(); });
   AddCommand(file, "Save &As...", ID_FILE_SAVE_AS, [this] { SaveDocumentAs(); });
   file->addSeparator();
-  AddCommand(file, "Retrieve Configuration From Target", ID_RETRIEVE, {});
-  AddCommand(file, "Send Configuration To Target", ID_SEND, {});
+  AddCommand(file, "Retrieve Configuration From Target", ID_RETRIEVE, [this] { OnRetrieveConfiguration(); });
+  AddCommand(file, "Send Configuration To Target", ID_SEND, [this] { OnSendConfiguration(); });
   file->addSeparator();
-  AddCommand(file, "Import Target Configuration From File", ID_IMPORT_CONFIG, {});
-  AddCommand(file, "Export Target Configuration To File", ID_EXPORT_CONFIG, {});
+  AddCommand(file, "Import Target Configuration From File", ID_IMPORT_CONFIG,
+             [this] { OnImportTargetConfiguration(); });
+  AddCommand(file, "Export Target Configuration To File", ID_EXPORT_CONFIG,
+             [this] { OnExportTargetConfiguration(); });
   file->addSeparator();
-  AddCommand(file, "Import New Function Table File", ID_IMPORT_FUNCTION_TABLE, {});
-  AddCommand(file, "Export Function Table", ID_EXPORT_FUNCTION_TABLE, {});
+  AddCommand(file, "Import New Function Table File", ID_IMPORT_FUNCTION_TABLE,
+             [this] { m_app.FunctionDefFile().ChooseFunctionTableFile(); });
+  AddCommand(file, "Export Function Table", ID_EXPORT_FUNCTION_TABLE, [this] {
+    m_app.FunctionDefFile().ExportFunctionTable(m_app.Document().m_functionGroups, m_app.Document().m_functions);
+  });
   AddCommand(file, "Change Function Table File", ID_CHANGE_FUNCTION_TABLE, {});
   file->addSeparator();
-  AddCommand(file, "&Print...\tCtrl+P", ID_FILE_PRINT, {});
-  AddCommand(file, "Print Pre&view", ID_FILE_PRINT_PREVIEW, {});
-  AddCommand(file, "P&rint Setup...", ID_FILE_PRINT_SETUP, {});
+  AddCommand(file, "&Print...\tCtrl+P", ID_FILE_PRINT, [this] { OnPrint(); });
+  AddCommand(file, "Print Pre&view", ID_FILE_PRINT_PREVIEW, [this] { OnPrintPreview(); });
+  AddCommand(file, "P&rint Setup...", ID_FILE_PRINT_SETUP, [this] { OnPrintSetup(); });
   file->addSeparator();
-  AddCommand(file, "Sen&d...", ID_FILE_SEND_MAIL, {});
+  AddCommand(file, "Sen&d...", ID_FILE_SEND_MAIL, [this] { OnSendMail(); });
   file->addSeparator();
   m_recentPlaceholder = AddCommand(file, "Recent File", ID_FILE_MRU_FILE1, {});
   file->addSeparator();
@@ -85,9 +105,9 @@ void CMainFrame::BuildMenus() {
   AddCommand(comms, "Specify Target IP Address", ID_SPECIFY_TARGET_ADDRESS, {});
 
   QMenu* help = menuBar()->addMenu("&Help");
-  AddCommand(help, "&Help Topics", ID_HELP_FINDER, {})->setShortcut(QKeySequence(Qt::Key_F1));
+  AddCommand(help, "&Help Topics", ID_HELP_FINDER, [this] { OnHelpTopics(); })->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
-  AddCommand(help, "&About Varnel...", ID_APP_ABOUT, {});
+  AddCommand(help, "&About Varnel...", ID_APP_ABOUT, [this] { OnAbout(); });
 }
 
 void CMainFrame::RebuildRecentFiles() {
@@ -150,7 +170,7 @@ void CMainFrame::OnOpen() {
 
 bool CMainFrame::OpenDocument(const QString& path) {
   std::string error;
-  if (!LoadDocumentFile(m_app.Document(), path.toStdString(), error)) {
+  if (!m_app.OpenDocument(path.toStdString(), error)) {
     Prompts().Message(error);
     return false;
   }
@@ -197,4 +217,140 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   } else {
     event->ignore();
   }
+}
+
+void CMainFrame::RepaintView() { m_view->update(); }
+
+void CMainFrame::RepaintLcdArea() {
+  const CRect lcd = m_app.Document().CurrentPanel().GetLcdAreaRect();
+  m_view->update(QRect(lcd.left, lcd.top, lcd.Width(), lcd.Height()));
+}
+
+std::string CMainFrame::WithDefaultExtension(const std::string& path, const std::string& extension) {
+  const auto slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (extension.empty() || name.find('.') != std::string::npos) return path;
+  return path + "." + extension;
+}
+
+void CMainFrame::OnRetrieveConfiguration() {
+  CVarnelDoc& doc = m_app.Document();
+  CFetchWaitDlg wait(this);
+  const bool fetched = wait.Run([this, &doc](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
+    m_app.RollCallRunner().WaitUntilDone();
+    return m_app.Transfer().RetrieveConfiguration(doc, m_app.Devices(), m_app.TargetSocket(), progress, &cancel) == 1;
+  });
+  if (!fetched) {
+    Prompts().Message("Error fetching configuration file from target");
+    return;
+  }
+  std::string path;  // empty: the receive file
+  doc.m_confFileParser.ReadConfigFile(doc, path);
+  doc.SetModifiedFlag(true);
+  UpdateTitle();
+  RepaintView();
+}
+
+void CMainFrame::OnSendConfiguration() {
+  CVarnelDoc& doc = m_app.Document();
+  CProgramWaitDlg wait(this);
+  const bool sent = wait.Run([this, &doc](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
+    m_app.RollCallRunner().WaitUntilDone();
+    return m_app.Transfer().SendConfiguration(doc, m_app.Devices(), m_app.TargetSocket(), progress, &cancel) == 1;
+  });
+  if (!sent) Prompts().Message("Error Sending configuration file to target");
+}
+
+namespace {
+FileChooserRequest TargetConfigurationChooser(const char* title) {
+  FileChooserRequest request;
+  request.kind = FileChooserRequest::Kind::Open;
+  request.title = title;
+  request.filters = {{"Data file(*.dat)", "*.dat"}, {"All files(*.*)", "*"}};
+  request.defaultExtension = "xpy";
+  request.mustExist = false;
+  request.confirmOverwrite = false;
+  return request;
+}
+}  // namespace
+
+void CMainFrame::OnImportTargetConfiguration() {
+  // A cancelled chooser reads nothing: falling back to the last received
+  // file would replace the user's panel when they only meant to cancel.
+  const auto chosen = Prompts().ChooseFile(TargetConfigurationChooser("Import Configuration File"));
+  if (!chosen) return;
+  CVarnelDoc& doc = m_app.Document();
+  std::string path = WithDefaultExtension(*chosen, "xpy");
+  if (doc.m_confFileParser.ReadConfigFile(doc, path) == 1) doc.SetModifiedFlag(true);
+  UpdateTitle();
+  RepaintView();
+}
+
+void CMainFrame::OnExportTargetConfiguration() {
+  const auto chosen = Prompts().ChooseFile(TargetConfigurationChooser("Export to Configuration File"));
+  CVarnelDoc& doc = m_app.Document();
+  // Cancelled: the configuration goes to the send file.
+  doc.m_fileMaker.WriteConfigFile(doc, chosen ? WithDefaultExtension(*chosen, "xpy") : std::string());
+}
+
+void CMainFrame::OnPrint() {
+  QPrintDialog dialog(&m_printer, this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  QPainter painter(&m_printer);
+  PaintCurrentPanel(painter, m_app.Document(), m_app.Transfer().TargetAddressingMode(), m_view->size());
+}
+
+void CMainFrame::OnPrintPreview() {
+  QPrintPreviewDialog preview(&m_printer, this);
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
+    QPainter painter(printer);
+    PaintCurrentPanel(painter, m_app.Document(), m_app.Transfer().TargetAddressingMode(), m_view->size());
+  });
+  preview.exec();
+}
+
+void CMainFrame::OnPrintSetup() {
+  QPageSetupDialog dialog(&m_printer, this);
+  dialog.exec();
+}
+
+void CMainFrame::OnSendMail() {
+  const QString mailer = QStandardPaths::findExecutable("xdg-email");
+  if (mailer.isEmpty()) {
+    Prompts().Message("No mail program was found: install xdg-utils and a mail client to send the document.");
+    return;
+  }
+  // The mail program gets a copy of the document as it is now, saved or not.
+  const std::string folder = paths::PrivateDir();
+  const QString name = DocumentName();
+  const std::string copy = folder + "/" + name.toStdString();
+  std::string error;
+  if (folder.empty() || !AtomicWriteFile(copy, m_app.Document().SaveToBytes(), &error)) {
+    Prompts().Message("The document could not be prepared for mailing: " + error);
+    return;
+  }
+  if (!QProcess::startDetached(mailer, {"--attach", QString::fromStdString(copy)})) {
+    Prompts().Message("The mail program could not be started.");
+  }
+}
+
+void CMainFrame::OnHelpTopics() {
+  auto* window = new QDialog(this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->setWindowTitle("Varnel Help");
+  auto* browser = new QTextBrowser(window);
+  QFile guide(":/docs/user-guide.md");
+  if (guide.open(QIODevice::ReadOnly)) browser->setMarkdown(QString::fromUtf8(guide.readAll()));
+  browser->setOpenExternalLinks(true);
+  auto* layout = new QVBoxLayout(window);
+  layout->addWidget(browser);
+  window->resize(760, 640);
+  window->show();
+}
+
+void CMainFrame::OnAbout() {
+  QMessageBox::about(this, "About Varnel...",
+                     QString("<b>Varnel</b><br>Version %1<br><br>Configures the button panel of a broadcast "
+                             "master-control installation.")
+                         .arg(VARNEL_VERSION));
 }

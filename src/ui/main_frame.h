@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPrinter>
 #include <QString>
 #include <functional>
 #include <map>
@@ -50,6 +51,25 @@ class CMainFrame : public QMainWindow {
   // Call after anything that changes the modified flag.
   void UpdateTitle();
 
+ // The system's own commands.
+  void OnRetrieveConfiguration();
+  void OnSendConfiguration();
+  void OnImportTargetConfiguration();
+  void OnExportTargetConfiguration();
+  void OnPrint();
+  void OnPrintPreview();
+  void OnPrintSetup();
+  void OnSendMail();
+  void OnHelpTopics();
+  void OnAbout();
+
+  // Repaints the whole view, or the LCD area of the current drawing.
+  void RepaintView();
+  void RepaintLcdArea();
+
+  // The name typed into a chooser with `extension` appended when it has none.
+  static std::string WithDefaultExtension(const std::string& path, const std::string& extension);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -67,4 +87,5 @@ class CMainFrame : public QMainWindow {
   QList<QAction*> m_recentActions;
   std::map<int, QAction*> m_actions;
   QString m_path;
+  QPrinter m_printer;
 };

@@ -3,19 +3,40 @@
 #include "platform/paths.h"
 #include "ui/main_frame.h"
 
+// The user guide and other resources live in the static varnel_ui library,
+// which must register them itself.
+static void InitResources() { Q_INIT_RESOURCE(varnel); }
+
 CVarnelApp::CVarnelApp()
     : m_settings(QString::fromStdString(paths::ConfigDir() + "/varnel.conf"), QSettings::IniFormat),
       m_recentFiles(m_settings),
       m_doc(std::make_unique<CVarnelDoc>()) {
+  InitResources();
   SetPrompts(&m_prompts);
 }
 
 CVarnelApp::~CVarnelApp() {
+  m_rollCall.Cancel();
   m_frame.reset();
   SetPrompts(nullptr);
 }
 
-bool CVarnelApp::NewDocument() { return m_doc->OnNewDocument(m_functionDefFile); }
+bool CVarnelApp::NewDocument() {
+  return m_doc->OnNewDocument(m_functionDefFile, [this] { m_rollCall.Start(); });
+}
+
+bool CVarnelApp::OpenDocument(const std::string& path, std::string& error) {
+  std::string targetName;
+  if (!LoadDocumentFile(*m_doc, path, error, [&targetName](const std::string& name) { targetName = name; })) {
+    return false;
+  }
+  m_rollCall.Start([this, targetName] {
+    if (m_devices.FindDevice(targetName) < 0) {
+      Prompts().Message("Cannot Find Target Device from saved file " + targetName);
+    }
+  });
+  return true;
+}
 
 bool CVarnelApp::InitInstance(const QStringList& documentsToOpen) {
   m_frame = std::make_unique<CMainFrame>(*this);

@@ -11,6 +11,7 @@
 #include "net/target_socket.h"
 #include "ui/qt_prompts.h"
 #include "ui/recent_file_list.h"
+#include "ui/roll_call_runner.h"
 
 class CMainFrame;
 
@@ -32,13 +33,18 @@ class CVarnelApp : public QObject {
   CConfigTransfer& Transfer() { return m_transfer; }
   CDeviceDirectory& Devices() { return m_devices; }
   CTargetSocket& TargetSocket() { return m_targetSocket; }
+  CRollCallRunner& RollCallRunner() { return m_rollCall; }
   CMainFrame* MainFrame() { return m_frame.get(); }
   CQtPrompts& QtPrompts() { return m_prompts; }
   QSettings& Settings() { return m_settings; }
   CRecentFileList& RecentFiles() { return m_recentFiles; }
 
-  // The new-document sequence on the one document.
+  // The new-document sequence on the one document; its roll call runs in
+  // the background.
   bool NewDocument();
+  // Opens a document file; once its roll call has ended, says so when the
+  // stored target is not on the network.
+  bool OpenDocument(const std::string& path, std::string& error);
 
  private:
   QSettings m_settings;
@@ -47,6 +53,7 @@ class CVarnelApp : public QObject {
   CConfigTransfer m_transfer;
   CDeviceDirectory m_devices;
   CTargetSocket m_targetSocket;
+  CRollCallRunner m_rollCall{m_devices};
   CQtPrompts m_prompts;
   std::unique_ptr<CVarnelDoc> m_doc;
   std::unique_ptr<CMainFrame> m_frame;

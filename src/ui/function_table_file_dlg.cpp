@@ -1,0 +1,50 @@
+#include "ui/function_table_file_dlg.h"
+
+#include <QLabel>
+
+#include "functions/function_def_file.h"
+#include "ui/dialog_units.h"
+
+CFunctionTableFileDlg::CFunctionTableFileDlg(CFunctionDefFile& functionDefFile, QWidget* parent)
+    : QDialog(parent), m_functionDefFile(functionDefFile) {
+  BuildControls();
+  m_fileName->setText(QString::fromStdString(m_functionDefFile.GetFileName()));
+}
+
+void CFunctionTableFileDlg::BuildControls() {
+  setWindowTitle("Function Table File");
+  const CDialogUnits du(*this);
+  setFixedSize(du.Size(346, 74));
+
+  auto* label = new QLabel("The Curent Function File Name", this);
+  du.Place(label, 7, 11, 117, 12);
+  m_fileName = new QLineEdit(this);
+  du.Place(m_fileName, 14, 24, 257, 19);
+  m_fileName->setReadOnly(true);
+
+  m_change = new QPushButton("Change", this);
+  du.Place(m_change, 90, 47, 50, 14);
+  m_clear = new QPushButton("Clear", this);
+  du.Place(m_clear, 154, 47, 50, 14);
+  m_ok = new QPushButton("OK", this);
+  du.Place(m_ok, 289, 7, 50, 14);
+  m_ok->setDefault(true);
+  m_cancel = new QPushButton("Cancel", this);
+  du.Place(m_cancel, 289, 24, 50, 14);
+
+  connect(m_change, &QPushButton::clicked, this, &CFunctionTableFileDlg::OnChange);
+  connect(m_clear, &QPushButton::clicked, m_fileName, &QLineEdit::clear);
+  connect(m_ok, &QPushButton::clicked, this, &CFunctionTableFileDlg::accept);
+  connect(m_cancel, &QPushButton::clicked, this, &CFunctionTableFileDlg::reject);
+}
+
+void CFunctionTableFileDlg::OnChange() {
+  // A confirmed choice becomes the file name at once, even if the dialog is
+  // then cancelled.
+  if (const auto chosen = m_functionDefFile.ChooseChangedFileName()) m_fileName->setText(QString::fromStdString(*chosen));
+}
+
+void CFunctionTableFileDlg::accept() {
+  m_functionDefFile.SetFileName(m_fileName->text().toStdString());
+  QDialog::accept();
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
+class CMiscSection;
+
+// "Miscellaneous Parameters": the maintenance screen password, the system
+// log server and the audio pot linking of the miscellaneous section. Filled
+// when it opens, written back on OK; Cancel changes nothing.
+class CMiscParametersDlg : public QDialog {
+  Q_OBJECT
+ public:
+  CMiscParametersDlg(CMiscSection& section, QWidget* parent = nullptr);
+
+  QLineEdit* PasswordEdit() const { return m_password; }
+  QLineEdit* SyslogServerEdit() const { return m_syslogServer; }
+  QComboBox* AudioPotLinkedChoice() const { return m_audioPotLinked; }
+  QPushButton* OkButton() const { return m_ok; }
+  QPushButton* CancelButton() const { return m_cancel; }
+
+ public slots:
+  void accept() override;
+
+ private:
+  void BuildControls();
+  void OnInitDialog();
+
+  CMiscSection& m_section;
+  QLineEdit* m_password = nullptr;
+  QLineEdit* m_syslogServer = nullptr;
+  QComboBox* m_audioPotLinked = nullptr;
+  QPushButton* m_ok = nullptr;
+  QPushButton* m_cancel = nullptr;
+};

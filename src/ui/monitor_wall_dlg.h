@@ -1,0 +1,77 @@
+#pragma once
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "config/monitor_switcher_section.h"
+#include "ui/ip_address_edit.h"
+
+// "Monitor Wall Configuration": edits the monitor switcher section, the
+// connection to the monitor wall controller and the routes of its eight
+// channels. A help line explains the control that has the input focus.
+// Filled when it opens, written back on OK; Cancel changes nothing.
+class CMonitorWallDlg : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int kChannelCount = CMonitorSwitcherSection::kChannelCount;
+  static constexpr int kRouteCount = CMonitorSwitcherSection::kRouteCount;
+
+  CMonitorWallDlg(CMonitorSwitcherSection& section, QWidget* parent = nullptr);
+
+  QCheckBox* ActiveBox() const { return m_active; }
+  QRadioButton* IpRadio() const { return m_ip; }
+  QRadioButton* NmsRadio() const { return m_nms; }
+  QLineEdit* NetworkIdEdit() const { return m_networkId; }
+  CIpAddressEdit* IpAddressEdit() const { return m_ipAddress; }
+  QLineEdit* PortEdit() const { return m_port; }
+  QCheckBox* AutoConnectBox() const { return m_autoConnect; }
+  // Channels are numbered 1 .. 8; routes are CMonitorSwitcherSection::RouteIndex.
+  QCheckBox* ChannelBox(int channel) const { return Channel(channel).box; }
+  QLineEdit* InEdit(int channel, int route) const { return Channel(channel).in[static_cast<size_t>(route)]; }
+  QLineEdit* OutEdit(int channel, int route) const { return Channel(channel).out[static_cast<size_t>(route)]; }
+  QLineEdit* LevelEdit(int channel, int route) const { return Channel(channel).level[static_cast<size_t>(route)]; }
+  QLabel* HelpLine() const { return m_helpLine; }
+  QPushButton* OkButton() const { return m_ok; }
+  QPushButton* CancelButton() const { return m_cancel; }
+
+ public slots:
+  void accept() override;
+
+ private:
+  struct ChannelControls {
+    QCheckBox* box = nullptr;
+    std::array<QLineEdit*, kRouteCount> in{};
+    std::array<QLineEdit*, kRouteCount> out{};
+    std::array<QLineEdit*, kRouteCount> level{};
+  };
+
+  const ChannelControls& Channel(int channel) const { return m_channels[static_cast<size_t>(channel - 1)]; }
+  void BuildControls();
+  void OnInitDialog();
+  void ApplyEnablingRule();
+  void ApplyAddressRule();
+  void EnableChannelEdits(int channel, bool enable);
+  void OnFocusChanged(QWidget* now);
+  void AddHelp(QWidget* control, const char* text);
+
+  CMonitorSwitcherSection& m_section;
+  QCheckBox* m_active = nullptr;
+  QRadioButton* m_ip = nullptr;
+  QRadioButton* m_nms = nullptr;
+  QLineEdit* m_networkId = nullptr;
+  CIpAddressEdit* m_ipAddress = nullptr;
+  QLineEdit* m_port = nullptr;
+  QCheckBox* m_autoConnect = nullptr;
+  std::array<ChannelControls, kChannelCount> m_channels{};
+  QLabel* m_helpLine = nullptr;
+  QPushButton* m_ok = nullptr;
+  QPushButton* m_cancel = nullptr;
+  // The help text of each control that has one.
+  std::vector<std::pair<QWidget*, const char*>> m_helpTexts;
+};

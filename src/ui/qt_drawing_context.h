@@ -1,0 +1,40 @@
+#pragma once
+#include <QBrush>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <vector>
+
+#include "platform/drawing_context.h"
+
+// The panel drawing on a QPainter. Starts with a black one-pixel pen, a white
+// brush and the given font; shapes cover the same pixels as the window
+// system's rectangles (left..right-1, top..bottom-1) and text cells are
+// filled with the background colour.
+class CQtDrawingContext : public IDrawingContext {
+ public:
+  CQtDrawingContext(QPainter& painter, const QFont& font);
+
+  // A clear sans-serif font sized for the buttons of a panel drawn at that
+  // client size: 12 pixels high when a button is 65 pixels high.
+  static QFont PanelFont(int clientWidth, int clientHeight);
+  static QColor ToQColor(Colour colour);
+  // UTF-8 when the bytes are valid UTF-8, Latin-1 otherwise.
+  static QString ToQString(const std::string& text);
+
+  void DrawRectangle(const CRect& rect) override;
+  void DrawRoundRect(const CRect& rect, int32_t ellipseWidth, int32_t ellipseHeight) override;
+  BrushHandle SelectSolidBrush(Colour colour) override;
+  void RestoreBrush(BrushHandle previous) override;
+  Colour SetTextColour(Colour colour) override;
+  Colour SetBackgroundColour(Colour colour) override;
+  void DrawText(int32_t x, int32_t y, const std::string& text) override;
+  CTextExtent GetTextExtent(const std::string& text) override;
+
+ private:
+  QPainter& m_painter;
+  QFontMetrics m_metrics;
+  std::vector<QBrush> m_savedBrushes;
+  Colour m_textColour = 0x000000;
+  Colour m_backgroundColour = 0xFFFFFF;
+};

@@ -1,0 +1,60 @@
+#include "ui/system_info_dlg.h"
+
+#include <QLabel>
+
+#include "config/flash_version_section.h"
+#include "ui/dialog_fields.h"
+#include "ui/dialog_units.h"
+
+CSystemInfoDlg::CSystemInfoDlg(CFlashVersionSection& section, QWidget* parent) : QDialog(parent), m_section(section) {
+  BuildControls();
+  OnInitDialog();
+}
+
+void CSystemInfoDlg::BuildControls() {
+  setWindowTitle("System Information");
+  const CDialogUnits du(*this);
+  setFixedSize(du.Size(272, 100));
+
+  int top = 8;
+  auto field = [&](const char* caption) {
+    auto* label = new QLabel(caption, this);
+    du.Place(label, 7, top + 2, 52, 8);
+    auto* edit = new QLineEdit(this);
+    du.Place(edit, 62, top, 146, 12);
+    top += 18;
+    return edit;
+  };
+  m_customerName = field("Customer Name");
+  m_systemName = field("System Name");
+  m_fileDate = field("File Date");
+  m_fileFormat = field("File Format");
+  m_fileRevision = field("File Revision");
+
+  m_ok = new QPushButton("OK", this);
+  du.Place(m_ok, 215, 7, 50, 14);
+  m_ok->setDefault(true);
+  m_cancel = new QPushButton("Cancel", this);
+  du.Place(m_cancel, 215, 24, 50, 14);
+  connect(m_ok, &QPushButton::clicked, this, &CSystemInfoDlg::accept);
+  connect(m_cancel, &QPushButton::clicked, this, &CSystemInfoDlg::reject);
+}
+
+void CSystemInfoDlg::OnInitDialog() {
+  dialog_fields::SetFieldText(m_customerName, m_section.GetCustomerName());
+  dialog_fields::SetFieldText(m_systemName, m_section.GetSystemName());
+  const std::string& date = m_section.GetFileDate();
+  dialog_fields::SetFieldText(m_fileDate, date.empty() ? std::string(kTodayDate) : date);
+  dialog_fields::SetFieldText(m_fileFormat, m_section.GetFileFormat());
+  dialog_fields::SetFieldText(m_fileRevision, m_section.GetFileRevision());
+}
+
+void CSystemInfoDlg::accept() {
+  // Stored as typed, an untouched "<today>" included.
+  m_section.SetCustomerName(dialog_fields::FieldText(m_customerName));
+  m_section.SetFileDate(dialog_fields::FieldText(m_fileDate));
+  m_section.SetFileFormat(dialog_fields::FieldText(m_fileFormat));
+  m_section.SetFileRevision(dialog_fields::FieldText(m_fileRevision));
+  m_section.SetSystemName(dialog_fields::FieldText(m_systemName));
+  QDialog::accept();
+}
