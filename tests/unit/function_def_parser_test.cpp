@@ -202,8 +202,8 @@ TEST(FunctionDefParserTest, UnknownKeywordsAreReportedWithTheirLine) {
 
 TEST(FunctionDefParserTest, LineNumbersCountEveryLineEnd) {
   // Line ends inside a header, a comment, a define and an ignored directive all count.
-  Reading r("[MULTI\nLINE]\n!c\n#define A B\n#pragma x [OTHER]\n#\n[FUNCTION_DEF]\nBAD\n");
-  EXPECT_EQ(r.prompts.messages, std::vector<std::string>{Message(8, "BAD")});
+  Reading r("[MULTI\nLINE]\n!c\n#define A B\n#pragma x [OTHER]\n#\n[FUNCTION_DEF]\nBAD\n%s%d\n");
+  EXPECT_EQ(r.prompts.messages, (std::vector<std::string>{Message(8, "BAD"), Message(9, "%s%d")}));
 }
 
 TEST(FunctionDefParserTest, Defines) {
