@@ -1,0 +1,109 @@
+// The GUI's send and retrieve paths against a real simulated panel on loopback.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/varnel_doc.h"
+#include "panel/panel_button.h"
+#include "platform/prompts.h"
+#include "sim_process.h"
+#include "test_support.h"
+#include "ui/button_editor_dlg.h"
+#include "ui/main_frame.h"
+#include "ui/varnel_app.h"
+#include "ui/wait_dlg.h"
+
+class TransferE2eTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { qputenv("SOURCE_DATE_EPOCH", "1700000000"); }
+
+  void init() {
+    test_support::IsolateConfig();
+    m_dir = QString::fromStdString(test_support::MakeTempDir());
+    m_app = std::make_unique<CVarnelApp>();
+    m_app->FunctionDefFile().UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
+    SetPrompts(&m_prompts);
+    QVERIFY(m_app->InitInstance({}));
+    m_app->RollCallRunner().WaitUntilDone();
+    m_prompts = CRecordingPrompts();
+  }
+  void cleanup() {
+    SetPrompts(nullptr);
+    m_app.reset();
+  }
+
+  void assignSendAndRetrieveThroughTheMenus() {
+    SimProcess sim;
+    const QString stored = m_dir + "/stored.xpy";
+    QVERIFY(sim.Start({"--store", stored}));
+    CVarnelDoc& doc = m_app->Document();
+    AddressTheSimulator(sim);
+
+    // Assign "Transition Take" to button 100 through the editor.
+    CPanelButton* button = doc.CurrentPanel().FindButton(100);
+    QVERIFY(button);
+    {
+      CButtonEditorDlg editor(doc, *button, 100, m_app->MainFrame());
+      editor.GroupChoice()->setCurrentIndex(editor.GroupChoice()->findText("Transition Control"));
+      editor.FunctionChoice()->setCurrentIndex(editor.FunctionChoice()->findText("Transition Take"));
+      editor.OkButton()->click();
+    }
+    QCOMPARE(button->GetFunction(), doc.m_functions.FindFunction(3, 6));
+
+    m_app->MainFrame()->Action(CMainFrame::ID_SEND)->trigger();
+    QVERIFY2(m_prompts.messages.empty(), m_prompts.messages.empty() ? "" : m_prompts.messages[0].c_str());
+    const std::string sent = test_support::ReadFile(stored.toStdString());
+    QCOMPARE(sent, doc.m_fileMaker.BuildConfigText(doc));
+    QVERIFY(sent.find("Transition Take") != std::string::npos);
+
+    // Change the button, then fetch the panel's file back.
+    button->SetFunction(-1);
+    m_app->MainFrame()->Action(CMainFrame::ID_RETRIEVE)->trigger();
+    QVERIFY2(m_prompts.messages.empty(), m_prompts.messages.empty() ? "" : m_prompts.messages[0].c_str());
+    QCOMPARE(button->GetFunction(), doc.m_functions.FindFunction(3, 6));
+    QVERIFY(doc.IsModified());
+  }
+
+  void theWindowKeepsWorkingDuringAStalledSendAndCancelEndsIt() {
+    SimProcess sim;
+    QVERIFY(sim.Start({"--fault", "stall"}));
+    AddressTheSimulator(sim);
+
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(20);
+
+    QElapsedTimer sinceCancel;
+    QTimer::singleShot(600, [&] {
+      auto* wait = qobject_cast<CWaitDlg*>(QApplication::activeModalWidget());
+      QVERIFY(wait);
+      QVERIFY(wait->isVisible());
+      sinceCancel.start();
+      wait->CancelButton()->click();
+    });
+    m_app->MainFrame()->Action(CMainFrame::ID_SEND)->trigger();
+    QVERIFY(sinceCancel.isValid());
+    QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString::number(sinceCancel.elapsed())));
+    QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+    QVERIFY(!m_prompts.messages.empty());
+    QCOMPARE(QString::fromStdString(m_prompts.messages.back()), QString("Error Sending configuration file to target"));
+  }
+
+ private:
+  void AddressTheSimulator(const SimProcess& sim) {
+    CVarnelDoc& doc = m_app->Document();
+    doc.m_targetAddress = "127.0.0.1";
+    doc.m_targetPort = sim.TcpPort();
+    m_app->Transfer().UseTargetAddress();
+  }
+
+  std::unique_ptr<CVarnelApp> m_app;
+  CRecordingPrompts m_prompts;
+  QString m_dir;
+};
+
+QTEST_MAIN(TransferE2eTest)
+#include "transfer_e2e_test.moc"
