@@ -1,0 +1,82 @@
+#pragma once
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <array>
+#include <string>
+
+#include "ui/ip_address_edit.h"
+
+class CDeviceDirectory;
+
+// "Select Panel To Configure": the panels that answered a roll call, sent
+// to the broadcast address in the "Subnet Mask" field. The caller gives the
+// current target name as the selection and reads it back after OK.
+//
+// The list is refreshed when the dialog is first shown and on "Refresh
+// List"; the roll call runs on a worker behind a wait window.
+class CSelectPanelDlg : public QDialog {
+  Q_OBJECT
+ public:
+  CSelectPanelDlg(CDeviceDirectory& directory, const std::string& selection, QWidget* parent = nullptr);
+
+  // The selection after OK (before it: the one given).
+  const std::string& Selection() const { return m_selection; }
+
+  QLineEdit* NameEdit() const { return m_nameEdit; }
+  QListWidget* PanelList() const { return m_panelList; }
+  CIpAddressEdit* SubnetMaskEdit() const { return m_subnetMask; }
+  QLabel* TargetNameText() const { return m_fields[kName]; }
+  QLabel* IpAddressText() const { return m_fields[kIpAddress]; }
+  QLabel* PortText() const { return m_fields[kPort]; }
+  QLabel* ModelText() const { return m_fields[kModel]; }
+  QLabel* TypeText() const { return m_fields[kType]; }
+  QLabel* FamilyText() const { return m_fields[kFamily]; }
+  QPushButton* RefreshButton() const { return m_refresh; }
+  QPushButton* DeviceInfoButton() const { return m_deviceInfo; }
+  QPushButton* OkButton() const { return m_ok; }
+  QPushButton* CancelButton() const { return m_cancel; }
+
+  // The document text of the selected list entry; "" when none is selected.
+  std::string SelectedName() const;
+
+ public slots:
+  // "Refresh List": writes the "Subnet Mask" address to the networking file
+  // and fills the list from a new roll call.
+  void RefreshList();
+  // What "Device Info" would do, and what double-clicking an entry does.
+  void OnDeviceInfo();
+  void accept() override;
+
+ signals:
+  void ListRefreshed();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  enum Field { kName, kIpAddress, kPort, kModel, kType, kFamily, kFieldCount };
+
+  void BuildControls();
+  void AddSorted(const std::string& name);
+  void SelectRow(int row);
+  void OnSelectionChanged();
+  void OnNameEdited(const QString& text);
+  int FirstEntryBeginningWith(const QString& prefix) const;
+
+  CDeviceDirectory& m_directory;
+  std::string m_selection;
+  bool m_refreshedOnShow = false;
+  bool m_filling = false;  // programmatic selection: the six fields stay
+
+  QLineEdit* m_nameEdit = nullptr;
+  QListWidget* m_panelList = nullptr;
+  CIpAddressEdit* m_subnetMask = nullptr;
+  std::array<QLabel*, kFieldCount> m_fields{};
+  QPushButton* m_refresh = nullptr;
+  QPushButton* m_deviceInfo = nullptr;
+  QPushButton* m_ok = nullptr;
+  QPushButton* m_cancel = nullptr;
+};

@@ -1,0 +1,82 @@
+#include "ui/target_description_dlg.h"
+
+#include <QLabel>
+
+#include "net/device_directory.h"
+#include "platform/prompts.h"
+#include "ui/dialog_fields.h"
+#include "ui/dialog_units.h"
+
+CTargetDescriptionDlg::CTargetDescriptionDlg(const Description& description, QWidget* parent) : QDialog(parent) {
+  BuildControls();
+  m_name->setText(dialog_fields::ToQt(description.name));
+  m_ipAddress->setText(dialog_fields::ToQt(description.ipAddress));
+  m_port->setText(QString::number(description.port));
+  m_model->setText(dialog_fields::ToQt(description.model));
+  m_type->setText(dialog_fields::ToQt(description.typeText));
+  m_family->setText(dialog_fields::ToQt(description.familyText));
+}
+
+void CTargetDescriptionDlg::BuildControls() {
+  setWindowTitle("Target Description");
+  const CDialogUnits du(*this);
+  setFixedSize(du.Size(256, 116));
+
+  int top = 7;
+  auto field = [&](const char* caption, bool readOnly) {
+    auto* label = new QLabel(caption, this);
+    du.Place(label, 7, top + 2, 60, 8);
+    auto* edit = new QLineEdit(this);
+    du.Place(edit, 70, top, 124, 12);
+    edit->setReadOnly(readOnly);
+    top += 18;
+    return edit;
+  };
+  m_name = field("Target name", true);
+  m_ipAddress = field("Target IP Address", true);
+  m_port = field("Port", false);
+  m_model = field("Model", true);
+  m_type = field("Target Type", true);
+  m_family = field("Target Family", true);
+
+  m_ok = new QPushButton("OK", this);
+  du.Place(m_ok, 199, 7, 50, 14);
+  m_ok->setDefault(true);
+  m_cancel = new QPushButton("Cancel", this);
+  du.Place(m_cancel, 199, 24, 50, 14);
+  m_cancel->hide();
+  connect(m_ok, &QPushButton::clicked, this, &CTargetDescriptionDlg::accept);
+  connect(m_cancel, &QPushButton::clicked, this, &CTargetDescriptionDlg::reject);
+}
+
+void CTargetDescriptionDlg::accept() {
+  if (!dialog_fields::WholeInteger(m_port->text())) {
+    Prompts().Message(dialog_fields::kEnterIntegerMessage);
+    m_port->setFocus();
+    m_port->selectAll();
+    return;
+  }
+  QDialog::accept();
+}
+
+std::unique_ptr<CTargetDescriptionDlg> CTargetDescriptionDlg::ForTarget(const CDeviceDirectory& directory,
+                                                                        const std::string& name, QWidget* parent) {
+  const int slot = directory.FindDevice(name);
+  if (slot == -1) {
+    Prompts().Message("Cannot Find Target " + name);
+    return nullptr;
+  }
+  Description d;
+  d.name = directory.DeviceName(slot);
+  d.ipAddress = directory.DeviceAddress(slot);
+  d.port = directory.DevicePort(slot);
+  d.familyText = CDeviceDirectory::FamilyName(directory.FamilyOf(name));
+  d.typeText = CDeviceDirectory::TypeName(directory.TypeOf(name));
+  d.model = directory.ModelOf(name);
+  return std::make_unique<CTargetDescriptionDlg>(d, parent);
+}
+
+void CTargetDescriptionDlg::ShowTargetInfo(const CDeviceDirectory& directory, const std::string& name,
+                                           QWidget* parent) {
+  if (auto dialog = ForTarget(directory, name, parent)) dialog->exec();
+}
