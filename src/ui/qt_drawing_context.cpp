@@ -34,7 +34,7 @@ QFont CQtDrawingContext::PanelFont(int clientWidth, int clientHeight) {
   const int button = std::min(buttonWidth, buttonHeight);
   QFont font(QStringLiteral("DejaVu Sans"));
   font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
-  font.setPixelSize(std::max(9, (12 * button) / 65));
+  font.setPixelSize(std::max(9, (13 * button) / 65));
   return font;
 }
 

@@ -16,7 +16,7 @@ class CQtDrawingContext : public IDrawingContext {
   CQtDrawingContext(QPainter& painter, const QFont& font);
 
   // A clear sans-serif font sized for the buttons of a panel drawn at that
-  // client size: 12 pixels high when a button is 65 pixels high.
+  // client size: 13 pixels high when a button is 65 pixels high.
   static QFont PanelFont(int clientWidth, int clientHeight);
   static QColor ToQColor(Colour colour);
   // UTF-8 when the bytes are valid UTF-8, Latin-1 otherwise.
