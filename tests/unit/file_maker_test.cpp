@@ -1,0 +1,133 @@
+#include "config/file_maker.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "app/varnel_doc.h"
+#include "functions/function_def_file.h"
+#include "platform/prompts.h"
+#include "test_support.h"
+
+namespace {
+
+// 2011-07-04 12:00 UTC: the golden file's FILE_DATE is 07/04/2011.
+constexpr const char* kFixedEpoch = "1309780800";
+
+class FileMakerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    const char* previous = std::getenv("SOURCE_DATE_EPOCH");
+    if (previous) m_previousEpoch = previous;
+    m_hadEpoch = previous != nullptr;
+    ::setenv("SOURCE_DATE_EPOCH", kFixedEpoch, 1);
+  }
+  void TearDown() override {
+    if (m_hadEpoch) {
+      ::setenv("SOURCE_DATE_EPOCH", m_previousEpoch.c_str(), 1);
+    } else {
+      ::unsetenv("SOURCE_DATE_EPOCH");
+    }
+  }
+
+  static std::unique_ptr<CVarnelDoc> NewDocument() {
+    CRecordingPrompts quiet;
+    ScopedPrompts scope(quiet);
+    auto doc = std::make_unique<CVarnelDoc>();
+    CFunctionDefFile functionDefFile;
+    functionDefFile.UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
+    doc->OnNewDocument(functionDefFile);
+    return doc;
+  }
+
+  static std::string Golden() { return test_support::ReadFile(test_support::DataDir() + "/config/new_document.xpy"); }
+
+ private:
+  bool m_hadEpoch = false;
+  std::string m_previousEpoch;
+};
+
+TEST_F(FileMakerTest, NewDocumentMatchesTheGoldenFile) {
+  auto doc = NewDocument();
+  const std::string dir = test_support::MakeTempDir();
+  const std::string path = dir + "/export.xpy";
+  EXPECT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, path), 1);
+  const std::string written = test_support::ReadFile(path);
+  EXPECT_EQ(written, Golden());
+  EXPECT_EQ(doc->m_confFileParser.m_flashVersion.GetFileDate(), "07/04/2011");
+  EXPECT_EQ(doc->m_fileMaker.BuildConfigText(*doc), written);
+}
+
+TEST_F(FileMakerTest, GoldenFileReadsBackToTheSameBytes) {
+  // A document with every section changed reads the golden file back to
+  // the new document's configuration.
+  auto doc = NewDocument();
+  auto& sections = doc->m_confFileParser;
+  sections.m_flashVersion.SetSystemName("other");
+  sections.m_misc.SetPassword("1234");
+  sections.m_dspPwm.SetPwm(0, 1, "changed");
+  sections.m_monitorSwitcher.SetController(1, 1, "WALL", "", 5, 1);
+  doc->m_chassis[4].SetActive(1);
+  doc->CurrentPanel().FindButton(150)->SetFunction(3);
+
+  EXPECT_EQ(sections.ReadConfigText(*doc, Golden()), 1);
+  EXPECT_EQ(doc->m_fileMaker.BuildConfigText(*doc), Golden());
+}
+
+TEST_F(FileMakerTest, EveryChangedSectionSurvivesAnExportAndImport) {
+  auto source = NewDocument();
+  auto& sections = source->m_confFileParser;
+  sections.m_flashVersion.SetCustomerName("Big Corp");
+  sections.m_flashVersion.SetSystemName("Studio A");
+  sections.m_flashVersion.SetFileRevision("07");
+  sections.m_misc.SetPassword("4321");
+  sections.m_misc.SetSyslogServerId("LOGGER");
+  sections.m_misc.SetAudioPotLinked("Both");
+  sections.m_dspPwm.SetPwm(3, 0x1234, "LEDs:\tmine");
+  sections.m_monitorSwitcher.SetController(1, 1, "WALL1", "", 5000, 1);
+  CMonitorSwitcherSection::Channel channel;
+  channel.active = 1;
+  channel.routes[CMonitorSwitcherSection::kPstAudio] = {"12", "140", "1", 0, 0, 0};
+  for (int c = 0; c < CMonitorSwitcherSection::kChannelCount; ++c) sections.m_monitorSwitcher.SetChannel(c, channel);
+  source->m_chassis[10].SetActive(1);
+  source->m_chassis[10].SetConnectMode(2);
+  source->m_chassis[10].SetNetworkName("LAST");
+  source->m_chassis[10].SetPort(-1);
+  source->m_chassis[10].SetAutoFill(1);
+  source->CurrentPanel().FindButton(150)->SetFunction(source->m_functions.FindFunction(3, 6));
+  source->CurrentPanel().FindButton(100)->SetFunction(-1);
+
+  const std::string text = source->m_fileMaker.BuildConfigText(*source);
+  auto target = NewDocument();
+  EXPECT_EQ(target->m_confFileParser.ReadConfigText(*target, text), 1);
+  EXPECT_EQ(target->m_fileMaker.BuildConfigText(*target), text);
+  EXPECT_EQ(target->SaveToBytes(), source->SaveToBytes());
+}
+
+TEST_F(FileMakerTest, EmptyPathWritesTheSendFile) {
+  auto doc = NewDocument();
+  doc->m_sendFilePath = test_support::MakeTempDir() + "/send.tmp";
+  EXPECT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, ""), 1);
+  EXPECT_EQ(test_support::ReadFile(doc->m_sendFilePath), Golden());
+}
+
+TEST_F(FileMakerTest, AFileThatCannotBeWrittenKeepsTheFileDate) {
+  CRecordingPrompts prompts;
+  ScopedPrompts scope(prompts);
+  auto doc = NewDocument();
+  doc->m_confFileParser.m_flashVersion.SetFileDate("01/01/2000");
+  const std::string path = test_support::MakeTempDir() + "/missing/folder/export.xpy";
+  EXPECT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, path), 0);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0], "File " + path + " could not be opened");
+  EXPECT_EQ(doc->m_confFileParser.m_flashVersion.GetFileDate(), "01/01/2000");
+}
+
+TEST(FileMakerDateTest, FormatsMonthDayYear) {
+  EXPECT_EQ(CFileMaker::FormatFileDate({2011, 7, 4}), "07/04/2011");
+  EXPECT_EQ(CFileMaker::FormatFileDate({2024, 12, 31}), "12/31/2024");
+  EXPECT_EQ(CFileMaker::FormatFileDate({999, 1, 2}), "01/02/ 999");
+}
+
+}  // namespace
