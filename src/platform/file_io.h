@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-// Reads a whole file into memory; std::nullopt when it cannot be opened or read.
+// Reads a whole regular file into memory; std::nullopt when it cannot be
+// opened or read, or is not a regular file (a folder, a device, a FIFO).
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Writes a file so that a crash, a kill or a full disk never leaves half a

@@ -44,6 +44,15 @@ TEST(FileIoTest, AFailedWriteKeepsThePreviousFileAndSaysWhy) {
   EXPECT_FALSE(ReadWholeFile("/nonexistent-folder/x/doc.varn").has_value());
 }
 
+TEST(FileIoTest, OnlyRegularFilesAreRead) {
+  const std::string dir = test_support::MakeTempDir();
+  const std::string fifo = dir + "/pipe";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), dir}) {
+    EXPECT_FALSE(ReadWholeFile(path).has_value()) << path;
+  }
+}
+
 TEST(PathsTest, PrivateFolderIsOwnedAndClosedToOthers) {
   const std::string dir = paths::PrivateDir();
   ASSERT_FALSE(dir.empty());
