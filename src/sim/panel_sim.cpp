@@ -266,6 +266,10 @@ void CPanelSim::ServeConnection(CTcpSocket connection) {
     if (opcode == kRequestFile) {
       Log("file requested");
       if (!SendAnswer(connection, FileAnswer(), m_options.oversize)) return;
+      if (m_options.closeEarly) {
+        Log("closing a byte short");
+        return;
+      }
     } else if (opcode == kSendFile && length >= 4) {
       std::vector<uint8_t> file(length - 4u);
       if (!connection.ReceiveExact(file.data(), file.size(), kIdleMs, &m_stop).Ok()) return;
