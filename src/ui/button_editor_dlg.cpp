@@ -1,7 +1,10 @@
 #include "ui/button_editor_dlg.h"
 
+#include <QAbstractProxyModel>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStringListModel>
 #include <algorithm>
 
 #include "app/varnel_doc.h"
@@ -64,12 +67,69 @@ void CButtonEditorDlg::BuildControls() {
   m_clear = new QPushButton("Clear Button Function", this);
   du.Place(m_clear, 70, 132, 73, 14);
 
+  BuildFilter(du);
+
   connect(m_ok, &QPushButton::clicked, this, &CButtonEditorDlg::accept);
   connect(m_cancel, &QPushButton::clicked, this, &CButtonEditorDlg::reject);
   connect(m_clear, &QPushButton::clicked, this, &CButtonEditorDlg::OnClearButtonFunction);
   connect(m_groupChoice, &QComboBox::currentIndexChanged, this, &CButtonEditorDlg::OnGroupSelectionChanged);
   connect(m_functionChoice, &QComboBox::currentIndexChanged, this,
           &CButtonEditorDlg::OnFunctionSelectionChanged);
+}
+
+void CButtonEditorDlg::BuildFilter(const CDialogUnits& du) {
+  // A search over every group, beside the button number: typing part of a
+  // name or label lists the matches; choosing one picks group and function.
+  auto* label = new QLabel("Find function", this);
+  du.Place(label, 70, 7, 80, 8);
+  m_filter = new QLineEdit(this);
+  m_filter->setPlaceholderText("name or label");
+  m_filter->setClearButtonEnabled(true);
+  du.Place(m_filter, 70, 18, 209, 14);
+
+  QStringList entries;
+  QList<int> indexes;
+  for (const auto& [text, index] : MatchingFunctions(QString())) {
+    entries << text;
+    indexes << index;
+  }
+  auto* completer = new QCompleter(new QStringListModel(entries, this), this);
+  completer->setCaseSensitivity(Qt::CaseInsensitive);
+  completer->setFilterMode(Qt::MatchContains);
+  completer->setCompletionMode(QCompleter::PopupCompletion);
+  completer->setMaxVisibleItems(12);
+  m_filter->setCompleter(completer);
+  connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+          [this, completer, indexes](const QModelIndex& index) {
+            // The index is one of the completion model's, which maps back to
+            // the full list's row.
+            const QModelIndex source =
+                static_cast<QAbstractProxyModel*>(completer->completionModel())->mapToSource(index);
+            if (source.isValid() && source.row() < indexes.size()) ChooseFunction(indexes[source.row()]);
+          });
+}
+
+QList<QPair<QString, int>> CButtonEditorDlg::MatchingFunctions(const QString& text) const {
+  QList<QPair<QString, int>> matches;
+  const CFunctionList& functions = m_doc.m_functions;
+  for (int i = 0; i < functions.GetCount(); ++i) {
+    const QString name = QString::fromLocal8Bit(functions.GetName(i).c_str());
+    const QString label = QString::fromLocal8Bit(functions.GetLabel(i).c_str());
+    const QString group = QString::fromLocal8Bit(functions.GetGroupNameOf(i, m_doc.m_functionGroups).c_str());
+    if (name.contains(text, Qt::CaseInsensitive) || label.contains(text, Qt::CaseInsensitive)) {
+      matches.append({QString("%1 \u2014 %2 [%3]").arg(name, group, label), i});
+    }
+  }
+  return matches;
+}
+
+void CButtonEditorDlg::ChooseFunction(int functionIndex) {
+  const QString group =
+      QString::fromLocal8Bit(m_doc.m_functions.GetGroupNameOf(functionIndex, m_doc.m_functionGroups).c_str());
+  const QString name = QString::fromLocal8Bit(m_doc.m_functions.GetName(functionIndex).c_str());
+  // The same handlers run as when the user picks in the two choices.
+  m_groupChoice->setCurrentIndex(m_groupChoice->findText(group));
+  m_functionChoice->setCurrentIndex(m_functionChoice->findText(name));
 }
 
 void CButtonEditorDlg::ShowChoices(QComboBox* box, const CChoiceList& choices) {

@@ -21,6 +21,13 @@ class CButtonEditorDlg : public QDialog {
   QPushButton* ClearButton() const { return m_clear; }
   QPushButton* OkButton() const { return m_ok; }
   QPushButton* CancelButton() const { return m_cancel; }
+  QLineEdit* FilterField() const { return m_filter; }
+  // The functions of every group whose name or label holds the text (letter
+  // case ignored), as "Name — Group" entries with their function indexes.
+  QList<QPair<QString, int>> MatchingFunctions(const QString& text) const;
+  // Selects the function's group and then the function in the two choices,
+  // as if the user had picked them.
+  void ChooseFunction(int functionIndex);
   int CurrentFunction() const { return m_currentFunction; }
 
  public slots:
@@ -33,6 +40,7 @@ class CButtonEditorDlg : public QDialog {
 
  private:
   void BuildControls();
+  void BuildFilter(const class CDialogUnits& du);
   void OnInitDialog();
   void FillFunctionChoice(int groupNumber, int selected);
   static void ShowChoices(QComboBox* box, const CChoiceList& choices);
@@ -52,4 +60,5 @@ class CButtonEditorDlg : public QDialog {
   QPushButton* m_clear = nullptr;
   QPushButton* m_ok = nullptr;
   QPushButton* m_cancel = nullptr;
+  QLineEdit* m_filter = nullptr;
 };

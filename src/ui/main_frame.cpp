@@ -2,11 +2,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QMenuBar>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -18,19 +17,23 @@
 #include <QVBoxLayout>
 
 #include "app/varnel_doc.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "ui/panel_painter.h"
 #include "ui/qt_prompts.h"
 #include "ui/varnel_app.h"
-#include "ui/panel_painter.h"
 #include "ui/varnel_view.h"
 #include "ui/wait_dlg.h"
-#include "platform/paths.h"
-#include "platform/file_io.h"
 
 CMainFrame::CMainFrame(CVarnelApp& app) : m_app(app) {
   m_view = new CVarnelView(app, this);
   setCentralWidget(m_view);
   m_app.QtPrompts().SetView(m_view);
   BuildMenus();
+  connect(&m_app.History(), &CDocumentHistory::DocumentRestored, this, [this] {
+    UpdateTitle();
+    m_view->update();
+  });
   resize(1590, 881 + menuBar()->sizeHint().height());
   UpdateTitle();
 }
@@ -91,6 +94,17 @@ void CMainFrame::BuildMenus() {
   RebuildRecentFiles();
 
   QMenu* edit = menuBar()->addMenu("&Edit");
+  // Undo and redo name the change they take back ("Undo Assign PVW 1 to button 100").
+  QUndoStack& history = m_app.History().Stack();
+  QAction* undo = history.createUndoAction(this, "Undo");
+  undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  QAction* redo = history.createRedoAction(this, "Redo");
+  redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  edit->addAction(undo);
+  edit->addAction(redo);
+  m_actions[ID_EDIT_UNDO] = undo;
+  m_actions[ID_EDIT_REDO] = redo;
+  edit->addSeparator();
   AddCommand(edit, "Button Brightness", ID_BUTTON_BRIGHTNESS, {})->setStatusTip("Change PWM LED and Light attributes");
   AddCommand(edit, "Chassis Connection Attributes", ID_CHASSIS_CONNECTION, {});
   AddCommand(edit, "Monitor Wall Configuration", ID_MONITOR_WALL, {});
@@ -189,6 +203,7 @@ bool CMainFrame::SaveTo(const QString& path) {
     return false;
   }
   m_path = QFileInfo(path).absoluteFilePath();
+  m_app.History().MarkSaved();
   m_app.RecentFiles().Add(m_path);
   RebuildRecentFiles();
   UpdateTitle();
@@ -244,9 +259,11 @@ void CMainFrame::OnRetrieveConfiguration() {
     Prompts().Message("Error fetching configuration file from target");
     return;
   }
-  std::string path;  // empty: the receive file
-  doc.m_confFileParser.ReadConfigFile(doc, path);
-  doc.SetModifiedFlag(true);
+  m_app.History().Record([&doc] {
+    std::string path;  // empty: the receive file
+    doc.m_confFileParser.ReadConfigFile(doc, path);
+    doc.SetModifiedFlag(true);
+  }, "Retrieve Configuration From Target");
   UpdateTitle();
   RepaintView();
 }
@@ -280,8 +297,10 @@ void CMainFrame::OnImportTargetConfiguration() {
   const auto chosen = Prompts().ChooseFile(TargetConfigurationChooser("Import Configuration File"));
   if (!chosen) return;
   CVarnelDoc& doc = m_app.Document();
-  std::string path = WithDefaultExtension(*chosen, "xpy");
-  if (doc.m_confFileParser.ReadConfigFile(doc, path) == 1) doc.SetModifiedFlag(true);
+  m_app.History().Record([&doc, &chosen] {
+    std::string path = WithDefaultExtension(*chosen, "xpy");
+    if (doc.m_confFileParser.ReadConfigFile(doc, path) == 1) doc.SetModifiedFlag(true);
+  }, "Import Target Configuration");
   UpdateTitle();
   RepaintView();
 }

@@ -10,7 +10,8 @@ static void InitResources() { Q_INIT_RESOURCE(varnel); }
 CVarnelApp::CVarnelApp()
     : m_settings(QString::fromStdString(paths::ConfigDir() + "/varnel.conf"), QSettings::IniFormat),
       m_recentFiles(m_settings),
-      m_doc(std::make_unique<CVarnelDoc>()) {
+      m_doc(std::make_unique<CVarnelDoc>()),
+      m_history(std::make_unique<CDocumentHistory>(*m_doc, m_transfer)) {
   InitResources();
   SetPrompts(&m_prompts);
 }
@@ -22,7 +23,9 @@ CVarnelApp::~CVarnelApp() {
 }
 
 bool CVarnelApp::NewDocument() {
-  return m_doc->OnNewDocument(m_functionDefFile, [this] { m_rollCall.Start(); });
+  if (!m_doc->OnNewDocument(m_functionDefFile, [this] { m_rollCall.Start(); })) return false;
+  m_history->Reset();
+  return true;
 }
 
 bool CVarnelApp::OpenDocument(const std::string& path, std::string& error) {
@@ -30,6 +33,7 @@ bool CVarnelApp::OpenDocument(const std::string& path, std::string& error) {
   if (!LoadDocumentFile(*m_doc, path, error, [&targetName](const std::string& name) { targetName = name; })) {
     return false;
   }
+  m_history->Reset();
   m_rollCall.Start([this, targetName] {
     if (m_devices.FindDevice(targetName) < 0) {
       Prompts().Message("Cannot Find Target Device from saved file " + targetName);

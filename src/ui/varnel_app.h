@@ -10,6 +10,7 @@
 #include "net/device_directory.h"
 #include "net/target_socket.h"
 #include "ui/qt_prompts.h"
+#include "ui/document_history.h"
 #include "ui/recent_file_list.h"
 #include "ui/roll_call_runner.h"
 
@@ -34,6 +35,7 @@ class CVarnelApp : public QObject {
   CDeviceDirectory& Devices() { return m_devices; }
   CTargetSocket& TargetSocket() { return m_targetSocket; }
   CRollCallRunner& RollCallRunner() { return m_rollCall; }
+  CDocumentHistory& History() { return *m_history; }
   CMainFrame* MainFrame() { return m_frame.get(); }
   CQtPrompts& QtPrompts() { return m_prompts; }
   QSettings& Settings() { return m_settings; }
@@ -56,5 +58,6 @@ class CVarnelApp : public QObject {
   CRollCallRunner m_rollCall{m_devices};
   CQtPrompts m_prompts;
   std::unique_ptr<CVarnelDoc> m_doc;
+  std::unique_ptr<CDocumentHistory> m_history;
   std::unique_ptr<CMainFrame> m_frame;
 };

@@ -1,9 +1,16 @@
 #include "ui/varnel_view.h"
 
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "app/varnel_doc.h"
+#include "panel/panel_button.h"
 #include "ui/button_editor_dlg.h"
 #include "ui/main_frame.h"
 #include "ui/panel_painter.h"
@@ -11,7 +18,7 @@
 
 CVarnelView::CVarnelView(CVarnelApp& app, QWidget* parent) : QWidget(parent), m_app(app) {
   setAutoFillBackground(true);
-  setMouseTracking(false);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void CVarnelView::paintEvent(QPaintEvent*) {
@@ -19,14 +26,112 @@ void CVarnelView::paintEvent(QPaintEvent*) {
   PaintCurrentPanel(painter, m_app.Document(), m_app.Transfer().TargetAddressingMode(), size());
 }
 
+CVarnelView::ButtonAt CVarnelView::FindButtonAt(const QPoint& point) {
+  ButtonAt at;
+  // The panel's click routine finds the block and button under the point;
+  // here it only reports what it found.
+  m_app.Document().CurrentPanel().OnClick(point.x(), point.y(), [&at](CPanelButton& button, int32_t number) {
+    at.button = &button;
+    at.number = number;
+  });
+  return at;
+}
+
+QString CVarnelView::ToolTipFor(const ButtonAt& at) const {
+  if (!at.button) return {};
+  const CVarnelDoc& doc = m_app.Document();
+  const int f = at.button->GetFunction();
+  QString text = QString("Button %1").arg(at.number);
+  if (f < 0 || f >= doc.m_functions.GetCount()) return text + "\nNo function";
+  text += QString("\n%1 (%2)")
+              .arg(QString::fromLocal8Bit(doc.m_functions.GetName(f).c_str()),
+                   QString::fromLocal8Bit(doc.m_functions.GetGroupNameOf(f, doc.m_functionGroups).c_str()));
+  text += QString("\nGroup %1, operation code %2").arg(doc.m_functions.GetGroupNumber(f)).arg(doc.m_functions.GetOpcode(f));
+  return text;
+}
+
+void CVarnelView::ChangeButton(const ButtonAt& at, const std::function<void()>& change) {
+  if (!at.button) return;
+  CVarnelDoc& doc = m_app.Document();
+  CPanelButton* button = at.button;
+  const int32_t number = at.number;
+  m_app.History().Record(change, [&doc, button, number] {
+    const int f = button->GetFunction();
+    if (f < 0) return QString("Clear button %1").arg(number);
+    return QString("Assign %1 to button %2").arg(QString::fromLocal8Bit(doc.m_functions.GetLabel(f).c_str())).arg(number);
+  });
+  update();
+  if (auto* frame = m_app.MainFrame()) frame->UpdateTitle();
+}
+
+void CVarnelView::EditButton(const ButtonAt& at) {
+  ChangeButton(at, [this, &at] {
+    CButtonEditorDlg editor(m_app.Document(), *at.button, at.number, this);
+    editor.exec();
+  });
+}
+
+void CVarnelView::CopyFunction(const ButtonAt& at) {
+  if (!at.button) return;
+  m_copiedFunction = at.button->GetFunction();
+  m_hasCopied = true;
+}
+
+void CVarnelView::PasteFunction(const ButtonAt& at) {
+  if (!m_hasCopied) return;
+  ChangeButton(at, [this, &at] {
+    at.button->SetFunction(m_copiedFunction);
+    m_app.Document().SetModifiedFlag(true);
+  });
+}
+
+void CVarnelView::ClearFunction(const ButtonAt& at) {
+  ChangeButton(at, [this, &at] {
+    at.button->SetFunction(-1);
+    m_app.Document().SetModifiedFlag(true);
+  });
+}
+
 void CVarnelView::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
   if (event->button() != Qt::LeftButton) return;
-  const QPoint at = event->position().toPoint();
-  CVarnelDoc& doc = m_app.Document();
-  doc.CurrentPanel().OnClick(at.x(), at.y(), [this, &doc](CPanelButton& button, int32_t number) {
-    CButtonEditorDlg editor(doc, button, number, this);
-    editor.exec();
-    if (auto* frame = m_app.MainFrame()) frame->UpdateTitle();
-  });
+  const ButtonAt at = FindButtonAt(event->position().toPoint());
+  if (at.button) EditButton(at);
+}
+
+void CVarnelView::contextMenuEvent(QContextMenuEvent* event) {
+  const ButtonAt at = FindButtonAt(event->pos());
+  if (!at.button) return;
+  QMenu menu(this);
+  menu.addAction("Copy Function", [this, at] { CopyFunction(at); });
+  menu.addAction("Paste Function", [this, at] { PasteFunction(at); })->setEnabled(m_hasCopied);
+  menu.addAction("Clear Function", [this, at] { ClearFunction(at); });
+  menu.addSeparator();
+  menu.addAction(QString::fromUtf8("Edit\u2026"), [this, at] { EditButton(at); });
+  menu.exec(event->globalPos());
+}
+
+void CVarnelView::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopyFunction(FindButtonAt(mapFromGlobal(QCursor::pos())));
+  } else if (event->matches(QKeySequence::Paste)) {
+    PasteFunction(FindButtonAt(mapFromGlobal(QCursor::pos())));
+  } else {
+    QWidget::keyPressEvent(event);
+  }
+}
+
+bool CVarnelView::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = ToolTipFor(FindButtonAt(help->pos()));
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), text, this);
+    }
+    return true;
+  }
+  return QWidget::event(event);
 }

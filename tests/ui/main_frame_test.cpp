@@ -99,7 +99,7 @@ class MainFrameTest : public QObject {
         "Target|-|Import Target Configuration From File|Export Target Configuration To File|-|Import New "
         "Function Table File|Export Function Table|Change Function Table File|-|&Print...|Print Pre&view|P&rint "
         "Setup...|-|Sen&d...|-|Recent File|-|E&xit",
-        "&Edit: Button Brightness|Chassis Connection Attributes|Monitor Wall Configuration|Miscellaneous Parameters",
+        "&Edit: Undo|Redo|-|Button Brightness|Chassis Connection Attributes|Monitor Wall Configuration|Miscellaneous Parameters",
         "System: System Info",
         "Communications: Select Target to Configure|Show Target Info|Specify Target IP Address",
         "&Help: &Help Topics|-|&About Varnel...",

@@ -1,0 +1,147 @@
+// Undo and redo, copy and paste of button functions, the editor's filter and
+// the button tooltips.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/varnel_doc.h"
+#include "panel/panel_button.h"
+#include "platform/prompts.h"
+#include "test_support.h"
+#include "ui/button_editor_dlg.h"
+#include "ui/main_frame.h"
+#include "ui/varnel_app.h"
+#include "ui/varnel_view.h"
+
+class EditingComfortTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() {
+    test_support::IsolateConfig();
+    m_app = std::make_unique<CVarnelApp>();
+    m_app->FunctionDefFile().UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
+    SetPrompts(&m_prompts);
+    QVERIFY(m_app->InitInstance({}));
+    m_prompts = CRecordingPrompts();
+  }
+  void cleanup() {
+    SetPrompts(nullptr);
+    m_app.reset();
+  }
+
+  void assignUndoRedoAcrossASave() {
+    CVarnelDoc& doc = m_app->Document();
+    CMainFrame* frame = m_app->MainFrame();
+    CVarnelView* view = frame->View();
+    const CVarnelView::ButtonAt at = At(100);
+    const int original = at.button->GetFunction();
+    const int take = doc.m_functions.FindFunction(3, 6);
+
+    // Assign through the editor, as a click does.
+    QTimer::singleShot(0, [] {
+      auto* editor = qobject_cast<CButtonEditorDlg*>(QApplication::activeModalWidget());
+      QVERIFY(editor);
+      editor->GroupChoice()->setCurrentIndex(editor->GroupChoice()->findText("Transition Control"));
+      editor->FunctionChoice()->setCurrentIndex(editor->FunctionChoice()->findText("Transition Take"));
+      editor->OkButton()->click();
+    });
+    view->EditButton(at);
+    QCOMPARE(at.button->GetFunction(), take);
+    QCOMPARE(frame->Action(CMainFrame::ID_EDIT_UNDO)->text(), QString("Undo Assign TAKE to button 100"));
+    QVERIFY(doc.IsModified());
+    QCOMPARE(frame->windowTitle(), QString("Untitled* - Varnel"));
+
+    // Save: the history stays, the document is clean.
+    const std::string path = test_support::MakeTempDir() + "/saved.varn";
+    m_prompts.chooserAnswers = {path};
+    QVERIFY(frame->SaveDocument());
+    QVERIFY(!doc.IsModified());
+    QVERIFY(frame->Action(CMainFrame::ID_EDIT_UNDO)->isEnabled());
+
+    frame->Action(CMainFrame::ID_EDIT_UNDO)->trigger();
+    QCOMPARE(At(100).button->GetFunction(), original);
+    QVERIFY(doc.IsModified());
+    QCOMPARE(frame->windowTitle(), QString("saved.varn* - Varnel"));
+
+    frame->Action(CMainFrame::ID_EDIT_REDO)->trigger();
+    QCOMPARE(At(100).button->GetFunction(), take);
+    QVERIFY2(!doc.IsModified(), "redo back to the saved state clears the modified flag");
+    QCOMPARE(frame->windowTitle(), QString("saved.varn - Varnel"));
+  }
+
+  void pasteOntoAnotherButtonAndUndo() {
+    CVarnelView* view = m_app->MainFrame()->View();
+    const int source = At(157).button->GetFunction();
+    const int before = At(100).button->GetFunction();
+    QVERIFY(source != before);
+    view->CopyFunction(At(157));
+    view->PasteFunction(At(100));
+    QCOMPARE(At(100).button->GetFunction(), source);
+    QCOMPARE(m_app->MainFrame()->Action(CMainFrame::ID_EDIT_UNDO)->text(),
+             QString("Undo Assign ") + QString::fromStdString(m_app->Document().m_functions.GetLabel(source)) +
+                 " to button 100");
+    m_app->MainFrame()->Action(CMainFrame::ID_EDIT_UNDO)->trigger();
+    QCOMPARE(At(100).button->GetFunction(), before);
+    QVERIFY(!m_app->Document().IsModified());
+
+    view->ClearFunction(At(100));
+    QCOMPARE(At(100).button->GetFunction(), -1);
+    QCOMPARE(m_app->MainFrame()->Action(CMainFrame::ID_EDIT_UNDO)->text(), QString("Undo Clear button 100"));
+  }
+
+  void theFilterFindsTransitionTakeByTypingTake() {
+    CVarnelDoc& doc = m_app->Document();
+    CPanelButton* button = doc.CurrentPanel().FindButton(100);
+    CButtonEditorDlg editor(doc, *button, 100);
+    editor.show();
+    QTest::keyClicks(editor.FilterField(), "take");
+    QCompleter* completer = editor.FilterField()->completer();
+    QVERIFY(completer->completionCount() >= 2);  // "Transition Abort Take" and "Transition Take"
+    int row = -1;
+    for (int i = 0; i < completer->completionCount(); ++i) {
+      completer->setCurrentRow(i);
+      if (completer->currentCompletion().startsWith("Transition Take ")) row = i;
+    }
+    QVERIFY(row >= 0);
+    QAbstractItemView* popup = completer->popup();
+    popup->setCurrentIndex(completer->completionModel()->index(row, 0));
+    QTest::keyClick(popup, Qt::Key_Return);
+    QCOMPARE(editor.GroupChoice()->currentText(), QString("Transition Control"));
+    QCOMPARE(editor.FunctionChoice()->currentText(), QString("Transition Take"));
+    QCOMPARE(editor.CurrentFunction(), doc.m_functions.FindFunction(3, 6));
+    // The specified controls still decide: OK stores the function shown.
+    editor.OkButton()->click();
+    QCOMPARE(button->GetFunction(), doc.m_functions.FindFunction(3, 6));
+  }
+
+  void theTooltipOfButton157() {
+    CVarnelView* view = m_app->MainFrame()->View();
+    const CVarnelDoc& doc = m_app->Document();
+    const CVarnelView::ButtonAt at = At(157);
+    QVERIFY(at.button);
+    const int f = at.button->GetFunction();
+    QCOMPARE(QString::fromStdString(doc.m_functions.GetName(f)), QString("Transition Backup"));
+    QCOMPARE(view->ToolTipFor(at),
+             QString("Button 157\nTransition Backup (Transition Control)\nGroup 6, operation code 0"));
+  }
+
+ private:
+  // The button with that number as the view finds it under its centre.
+  CVarnelView::ButtonAt At(int number) {
+    CVarnelView* view = m_app->MainFrame()->View();
+    view->resize(1590, 881);
+    view->grab();  // lays the panel out for this size
+    const CRect r = m_app->Document().CurrentPanel().FindButton(number)->GetRect();
+    const auto at = view->FindButtonAt(QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    if (!at.button || at.number != number) qWarning("button %d not found under its centre", number);
+    return at;
+  }
+
+  std::unique_ptr<CVarnelApp> m_app;
+  CRecordingPrompts m_prompts;
+};
+
+QTEST_MAIN(EditingComfortTest)
+#include "editing_comfort_test.moc"
