@@ -85,6 +85,7 @@ void CButtonEditorDlg::BuildFilter(const CDialogUnits& du) {
   m_filter = new QLineEdit(this);
   m_filter->setPlaceholderText("name or label");
   m_filter->setClearButtonEnabled(true);
+  m_filter->setFocus();  // typing at once searches
   du.Place(m_filter, 70, 18, 209, 14);
 
   QStringList entries;

@@ -17,6 +17,11 @@
 #include "ui/varnel_app.h"
 
 CVarnelView::CVarnelView(CVarnelApp& app, QWidget* parent) : QWidget(parent), m_app(app) {
+  // The panel is drawn on the window background of a document view: white,
+  // as in printouts and rendered images.
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
 }
