@@ -20,6 +20,9 @@ QString EntryText(const std::string& name) { return dialog_fields::ToQt(name); }
 
 CSelectPanelDlg::CSelectPanelDlg(CDeviceDirectory& directory, const std::string& selection, QWidget* parent)
     : QDialog(parent), m_directory(directory), m_selection(selection) {
+  m_fillPanelList = [this](std::vector<std::string>& names, const CCancelFlag& cancel) {
+    return m_directory.FillPanelList(names, &cancel);
+  };
   BuildControls();
   m_subnetMask->SetAddressText(m_directory.GetBroadcastAddress());
 }
@@ -89,9 +92,8 @@ void CSelectPanelDlg::RefreshList() {
 
   std::vector<std::string> names;
   CWaitDlg wait("Refresh List", "Please wait while the devices on the network answer the roll call", this);
-  wait.Run([this, &names](const CWaitDlg::Progress&, const CCancelFlag& cancel) {
-    return m_directory.FillPanelList(names, &cancel);
-  });
+  const PanelListFiller fill = m_fillPanelList;
+  wait.Run([&fill, &names](const CWaitDlg::Progress&, const CCancelFlag& cancel) { return fill(names, cancel); });
 
   m_filling = true;
   m_panelList->clear();
@@ -141,18 +143,20 @@ void CSelectPanelDlg::OnNameEdited(const QString& text) {
   // Typing in the edit field moves the selection to the first entry that
   // begins with what was typed.
   const int row = text.isEmpty() ? -1 : FirstEntryBeginningWith(text);
+  m_typing = true;
   if (row < 0) {
     m_panelList->clearSelection();
-    return;
+  } else {
+    m_panelList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    m_panelList->scrollToItem(m_panelList->item(row));
   }
-  m_panelList->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-  m_panelList->scrollToItem(m_panelList->item(row));
+  m_typing = false;
 }
 
 void CSelectPanelDlg::OnSelectionChanged() {
   if (m_filling) return;
   const auto selected = m_panelList->selectedItems();
-  if (!selected.isEmpty() && !m_nameEdit->hasFocus()) m_nameEdit->setText(selected.first()->text());
+  if (!selected.isEmpty() && !m_typing) m_nameEdit->setText(selected.first()->text());
   const std::string name = SelectedName();
   const int slot = name.empty() ? -1 : m_directory.FindDevice(name);
   if (slot == -1) return;  // the fields keep what they show

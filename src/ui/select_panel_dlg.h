@@ -5,10 +5,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "ui/ip_address_edit.h"
 
+class CCancelFlag;
 class CDeviceDirectory;
 
 // "Select Panel To Configure": the panels that answered a roll call, sent
@@ -21,6 +24,11 @@ class CSelectPanelDlg : public QDialog {
   Q_OBJECT
  public:
   CSelectPanelDlg(CDeviceDirectory& directory, const std::string& selection, QWidget* parent = nullptr);
+
+  // Runs the roll call and gives the names of the panels found; by default
+  // the directory's FillPanelList. Runs on a worker thread.
+  using PanelListFiller = std::function<bool(std::vector<std::string>& names, const CCancelFlag& cancel)>;
+  void SetPanelListFiller(PanelListFiller filler) { m_fillPanelList = std::move(filler); }
 
   // The selection after OK (before it: the one given).
   const std::string& Selection() const { return m_selection; }
@@ -68,8 +76,10 @@ class CSelectPanelDlg : public QDialog {
 
   CDeviceDirectory& m_directory;
   std::string m_selection;
+  PanelListFiller m_fillPanelList;
   bool m_refreshedOnShow = false;
   bool m_filling = false;  // programmatic selection: the six fields stay
+  bool m_typing = false;   // selection follows the edit field: its text stays
 
   QLineEdit* m_nameEdit = nullptr;
   QListWidget* m_panelList = nullptr;
