@@ -1,14 +1,169 @@
 // varnel: the desktop program.
+//
+//   varnel [FILE]                 opens FILE (a document file), or starts a new document
+//   varnel --print FILE           prints FILE's panel on the default printer and exits
+//   varnel --print-to OUT.pdf FILE  writes that page to OUT.pdf instead
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
+#include <QIcon>
+#include <QPainter>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
 
+#include "app/varnel_doc.h"
+#include "panel/panel.h"
+#include "panel/panel_draw_data.h"
+#include "platform/prompts.h"
+#include "ui/panel_painter.h"
 #include "ui/varnel_app.h"
 
+namespace {
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+// The client size the printed drawing is laid out for: the main window's
+// default view size, since no window is shown when printing.
+constexpr int kPrintWidth = 1590;
+constexpr int kPrintHeight = 881;
+
+// True when the command line asks for something that shows no window (help,
+// version, printing), so that it also works without a display.
+bool RunsWithoutWindow(int argc, char** argv) {
+  static const char* const kOptions[] = {"-h", "--help", "--help-all", "-v", "--version", "-p", "--print"};
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--") == 0) return false;
+    if (std::strncmp(arg, "--print-to", 10) == 0) return true;
+    for (const char* option : kOptions) {
+      if (std::strcmp(arg, option) == 0) return true;
+    }
+  }
+  return false;
+}
+
+int UsageError(const QCommandLineParser& parser, const QString& message) {
+  std::fprintf(stderr, "varnel: %s\n\n%s", qPrintable(message), qPrintable(parser.helpText()));
+  return kExitUsage;
+}
+
+// Opens the document as File Open does in a running program (whose panels
+// carry the VELKOR type), without the roll call: printing touches no network.
+std::unique_ptr<CVarnelDoc> OpenForPrinting(const QString& path) {
+  auto doc = std::make_unique<CVarnelDoc>();
+  std::string error;
+  if (!LoadDocumentFile(*doc, path.toStdString(), error)) {
+    Prompts().Message(error);
+    return nullptr;
+  }
+  doc->CurrentPanel().SetType(CPanel::kVelkorType);
+  return doc;
+}
+
+// Prints the current panel of the document `path` on one landscape page,
+// scaled to fit: on the default printer, or as a PDF file when `pdfPath` is
+// given.
+int PrintDocument(const QString& path, const QString& pdfPath) {
+  const auto doc = OpenForPrinting(path);
+  if (!doc) return kExitFailure;
+
+  // Screen resolution: the drawing's pixel-sized fonts and lines keep the
+  // proportions they have in the window; the page scale does the rest.
+  QPrinter printer(QPrinter::ScreenResolution);
+  if (pdfPath.isEmpty()) {
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull()) {
+      Prompts().Message("No default printer is set up: choose one in the system's printer settings, or use --print-to FILE.pdf.");
+      return kExitFailure;
+    }
+    printer.setPrinterName(defaultPrinter.printerName());
+  } else {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfPath);
+  }
+  printer.setDocName(QFileInfo(path).fileName());
+  printer.setPageOrientation(QPageLayout::Landscape);
+
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    Prompts().Message(pdfPath.isEmpty() ? std::string("The printer could not be started.")
+                                        : "Cannot write " + pdfPath.toStdString());
+    return kExitFailure;
+  }
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const double scale = std::min(static_cast<double>(page.width()) / kPrintWidth,
+                                static_cast<double>(page.height()) / kPrintHeight);
+  painter.scale(scale, scale);
+  PaintCurrentPanel(painter, *doc, PanelDrawData::kAddressByName, QSize(kPrintWidth, kPrintHeight));
+  const bool ended = painter.end();
+  if (!ended || printer.printerState() == QPrinter::Error) {
+    Prompts().Message(pdfPath.isEmpty() ? std::string("The page could not be printed.")
+                                        : "Cannot write " + pdfPath.toStdString());
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Without a display the offscreen platform still answers --help, --version,
+  // printing and usage errors; a window then cannot be opened (see below).
+  const bool windowless = RunsWithoutWindow(argc, argv);
+  const bool noDisplay = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
+  const bool offscreenForced = std::getenv("QT_QPA_PLATFORM") == nullptr && (windowless || noDisplay);
+  if (offscreenForced) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // QApplication takes Qt's own options (-platform, -style, ...) off the
+  // command line; the parser sees the rest.
   QApplication qapp(argc, argv);
   QApplication::setApplicationName("Varnel");
   QApplication::setApplicationVersion(VARNEL_VERSION);
-  QStringList documents = QApplication::arguments().mid(1);
+  QApplication::setDesktopFileName("varnel");
+  QApplication::setWindowIcon(QIcon::fromTheme("varnel"));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Configures the button panel of a broadcast master-control installation.\n"
+      "Without FILE, starts a new document.");
+  const QCommandLineOption helpOption = parser.addHelpOption();
+  const QCommandLineOption versionOption = parser.addVersionOption();
+  const QCommandLineOption printOption({"p", "print"}, "Print the panel of FILE on the default printer and exit.");
+  const QCommandLineOption printToOption(
+      "print-to", "Print the panel of FILE to the PDF file OUT.pdf instead of a printer, and exit.", "OUT.pdf");
+  parser.addOption(printOption);
+  parser.addOption(printToOption);
+  parser.addPositionalArgument("FILE", "The document file to open (or to print).", "[FILE]");
+
+  if (!parser.parse(QApplication::arguments())) return UsageError(parser, parser.errorText());
+  if (parser.isSet(helpOption) || parser.isSet("help-all")) {
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return kExitOk;
+  }
+  if (parser.isSet(versionOption)) {
+    std::printf("varnel %s\n", VARNEL_VERSION);
+    return kExitOk;
+  }
+  const QStringList documents = parser.positionalArguments();
+  if (documents.size() > 1) return UsageError(parser, "give one document file at most");
+
+  if (parser.isSet(printOption) || parser.isSet(printToOption)) {
+    if (documents.isEmpty()) return UsageError(parser, "printing needs a document FILE");
+    const QString pdfPath = parser.value(printToOption);
+    if (parser.isSet(printToOption) && pdfPath.isEmpty()) return UsageError(parser, "--print-to needs a file name");
+    return PrintDocument(documents.first(), pdfPath);
+  }
+
+  if (offscreenForced && QGuiApplication::platformName() == "offscreen") {
+    std::fprintf(stderr, "varnel: no display to open the window on (DISPLAY is not set)\n");
+    return kExitFailure;
+  }
   CVarnelApp app;
-  if (!app.InitInstance(documents)) return 1;
+  if (!app.InitInstance(documents)) return kExitFailure;
   return QApplication::exec();
 }
