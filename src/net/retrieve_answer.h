@@ -25,7 +25,9 @@ class CRetrieveAnswer {
     size_t bodySize = 0;
   };
 
-  // Takes at most BytesWanted() bytes from the front of `data`.
+  // Takes bytes from the front of `data`, never beyond the end of the
+  // message: the rest of a header and, once it is accepted, the file's bytes
+  // that follow it in the same piece.
   Piece Feed(const uint8_t* data, size_t size);
 
   State GetState() const { return m_state; }
