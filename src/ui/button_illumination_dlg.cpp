@@ -1,5 +1,10 @@
 #include "ui/button_illumination_dlg.h"
 
+#include <QPainter>
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "config/dsp_pwm_section.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
@@ -7,6 +12,48 @@
 namespace {
 constexpr int kFirstRowTop = 22;
 constexpr int kRowPitch = 18;
+
+// A description whose first run of tabs starts a second column, so that
+// the ranges the descriptions state after their tabs line up, whatever the
+// font. Further tabs are ordinary tab stops.
+class CTabbedText : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  // Where the text after the first tabs starts, in pixels.
+  void SetColumn(int column) {
+    m_column = column;
+    update();
+  }
+  // The width of the text before the first tab.
+  int FirstPartWidth() const { return fontMetrics().horizontalAdvance(Split().first); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const auto [first, rest] = Split();
+    const QRect r = contentsRect();
+    painter.drawText(r, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, first);
+    if (rest) {
+      painter.drawText(r.adjusted(m_column, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, *rest);
+    }
+  }
+
+ private:
+  // The text before the first tab, and the text after the tabs that follow
+  // it (none when there is no tab).
+  std::pair<QString, std::optional<QString>> Split() const {
+    const QString t = text();
+    const qsizetype tab = t.indexOf('\t');
+    if (tab < 0) return {t, std::nullopt};
+    qsizetype restStart = tab;
+    while (restStart < t.size() && t[restStart] == '\t') ++restStart;
+    return {t.left(tab), t.mid(restStart)};
+  }
+
+  int m_column = 0;
+};
 }  // namespace
 
 CButtonIlluminationDlg::CButtonIlluminationDlg(CDspPwmSection& section, QWidget* parent)
@@ -18,7 +65,7 @@ CButtonIlluminationDlg::CButtonIlluminationDlg(CDspPwmSection& section, QWidget*
 void CButtonIlluminationDlg::BuildControls() {
   setWindowTitle("Button Illumination Characteristics");
   const CDialogUnits du(*this);
-  setFixedSize(du.Size(330, kFirstRowTop + kRowPitch * kRowCount + 4));
+  setFixedSize(du.Size(362, kFirstRowTop + kRowPitch * kRowCount + 4));
 
   auto* valueCaption = new QLabel("PWM Value", this);
   valueCaption->setAlignment(Qt::AlignCenter);
@@ -32,16 +79,16 @@ void CButtonIlluminationDlg::BuildControls() {
     du.Place(value, 14, top, 50, 14);
     value->setAlignment(Qt::AlignCenter);
     m_values[static_cast<size_t>(row)] = value;
-    auto* description = new QLabel(this);
-    du.Place(description, 76, top + 3, 180, 10);
+    auto* description = new CTabbedText(this);
+    du.Place(description, 76, top + 3, 224, 10);
     m_descriptions[static_cast<size_t>(row)] = description;
   }
 
   m_ok = new QPushButton("OK", this);
-  du.Place(m_ok, 273, 7, 50, 14);
+  du.Place(m_ok, 305, 7, 50, 14);
   m_ok->setDefault(true);
   m_cancel = new QPushButton("Cancel", this);
-  du.Place(m_cancel, 273, 24, 50, 14);
+  du.Place(m_cancel, 305, 24, 50, 14);
   connect(m_ok, &QPushButton::clicked, this, &CButtonIlluminationDlg::accept);
   connect(m_cancel, &QPushButton::clicked, this, &CButtonIlluminationDlg::reject);
 }
@@ -56,6 +103,11 @@ void CButtonIlluminationDlg::OnInitDialog() {
     Description(row)->setText(dialog_fields::ToQt(comment));
     m_comments[static_cast<size_t>(row)] = comment;
   }
+  // One column for the text after the tabs, two characters past the widest first part.
+  int column = 0;
+  for (QLabel* d : m_descriptions) column = std::max(column, static_cast<CTabbedText*>(d)->FirstPartWidth());
+  column += CDialogUnits(*this).Size(8, 0).width();
+  for (QLabel* d : m_descriptions) static_cast<CTabbedText*>(d)->SetColumn(column);
 }
 
 void CButtonIlluminationDlg::accept() {

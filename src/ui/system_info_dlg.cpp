@@ -19,9 +19,9 @@ void CSystemInfoDlg::BuildControls() {
   int top = 8;
   auto field = [&](const char* caption) {
     auto* label = new QLabel(caption, this);
-    du.Place(label, 7, top + 2, 52, 8);
+    du.Place(label, 7, top + 2, 56, 8);
     auto* edit = new QLineEdit(this);
-    du.Place(edit, 62, top, 146, 12);
+    du.Place(edit, 66, top, 142, 12);
     top += 18;
     return edit;
   };
