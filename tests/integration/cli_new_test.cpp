@@ -1,0 +1,40 @@
+// varnelctl new: the document a new document gets, from the command line.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/varnel_doc.h"
+#include "functions/function_def_file.h"
+#include "net_test_process.h"
+#include "platform/prompts.h"
+#include "test_support.h"
+
+namespace {
+
+TEST(CliNewTest, AMissingFunctionFileGivesTheMessageAndTheBuiltInTable) {
+  const std::string dir = test_support::MakeTempDir();
+  const std::string out = dir + "/out.varn";
+  const auto run = net_test::RunProgram({"varnelctl", "new", out, "--functions", "/nonexistent"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "Can't open a function definition file.  Setting defaults function list.\n");
+
+  // The bytes are those of a new document on the built-in table.
+  auto expected = std::make_unique<CVarnelDoc>();
+  CFunctionDefFile defs;
+  defs.UseOnlyFile("/nonexistent");
+  CRecordingPrompts prompts;
+  ScopedPrompts scope(prompts);
+  expected->OnNewDocument(defs);
+  EXPECT_EQ(test_support::ReadFile(out), expected->SaveToBytes());
+}
+
+TEST(CliNewTest, UsageAndWriteErrors) {
+  EXPECT_EQ(net_test::RunProgram({"varnelctl", "new"}).exitCode, 2);
+  EXPECT_EQ(net_test::RunProgram({"varnelctl", "new", "a", "b"}).exitCode, 2);
+  EXPECT_EQ(net_test::RunProgram({"varnelctl", "new", "x.varn", "--bogus", "1"}).exitCode, 2);
+  const auto run = net_test::RunProgram({"varnelctl", "new", "/nonexistent-folder/x.varn"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.err.find("/nonexistent-folder/x.varn"), std::string::npos);
+}
+
+}  // namespace
