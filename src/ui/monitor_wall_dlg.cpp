@@ -39,8 +39,11 @@ CMonitorWallDlg::CMonitorWallDlg(CMonitorSwitcherSection& section, QWidget* pare
     : QDialog(parent), m_section(section) {
   BuildControls();
   OnInitDialog();
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+  m_focusConnection =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
 }
+
+CMonitorWallDlg::~CMonitorWallDlg() { disconnect(m_focusConnection); }
 
 void CMonitorWallDlg::AddHelp(QWidget* control, const char* text) { m_helpTexts.emplace_back(control, text); }
 

@@ -23,6 +23,7 @@ class CMonitorWallDlg : public QDialog {
   static constexpr int kRouteCount = CMonitorSwitcherSection::kRouteCount;
 
   CMonitorWallDlg(CMonitorSwitcherSection& section, QWidget* parent = nullptr);
+  ~CMonitorWallDlg() override;
 
   QCheckBox* ActiveBox() const { return m_active; }
   QRadioButton* IpRadio() const { return m_ip; }
@@ -74,4 +75,6 @@ class CMonitorWallDlg : public QDialog {
   QPushButton* m_cancel = nullptr;
   // The help text of each control that has one.
   std::vector<std::pair<QWidget*, const char*>> m_helpTexts;
+  // Ended before the controls go, whose destruction moves the focus.
+  QMetaObject::Connection m_focusConnection;
 };
