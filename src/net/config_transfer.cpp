@@ -54,7 +54,7 @@ constexpr const char* kStepStatusBlock = "while waiting for the operation status
 // The send attempts a byte has; no would-block retries are counted here,
 // since the socket layer waits for room instead of retrying.
 constexpr int kSendAttempts = 100;
-constexpr size_t kChunkSize = 4096;
+constexpr size_t kChunkSize = 65536;
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* format, ...) {
@@ -92,13 +92,21 @@ void TellStopped(SocketStatus status, int timeoutMs, const std::string& step) {
 
 // The receive file is opened before anything is asked of the target, is
 // never reached through a symbolic link and is readable by its owner only.
+// Each retrieval makes a new file: the previous one is removed (only a
+// plain file; anything else in its place makes the open fail), which also
+// spares the file system the flush that rewriting a truncated file costs.
 class CReceiveFile {
  public:
-  explicit CReceiveFile(const std::string& path)
-      : m_fd(path.empty() ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600)) {}
+  explicit CReceiveFile(const std::string& path) : m_fd(path.empty() ? -1 : Create(path)) {}
   ~CReceiveFile() { Close(); }
   CReceiveFile(const CReceiveFile&) = delete;
   CReceiveFile& operator=(const CReceiveFile&) = delete;
+
+  static int Create(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  }
 
   bool IsOpen() const { return m_fd >= 0; }
   bool Write(const uint8_t* data, size_t size) {

@@ -12,7 +12,8 @@ using std::chrono::milliseconds;
 
 constexpr int kIdleMs = 30000;  // a connection that says nothing for this long is closed
 constexpr int kSendTimeoutMs = 10000;
-constexpr size_t kMaxConnections = 32;
+constexpr int kWorkers = 8;
+constexpr size_t kMaxQueued = 32;  // more waiting connections than this are closed
 constexpr size_t kMaxFile = 65531;
 constexpr uint16_t kSendFile = 0x00A1;
 constexpr uint16_t kRequestFile = 0x00A2;
@@ -38,10 +39,7 @@ void Nap(int ms, const CCancelFlag& stop) {
 
 CPanelSim::CPanelSim(CSimOptions options, CCancelFlag& stop) : m_options(std::move(options)), m_stop(stop) {}
 
-CPanelSim::~CPanelSim() {
-  m_stop.Cancel();
-  ReapConnections(true);
-}
+CPanelSim::~CPanelSim() { m_stop.Cancel(); }
 
 void CPanelSim::Log(const std::string& text) {
   if (m_options.verbose) std::fprintf(stderr, "varnel-panel-sim: %s\n", text.c_str());
@@ -92,7 +90,10 @@ bool CPanelSim::Open(std::string& error) {
 void CPanelSim::Run() {
   std::vector<std::thread> threads;
   for (CUdpSocket& socket : m_udpSockets) threads.emplace_back([this, &socket] { AnswerRollCalls(socket); });
-  if (!m_options.refuse) threads.emplace_back([this] { AcceptConnections(); });
+  if (!m_options.refuse) {
+    threads.emplace_back([this] { AcceptConnections(); });
+    for (int i = 0; i < kWorkers; ++i) threads.emplace_back([this] { ServeQueuedConnections(); });
+  }
 
   const auto start = std::chrono::steady_clock::now();
   while (!m_stop.IsCancelled()) {
@@ -103,8 +104,8 @@ void CPanelSim::Run() {
       m_stop.Cancel();
     }
   }
+  m_queueChanged.notify_all();
   for (std::thread& t : threads) t.join();
-  ReapConnections(true);
 }
 
 void CPanelSim::AnswerRollCalls(CUdpSocket& socket) {
@@ -144,33 +145,26 @@ void CPanelSim::AcceptConnections() {
     const SocketResult r = m_listener.Accept(connection, SocketClock::time_point::max(), &m_stop);
     if (r.status == SocketStatus::Cancelled) return;
     if (!r.Ok()) continue;
-    ReapConnections(false);
-    std::lock_guard<std::mutex> lock(m_connectionsMutex);
-    if (m_connections.size() >= kMaxConnections) continue;  // closed as it goes out of scope
-    auto entry = std::make_unique<Connection>();
-    Connection* raw = entry.get();
-    entry->thread = std::thread([this, raw, c = std::move(connection)]() mutable {
-      ServeConnection(std::move(c));
-      raw->done = true;
-    });
-    m_connections.push_back(std::move(entry));
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    if (m_queue.size() >= kMaxQueued) continue;  // closed as it goes out of scope
+    m_queue.push_back(std::move(connection));
+    m_queueChanged.notify_one();
   }
 }
 
-void CPanelSim::ReapConnections(bool all) {
-  std::list<std::unique_ptr<Connection>> finished;
-  {
-    std::lock_guard<std::mutex> lock(m_connectionsMutex);
-    for (auto it = m_connections.begin(); it != m_connections.end();) {
-      if (all || (*it)->done) {
-        finished.push_back(std::move(*it));
-        it = m_connections.erase(it);
-      } else {
-        ++it;
-      }
+void CPanelSim::ServeQueuedConnections() {
+  while (!m_stop.IsCancelled()) {
+    CTcpSocket connection;
+    {
+      std::unique_lock<std::mutex> lock(m_queueMutex);
+      // Wakes at least every 100 ms to see the stop flag.
+      m_queueChanged.wait_for(lock, milliseconds(100), [this] { return !m_queue.empty() || m_stop.IsCancelled(); });
+      if (m_queue.empty()) continue;
+      connection = std::move(m_queue.front());
+      m_queue.pop_front();
     }
+    ServeConnection(std::move(connection));
   }
-  for (auto& c : finished) c->thread.join();
 }
 
 std::vector<uint8_t> CPanelSim::FileAnswer() {

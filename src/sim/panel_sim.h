@@ -1,7 +1,6 @@
 #pragma once
-#include <atomic>
-#include <list>
-#include <memory>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -31,15 +30,11 @@ class CPanelSim {
   void Run();
 
  private:
-  struct Connection {
-    std::thread thread;
-    std::atomic<bool> done{false};
-  };
-
   void AnswerRollCalls(CUdpSocket& socket);
   void AcceptConnections();
+  // A worker: serves queued connections one after another.
+  void ServeQueuedConnections();
   void ServeConnection(CTcpSocket connection);
-  void ReapConnections(bool all);
 
   // The 163 answer to a file request, as this panel sends it.
   std::vector<uint8_t> FileAnswer();
@@ -60,6 +55,9 @@ class CPanelSim {
   std::mutex m_fileMutex;
   std::vector<uint8_t> m_file;  // the last file sent to it
 
-  std::mutex m_connectionsMutex;
-  std::list<std::unique_ptr<Connection>> m_connections;
+  // Accepted connections wait here for a worker; the workers are started
+  // once, so a connection never waits for a thread to be created.
+  std::mutex m_queueMutex;
+  std::condition_variable m_queueChanged;
+  std::deque<CTcpSocket> m_queue;
 };

@@ -1,0 +1,188 @@
+// Sending and retrieving the largest configuration file (65531 bytes) with
+// varnel-panel-sim over loopback, against a plain socket copy of the same
+// bytes: connect, move the message, take the 4-byte reply, close.
+//
+// The simulator is taken from VARNEL_BIN_DIR, else from this program's folder.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/config_transfer.h"
+#include "net/device_directory.h"
+#include "net/target_socket.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+#include "platform/prompts.h"
+#include "platform/socket_listener.h"
+
+namespace {
+constexpr size_t kFileSize = 65531;
+
+std::string LargestFile() {
+  std::string file;
+  file.reserve(kFileSize);
+  while (file.size() < kFileSize) file += "[BUTTON_MAP]\r\n100, 3, 6, Transition Take\r\n";
+  file.resize(kFileSize);
+  return file;
+}
+
+std::string WorkFolder() {
+  static const std::string folder = [] {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/varnel-bench-XXXXXX";
+    return std::string(::mkdtemp(pattern.data()) ? pattern.c_str() : "/tmp");
+  }();
+  return folder;
+}
+
+// varnel-panel-sim on loopback for the whole run.
+class BenchSim {
+ public:
+  explicit BenchSim(const std::string& servePath) {
+    const char* binDir = std::getenv("VARNEL_BIN_DIR");
+    std::string program = (binDir && *binDir ? std::string(binDir) + "/" : paths::ProgramDir()) + "varnel-panel-sim";
+    std::vector<std::string> args = {program,     "--tcp-port", "0", "--udp-port", "0", "--serve", servePath,
+                                     "--exit-after", "600"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) return;
+    m_pid = ::fork();
+    if (m_pid == 0) {
+      ::dup2(out[1], 1);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string text;
+    const std::regex ready("ready udp=\\d+ tcp=(\\d+)");
+    for (int i = 0; i < 50; ++i) {
+      pollfd p{out[0], POLLIN, 0};
+      if (::poll(&p, 1, 100) <= 0) continue;
+      char buffer[128];
+      const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      text.append(buffer, static_cast<size_t>(n));
+      std::smatch m;
+      if (std::regex_search(text, m, ready)) {
+        m_port = std::stoi(m[1]);
+        break;
+      }
+    }
+    ::close(out[0]);
+  }
+  ~BenchSim() {
+    if (m_pid > 0) {
+      ::kill(m_pid, SIGTERM);
+      ::waitpid(m_pid, nullptr, 0);
+    }
+  }
+  int Port() const { return m_port; }
+
+ private:
+  pid_t m_pid = -1;
+  int m_port = 0;
+};
+
+BenchSim& Sim() {
+  static const std::string served = [] {
+    const std::string path = WorkFolder() + "/served.conf";
+    AtomicWriteFile(path, LargestFile());
+    return path;
+  }();
+  static BenchSim sim(served);
+  return sim;
+}
+
+CTransferTarget SimTarget() {
+  CTransferTarget t;
+  t.mode = CConfigTransfer::kAddressByIp;
+  t.host = "127.0.0.1";
+  t.port = Sim().Port();
+  return t;
+}
+
+void BM_SendToSimulator(benchmark::State& state) {
+  if (!Sim().Port()) return state.SkipWithError("varnel-panel-sim did not start");
+  const std::string sendPath = WorkFolder() + "/send.tmp";
+  AtomicWriteFile(sendPath, LargestFile());
+  CRecordingPrompts prompts;
+  ScopedPrompts scoped(prompts);
+  CConfigTransfer transfer;
+  CDeviceDirectory directory;
+  CTargetSocket socket;
+  for (auto _ : state) {
+    if (!transfer.SendFile(SimTarget(), [] { return 1; }, sendPath, directory, socket)) {
+      return state.SkipWithError(prompts.messages.empty() ? "send failed" : prompts.messages.back().c_str());
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
+}
+
+void BM_RetrieveFromSimulator(benchmark::State& state) {
+  if (!Sim().Port()) return state.SkipWithError("varnel-panel-sim did not start");
+  const std::string receivePath = WorkFolder() + "/receive.tmp";
+  CRecordingPrompts prompts;
+  ScopedPrompts scoped(prompts);
+  CConfigTransfer transfer;
+  CDeviceDirectory directory;
+  CTargetSocket socket;
+  for (auto _ : state) {
+    if (!transfer.RetrieveFile(SimTarget(), receivePath, directory, socket)) {
+      return state.SkipWithError(prompts.messages.empty() ? "retrieve failed" : prompts.messages.back().c_str());
+    }
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
+}
+
+// The limit: the same exchange with nothing but the sockets, the peer a
+// thread of this process. `toPeer` is what the client sends, `fromPeer`
+// what it gets back.
+void PlainCopy(benchmark::State& state, size_t toPeer, size_t fromPeer) {
+  CSocketListener listener;
+  if (!listener.Open("127.0.0.1", 0)) return state.SkipWithError("cannot listen");
+  CCancelFlag stop;
+  const std::string payload(std::max(toPeer, fromPeer), 'x');
+  std::thread peer([&] {
+    std::vector<char> buffer(toPeer);
+    for (;;) {
+      CTcpSocket c;
+      if (!listener.Accept(c, SocketClock::time_point::max(), &stop).Ok()) return;
+      if (c.ReceiveExact(buffer.data(), toPeer, 5000, nullptr).Ok()) c.Send(payload.data(), fromPeer, 5000, nullptr);
+    }
+  });
+  std::vector<char> buffer(fromPeer);
+  for (auto _ : state) {
+    CTcpSocket c;
+    if (!c.Connect("127.0.0.1", listener.LocalPort(), 5000, nullptr).Ok() ||
+        !c.Send(payload.data(), toPeer, 5000, nullptr).Ok() ||
+        !c.ReceiveExact(buffer.data(), fromPeer, 5000, nullptr).Ok()) {
+      state.SkipWithError("plain copy failed");
+      break;
+    }
+  }
+  stop.Cancel();
+  peer.join();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
+}
+
+void BM_PlainSendCopy(benchmark::State& state) { PlainCopy(state, kFileSize + 4, 4); }
+void BM_PlainRetrieveCopy(benchmark::State& state) { PlainCopy(state, 4, kFileSize + 4); }
+
+BENCHMARK(BM_SendToSimulator)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PlainSendCopy)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RetrieveFromSimulator)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_PlainRetrieveCopy)->Unit(benchmark::kMicrosecond)->UseRealTime();
+}  // namespace
+
+BENCHMARK_MAIN();
