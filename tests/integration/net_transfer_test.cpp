@@ -188,6 +188,18 @@ TEST_F(TransferTest, SendFaultsEndWithTheirMessage) {
   }
 }
 
+TEST_F(TransferTest, AnEndlessStreamIsReadNoFurtherThanTheFile) {
+  const std::string served = folder + "/served.conf";
+  test_support::WriteFile(served, ServedFile());
+  net_test::Sim sim;
+  ASSERT_TRUE(sim.Start(SimOptions({"--serve", served, "--fault", "endless"})));
+  auto doc = NewDoc();
+  Address(*doc, sim);
+  EXPECT_EQ(transfer.RetrieveConfiguration(*doc, directory, socket), 1);
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_TRUE(test_support::ReadFile(doc->m_receiveFilePath) == test_support::ReadFile(served));
+}
+
 TEST_F(TransferTest, ASlowButSteadyTargetIsNotCutOff) {
   // One byte a second for four bytes: longer than the time-out in all, but
   // never that long without progress.
