@@ -14,13 +14,23 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextBrowser>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include "app/varnel_doc.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "ui/button_illumination_dlg.h"
+#include "ui/chassis_connection_dlg.h"
+#include "ui/function_table_file_dlg.h"
+#include "ui/misc_parameters_dlg.h"
+#include "ui/monitor_wall_dlg.h"
 #include "ui/panel_painter.h"
 #include "ui/qt_prompts.h"
+#include "ui/select_panel_dlg.h"
+#include "ui/system_info_dlg.h"
+#include "ui/target_address_dlg.h"
+#include "ui/target_description_dlg.h"
 #include "ui/varnel_app.h"
 #include "ui/varnel_view.h"
 #include "ui/wait_dlg.h"
@@ -80,7 +90,7 @@ void CMainFrame::BuildMenus() {
   AddCommand(file, "Export Function Table", ID_EXPORT_FUNCTION_TABLE, [this] {
     m_app.FunctionDefFile().ExportFunctionTable(m_app.Document().m_functionGroups, m_app.Document().m_functions);
   });
-  AddCommand(file, "Change Function Table File", ID_CHANGE_FUNCTION_TABLE, {});
+  AddCommand(file, "Change Function Table File", ID_CHANGE_FUNCTION_TABLE, [this] { OnChangeFunctionTableFile(); });
   file->addSeparator();
   AddCommand(file, "&Print...\tCtrl+P", ID_FILE_PRINT, [this] { OnPrint(); });
   AddCommand(file, "Print Pre&view", ID_FILE_PRINT_PREVIEW, [this] { OnPrintPreview(); });
@@ -105,18 +115,21 @@ void CMainFrame::BuildMenus() {
   m_actions[ID_EDIT_UNDO] = undo;
   m_actions[ID_EDIT_REDO] = redo;
   edit->addSeparator();
-  AddCommand(edit, "Button Brightness", ID_BUTTON_BRIGHTNESS, {})->setStatusTip("Change PWM LED and Light attributes");
-  AddCommand(edit, "Chassis Connection Attributes", ID_CHASSIS_CONNECTION, {});
-  AddCommand(edit, "Monitor Wall Configuration", ID_MONITOR_WALL, {});
-  AddCommand(edit, "Miscellaneous Parameters", ID_MISC_PARAMETERS, {});
+  AddCommand(edit, "Button Brightness", ID_BUTTON_BRIGHTNESS, [this] { OnButtonBrightness(); })
+      ->setStatusTip("Change PWM LED and Light attributes");
+  AddCommand(edit, "Chassis Connection Attributes", ID_CHASSIS_CONNECTION,
+             [this] { OnChassisConnectionAttributes(); });
+  AddCommand(edit, "Monitor Wall Configuration", ID_MONITOR_WALL, [this] { OnMonitorWallConfiguration(); });
+  AddCommand(edit, "Miscellaneous Parameters", ID_MISC_PARAMETERS, [this] { OnMiscellaneousParameters(); });
 
   QMenu* system = menuBar()->addMenu("System");
-  AddCommand(system, "System Info", ID_SYSTEM_INFO, {})->setStatusTip("Show System information for current configuration");
+  AddCommand(system, "System Info", ID_SYSTEM_INFO, [this] { OnSystemInfo(); })
+      ->setStatusTip("Show System information for current configuration");
 
   QMenu* comms = menuBar()->addMenu("Communications");
-  AddCommand(comms, "Select Target to Configure", ID_SELECT_TARGET, {});
-  AddCommand(comms, "Show Target Info", ID_SHOW_TARGET_INFO, {});
-  AddCommand(comms, "Specify Target IP Address", ID_SPECIFY_TARGET_ADDRESS, {});
+  AddCommand(comms, "Select Target to Configure", ID_SELECT_TARGET, [this] { OnSelectTargetToConfigure(); });
+  AddCommand(comms, "Show Target Info", ID_SHOW_TARGET_INFO, [this] { OnShowTargetInfo(); });
+  AddCommand(comms, "Specify Target IP Address", ID_SPECIFY_TARGET_ADDRESS, [this] { OnSpecifyTargetIpAddress(); });
 
   QMenu* help = menuBar()->addMenu("&Help");
   AddCommand(help, "&Help Topics", ID_HELP_FINDER, [this] { OnHelpTopics(); })->setShortcut(QKeySequence(Qt::Key_F1));
@@ -372,4 +385,106 @@ void CMainFrame::OnAbout() {
                      QString("<b>Varnel</b><br>Version %1<br><br>Configures the button panel of a broadcast "
                              "master-control installation.")
                          .arg(VARNEL_VERSION));
+}
+
+void CMainFrame::RecordChange(const QString& name, const std::function<void()>& change) {
+  m_app.History().Record(change, name);
+  UpdateTitle();
+}
+
+// The editors of the Edit and System menus change the document themselves;
+// the commands only show them, each as one undoable step.
+void CMainFrame::OnButtonBrightness() {
+  RecordChange("Button Brightness", [this] {
+    CButtonIlluminationDlg dialog(m_app.Document().m_confFileParser.m_dspPwm, this);
+    dialog.exec();
+  });
+}
+
+void CMainFrame::OnChassisConnectionAttributes() {
+  RecordChange("Chassis Connection Attributes", [this] {
+    CChassisConnectionDlg dialog(m_app.Document(), this);
+    dialog.exec();
+  });
+}
+
+void CMainFrame::OnMonitorWallConfiguration() {
+  RecordChange("Monitor Wall Configuration", [this] {
+    CMonitorWallDlg dialog(m_app.Document().m_confFileParser.m_monitorSwitcher, this);
+    dialog.exec();
+  });
+}
+
+void CMainFrame::OnMiscellaneousParameters() {
+  RecordChange("Miscellaneous Parameters", [this] {
+    CMiscParametersDlg dialog(m_app.Document().m_confFileParser.m_misc, this);
+    dialog.exec();
+  });
+}
+
+void CMainFrame::OnSystemInfo() {
+  RecordChange("System Info", [this] {
+    CSystemInfoDlg dialog(m_app.Document().m_confFileParser.m_flashVersion, this);
+    dialog.exec();
+  });
+  RepaintLcdArea();  // the LCD shows the system name
+}
+
+void CMainFrame::OnSpecifyTargetIpAddress() {
+  CVarnelDoc& doc = m_app.Document();
+  CTargetAddressDlg dialog(doc.m_targetAddress, CTargetAddressDlg::PortToOffer(doc.m_targetPort), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  RecordChange("Specify Target IP Address", [this, &doc, &dialog] {
+    doc.m_targetAddress = dialog.AddressText();
+    doc.m_targetPort = dialog.Port();
+    m_app.Transfer().UseTargetAddress();
+    doc.SetModifiedFlag(true);
+  });
+  RepaintLcdArea();
+}
+
+void CMainFrame::OnSelectTargetToConfigure() {
+  // The dialog runs its own roll call on the same device list.
+  m_app.RollCallRunner().Cancel();
+  m_app.RollCallRunner().WaitUntilDone();
+  CVarnelDoc& doc = m_app.Document();
+  CSelectPanelDlg dialog(m_app.Devices(), doc.TargetName(), this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  RecordChange("Select Target to Configure", [this, &doc, &dialog] {
+    CFlashVersionSection& flash = doc.m_confFileParser.m_flashVersion;
+    // Nothing selected keeps the target name.
+    const std::string name = dialog.Selection().empty() ? flash.GetSystemName() : dialog.Selection();
+    flash.SetSystemName(name);
+    doc.SetModifiedFlag(true);
+    // Choosing a target resets the other flash version fields.
+    flash.SetDefaults();
+    flash.SetSystemName(name);
+    m_app.Transfer().UseTargetName();
+  });
+  RepaintLcdArea();
+}
+
+void CMainFrame::WaitForRollCall() {
+  CRollCallRunner& rollCall = m_app.RollCallRunner();
+  if (!rollCall.IsRunning()) {
+    rollCall.WaitUntilDone();
+    return;
+  }
+  CWaitDlg wait("Please Wait", "Please wait while devices on the network answer", this);
+  wait.Run([&rollCall](const CWaitDlg::Progress&, const CCancelFlag& cancel) {
+    while (rollCall.IsRunning() && !cancel.IsCancelled()) QThread::msleep(20);
+    if (cancel.IsCancelled()) rollCall.Cancel();
+    rollCall.WaitUntilDone();
+    return true;
+  });
+}
+
+void CMainFrame::OnShowTargetInfo() {
+  WaitForRollCall();
+  CTargetDescriptionDlg::ShowTargetInfo(m_app.Devices(), m_app.Document().TargetName(), this);
+}
+
+void CMainFrame::OnChangeFunctionTableFile() {
+  CFunctionTableFileDlg dialog(m_app.FunctionDefFile(), this);
+  dialog.exec();
 }

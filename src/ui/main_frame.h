@@ -62,6 +62,15 @@ class CMainFrame : public QMainWindow {
   void OnPrintSetup();
   void OnSendMail();
   void OnHelpTopics();
+  void OnButtonBrightness();
+  void OnChassisConnectionAttributes();
+  void OnMonitorWallConfiguration();
+  void OnMiscellaneousParameters();
+  void OnSystemInfo();
+  void OnSelectTargetToConfigure();
+  void OnShowTargetInfo();
+  void OnSpecifyTargetIpAddress();
+  void OnChangeFunctionTableFile();
   void OnAbout();
 
   // Repaints the whole view, or the LCD area of the current drawing.
@@ -78,6 +87,12 @@ class CMainFrame : public QMainWindow {
   void BuildMenus();
   QAction* AddCommand(QMenu* menu, const QString& text, int commandId, std::function<void()> handler);
   void RebuildRecentFiles();
+  // Runs a change of the document as one undoable step, then retitles and
+  // repaints.
+  void RecordChange(const QString& name, const std::function<void()>& change);
+  // Lets the background roll call end first, behind a wait window when it is
+  // still running, so the device list is complete.
+  void WaitForRollCall();
   void OnOpen();
   bool SaveTo(const QString& path);
 
