@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <regex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "net/config_transfer.h"
@@ -146,21 +145,24 @@ void BM_RetrieveFromSimulator(benchmark::State& state) {
 }
 
 // The limit: the same exchange with nothing but the sockets, the peer a
-// thread of this process. `toPeer` is what the client sends, `fromPeer`
-// what it gets back.
+// process of its own as the simulator is. `toPeer` is what the client
+// sends, `fromPeer` what it gets back.
 void PlainCopy(benchmark::State& state, size_t toPeer, size_t fromPeer) {
   CSocketListener listener;
   if (!listener.Open("127.0.0.1", 0)) return state.SkipWithError("cannot listen");
-  CCancelFlag stop;
   const std::string payload(std::max(toPeer, fromPeer), 'x');
-  std::thread peer([&] {
+  const pid_t peer = ::fork();
+  if (peer == 0) {
     std::vector<char> buffer(toPeer);
     for (;;) {
       CTcpSocket c;
-      if (!listener.Accept(c, SocketClock::time_point::max(), &stop).Ok()) return;
+      if (!listener.Accept(c, SocketClock::time_point::max(), nullptr).Ok()) continue;
       if (c.ReceiveExact(buffer.data(), toPeer, 5000, nullptr).Ok()) c.Send(payload.data(), fromPeer, 5000, nullptr);
+      // The client closes first, as the tool does.
+      char end;
+      c.Receive(&end, 1, 5000, nullptr);
     }
-  });
+  }
   std::vector<char> buffer(fromPeer);
   for (auto _ : state) {
     CTcpSocket c;
@@ -171,8 +173,8 @@ void PlainCopy(benchmark::State& state, size_t toPeer, size_t fromPeer) {
       break;
     }
   }
-  stop.Cancel();
-  peer.join();
+  ::kill(peer, SIGTERM);
+  ::waitpid(peer, nullptr, 0);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
 }
 

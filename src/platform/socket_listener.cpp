@@ -58,7 +58,7 @@ SocketResult CSocketListener::Accept(CTcpSocket& connection, SocketClock::time_p
     }
     if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK || errno == ECONNABORTED) continue;
     result.status = SocketStatus::Failed;
-    result.error = m_lastError = errno;
+    result.error = errno;
     return result;
   }
 }

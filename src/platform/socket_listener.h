@@ -21,6 +21,7 @@ class CSocketListener {
   // only held, so that connecting to it is refused. False with LastError().
   bool Open(const std::string& bindAddress, int port, bool listen = true);
   // Waits for the next connection until the deadline or the cancel flag.
+  // Several threads may wait on one listener; each connection goes to one.
   SocketResult Accept(CTcpSocket& connection, SocketClock::time_point deadline, const CCancelFlag* cancel);
   void Close();
 

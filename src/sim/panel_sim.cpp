@@ -12,8 +12,7 @@ using std::chrono::milliseconds;
 
 constexpr int kIdleMs = 30000;  // a connection that says nothing for this long is closed
 constexpr int kSendTimeoutMs = 10000;
-constexpr int kWorkers = 8;
-constexpr size_t kMaxQueued = 32;  // more waiting connections than this are closed
+constexpr int kWorkers = 4;  // connections served at once; more wait in the listen queue
 constexpr size_t kMaxFile = 65531;
 constexpr uint16_t kSendFile = 0x00A1;
 constexpr uint16_t kRequestFile = 0x00A2;
@@ -91,8 +90,7 @@ void CPanelSim::Run() {
   std::vector<std::thread> threads;
   for (CUdpSocket& socket : m_udpSockets) threads.emplace_back([this, &socket] { AnswerRollCalls(socket); });
   if (!m_options.refuse) {
-    threads.emplace_back([this] { AcceptConnections(); });
-    for (int i = 0; i < kWorkers; ++i) threads.emplace_back([this] { ServeQueuedConnections(); });
+    for (int i = 0; i < kWorkers; ++i) threads.emplace_back([this] { AcceptConnections(); });
   }
 
   const auto start = std::chrono::steady_clock::now();
@@ -104,7 +102,6 @@ void CPanelSim::Run() {
       m_stop.Cancel();
     }
   }
-  m_queueChanged.notify_all();
   for (std::thread& t : threads) t.join();
 }
 
@@ -144,26 +141,7 @@ void CPanelSim::AcceptConnections() {
     CTcpSocket connection;
     const SocketResult r = m_listener.Accept(connection, SocketClock::time_point::max(), &m_stop);
     if (r.status == SocketStatus::Cancelled) return;
-    if (!r.Ok()) continue;
-    std::lock_guard<std::mutex> lock(m_queueMutex);
-    if (m_queue.size() >= kMaxQueued) continue;  // closed as it goes out of scope
-    m_queue.push_back(std::move(connection));
-    m_queueChanged.notify_one();
-  }
-}
-
-void CPanelSim::ServeQueuedConnections() {
-  while (!m_stop.IsCancelled()) {
-    CTcpSocket connection;
-    {
-      std::unique_lock<std::mutex> lock(m_queueMutex);
-      // Wakes at least every 100 ms to see the stop flag.
-      m_queueChanged.wait_for(lock, milliseconds(100), [this] { return !m_queue.empty() || m_stop.IsCancelled(); });
-      if (m_queue.empty()) continue;
-      connection = std::move(m_queue.front());
-      m_queue.pop_front();
-    }
-    ServeConnection(std::move(connection));
+    if (r.Ok()) ServeConnection(std::move(connection));
   }
 }
 

@@ -1,6 +1,4 @@
 #pragma once
-#include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -31,9 +29,10 @@ class CPanelSim {
 
  private:
   void AnswerRollCalls(CUdpSocket& socket);
+  // A worker: takes the next connection and serves it, until the sim stops.
+  // Several workers wait on the listener, so a connection is served by the
+  // thread that accepts it.
   void AcceptConnections();
-  // A worker: serves queued connections one after another.
-  void ServeQueuedConnections();
   void ServeConnection(CTcpSocket connection);
 
   // The 163 answer to a file request, as this panel sends it.
@@ -55,9 +54,4 @@ class CPanelSim {
   std::mutex m_fileMutex;
   std::vector<uint8_t> m_file;  // the last file sent to it
 
-  // Accepted connections wait here for a worker; the workers are started
-  // once, so a connection never waits for a thread to be created.
-  std::mutex m_queueMutex;
-  std::condition_variable m_queueChanged;
-  std::deque<CTcpSocket> m_queue;
 };
