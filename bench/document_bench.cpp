@@ -1,0 +1,72 @@
+// Saving and loading the document file's bytes of a panel with every button
+// assigned, against the floor of copying the same bytes in memory.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+
+namespace {
+
+struct DocumentSetup {
+  DocumentSetup() : doc(bench_support::FullyAssignedDocument()), bytes(doc->SaveToBytes()) {}
+  std::unique_ptr<CVarnelDoc> doc;
+  std::string bytes;
+};
+
+DocumentSetup& Setup() {
+  static DocumentSetup setup;
+  return setup;
+}
+
+void Label(benchmark::State& state) {
+  const size_t size = Setup().bytes.size();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+  state.SetLabel(std::to_string(size) + " bytes");
+}
+
+void BM_DocumentSave(benchmark::State& state) {
+  DocumentSetup& s = Setup();
+  for (auto _ : state) {
+    std::string bytes = s.doc->SaveToBytes();
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  Label(state);
+}
+
+// Into the same document each time: a load replaces every stored member.
+void BM_DocumentLoad(benchmark::State& state) {
+  DocumentSetup& s = Setup();
+  std::string error;
+  for (auto _ : state) {
+    if (!s.doc->LoadFromBytes(s.bytes, error)) state.SkipWithError(error.c_str());
+  }
+  Label(state);
+}
+
+// The floor: the same bytes copied once.
+void BM_DocumentMemcpy(benchmark::State& state) {
+  const std::string& bytes = Setup().bytes;
+  std::vector<char> copy(bytes.size());
+  for (auto _ : state) {
+    std::memcpy(copy.data(), bytes.data(), bytes.size());
+    benchmark::ClobberMemory();
+  }
+  Label(state);
+}
+
+BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DocumentLoad)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DocumentMemcpy)->Unit(benchmark::kMicrosecond);
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench_support::IsolateEnvironment();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
