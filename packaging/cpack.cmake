@@ -10,16 +10,16 @@ set(CPACK_PACKAGE_NAME varnel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${VARNEL_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configure the button panel of a broadcast master-control installation")
+# The long description; CPack puts the summary line before it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "configure the button panel of a broadcast master-control installation
- Varnel shows a drawing of a master-control button panel: click a button and
- give it a function. It edits the chassis connections, the monitor wall,
- the brightness and the panel settings, exports and imports the panel's
- target configuration file, finds panels on the network by a roll call and
- sends the configuration to a panel or fetches it back.
- .
- The package holds the desktop program varnel, the command-line tool
- varnelctl and varnel-panel-sim, which plays a panel for tests and demos.")
+  "Varnel shows a drawing of a master-control button panel: click a button and
+give it a function. It edits the chassis connections, the monitor wall,
+the brightness and the panel settings, exports and imports the panel's
+target configuration file, finds panels on the network by a roll call and
+sends the configuration to a panel or fetches it back.
+
+The package holds the desktop program varnel, the command-line tool
+varnelctl and varnel-panel-sim, which plays a panel for tests and demos.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
