@@ -9,6 +9,7 @@
 #include "app/varnel_doc.h"
 #include "panel/panel_button.h"
 #include "platform/prompts.h"
+#include "gui_test_app.h"
 #include "test_support.h"
 #include "ui/button_editor_dlg.h"
 #include "ui/main_frame.h"
@@ -19,16 +20,13 @@ class EditingComfortTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    test_support::IsolateConfig();
-    m_app = std::make_unique<CVarnelApp>();
-    m_app->FunctionDefFile().UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-    SetPrompts(&m_prompts);
-    QVERIFY(m_app->InitInstance({}));
-    m_prompts = CRecordingPrompts();
+    m_fixture = std::make_unique<GuiTestApp>();
+    QVERIFY(m_fixture->Started());
+    m_app = &m_fixture->App();
   }
   void cleanup() {
-    SetPrompts(nullptr);
-    m_app.reset();
+    m_app = nullptr;
+    m_fixture.reset();
   }
 
   void assignUndoRedoAcrossASave() {
@@ -55,7 +53,7 @@ class EditingComfortTest : public QObject {
 
     // Save: the history stays, the document is clean.
     const std::string path = test_support::MakeTempDir() + "/saved.varn";
-    m_prompts.chooserAnswers = {path};
+    m_fixture->Prompts().chooserAnswers = {path};
     QVERIFY(frame->SaveDocument());
     QVERIFY(!doc.IsModified());
     QVERIFY(frame->Action(CMainFrame::ID_EDIT_UNDO)->isEnabled());
@@ -139,8 +137,8 @@ class EditingComfortTest : public QObject {
     return at;
   }
 
-  std::unique_ptr<CVarnelApp> m_app;
-  CRecordingPrompts m_prompts;
+  std::unique_ptr<GuiTestApp> m_fixture;
+  CVarnelApp* m_app = nullptr;
 };
 
 QTEST_MAIN(EditingComfortTest)

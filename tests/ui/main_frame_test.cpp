@@ -4,6 +4,7 @@
 
 #include "app/varnel_doc.h"
 #include "platform/prompts.h"
+#include "gui_test_app.h"
 #include "test_support.h"
 #include "ui/main_frame.h"
 #include "ui/varnel_app.h"
@@ -14,16 +15,13 @@ class MainFrameTest : public QObject {
   void initTestCase() { test_support::IsolateConfig(); }
 
   void init() {
-    test_support::IsolateConfig();
-    m_app = std::make_unique<CVarnelApp>();
-    m_app->FunctionDefFile().UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-    SetPrompts(&m_prompts);
-    QVERIFY(m_app->InitInstance({}));
-    m_prompts = CRecordingPrompts();
+    m_fixture = std::make_unique<GuiTestApp>();
+    QVERIFY(m_fixture->Started());
+    m_app = &m_fixture->App();
   }
   void cleanup() {
-    SetPrompts(nullptr);
-    m_app.reset();
+    m_app = nullptr;
+    m_fixture.reset();
   }
 
   void startsWithAnUntitledDocument() {
@@ -42,30 +40,30 @@ class MainFrameTest : public QObject {
     frame->UpdateTitle();
     QCOMPARE(frame->windowTitle(), QString("Untitled* - Varnel"));
 
-    m_prompts.chooserAnswers = {path.toStdString()};
+    m_fixture->Prompts().chooserAnswers = {path.toStdString()};
     frame->Action(CMainFrame::ID_FILE_SAVE)->trigger();
-    QCOMPARE(m_prompts.chooserRequests.size(), size_t(1));
-    QCOMPARE(QString::fromStdString(m_prompts.chooserRequests[0].initialName), QString("Varn"));
+    QCOMPARE(m_fixture->Prompts().chooserRequests.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(m_fixture->Prompts().chooserRequests[0].initialName), QString("Varn"));
     QVERIFY(QFile::exists(path));
     QCOMPARE(frame->windowTitle(), QString("site1.varn - Varnel"));
     QVERIFY(!m_app->Document().IsModified());
 
     // File New on an unmodified document asks nothing and resets the target name.
     frame->Action(CMainFrame::ID_FILE_NEW)->trigger();
-    QVERIFY(m_prompts.questions.empty());
+    QVERIFY(m_fixture->Prompts().questions.empty());
     QCOMPARE(frame->windowTitle(), QString("Untitled - Varnel"));
 
     // Modified: the save prompt names the document; Cancel keeps everything.
     m_app->Document().m_targetAddress = "unsaved";
     m_app->Document().SetModifiedFlag(true);
-    m_prompts.chooserAnswers = {path.toStdString()};
-    m_prompts.questionAnswers = {IPrompts::Answer::Cancel};
+    m_fixture->Prompts().chooserAnswers = {path.toStdString()};
+    m_fixture->Prompts().questionAnswers = {IPrompts::Answer::Cancel};
     frame->Action(CMainFrame::ID_FILE_OPEN)->trigger();
-    QCOMPARE(m_prompts.questions, std::vector<std::string>{"Save changes to Untitled?"});
+    QCOMPARE(m_fixture->Prompts().questions, std::vector<std::string>{"Save changes to Untitled?"});
     QCOMPARE(QString::fromStdString(m_app->Document().m_targetAddress), QString("unsaved"));
 
     // No: the file opens.
-    m_prompts.questionAnswers = {IPrompts::Answer::No};
+    m_fixture->Prompts().questionAnswers = {IPrompts::Answer::No};
     frame->Action(CMainFrame::ID_FILE_OPEN)->trigger();
     QCOMPARE(QString::fromStdString(m_app->Document().m_targetAddress), QString("127.0.0.1"));
     QCOMPARE(frame->windowTitle(), QString("site1.varn - Varnel"));
@@ -78,8 +76,8 @@ class MainFrameTest : public QObject {
     test_support::WriteFile(path.toStdString(), std::string("\x00\x00\x00\x00\x05", 5));
     m_app->Document().m_targetAddress = "kept";
     QVERIFY(!m_app->MainFrame()->OpenDocument(path));
-    QCOMPARE(m_prompts.messages.size(), size_t(1));
-    QVERIFY(QString::fromStdString(m_prompts.messages[0]).contains(path));
+    QCOMPARE(m_fixture->Prompts().messages.size(), size_t(1));
+    QVERIFY(QString::fromStdString(m_fixture->Prompts().messages[0]).contains(path));
     QCOMPARE(QString::fromStdString(m_app->Document().m_targetAddress), QString("kept"));
     QCOMPARE(m_app->MainFrame()->windowTitle(), QString("Untitled - Varnel"));
   }
@@ -111,8 +109,8 @@ class MainFrameTest : public QObject {
   }
 
  private:
-  std::unique_ptr<CVarnelApp> m_app;
-  CRecordingPrompts m_prompts;
+  std::unique_ptr<GuiTestApp> m_fixture;
+  CVarnelApp* m_app = nullptr;
 };
 
 QTEST_MAIN(MainFrameTest)

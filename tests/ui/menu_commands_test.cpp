@@ -6,6 +6,7 @@
 
 #include "app/varnel_doc.h"
 #include "platform/prompts.h"
+#include "gui_test_app.h"
 #include "test_support.h"
 #include "ui/ip_address_edit.h"
 #include "ui/main_frame.h"
@@ -30,18 +31,14 @@ class MenuCommandsTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    test_support::IsolateConfig();
     qputenv("SOURCE_DATE_EPOCH", "1700000000");
-    m_app = std::make_unique<CVarnelApp>();
-    m_app->FunctionDefFile().UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-    SetPrompts(&m_prompts);
-    QVERIFY(m_app->InitInstance({}));
-    m_app->RollCallRunner().WaitUntilDone();
-    m_prompts = CRecordingPrompts();
+    m_fixture = std::make_unique<GuiTestApp>();
+    QVERIFY(m_fixture->Started());
+    m_app = &m_fixture->App();
   }
   void cleanup() {
-    SetPrompts(nullptr);
-    m_app.reset();
+    m_app = nullptr;
+    m_fixture.reset();
   }
 
   void anEditorIsOneUndoableStepAndCancelRecordsNothing() {
@@ -98,10 +95,10 @@ class MenuCommandsTest : public QObject {
     QFile::remove(QString::fromStdString(doc.m_sendFilePath));
     frame->Action(CMainFrame::ID_EXPORT_CONFIG)->trigger();
     QVERIFY(QFile::exists(QString::fromStdString(doc.m_sendFilePath)));
-    QCOMPARE(QString::fromStdString(m_prompts.chooserRequests.at(0).title), QString("Export to Configuration File"));
+    QCOMPARE(QString::fromStdString(m_fixture->Prompts().chooserRequests.at(0).title), QString("Export to Configuration File"));
 
     const std::string dir = test_support::MakeTempDir();
-    m_prompts.chooserAnswers = {dir + "/site1"};
+    m_fixture->Prompts().chooserAnswers = {dir + "/site1"};
     frame->Action(CMainFrame::ID_EXPORT_CONFIG)->trigger();
     QVERIFY(QFile::exists(QString::fromStdString(dir + "/site1.xpy")));
   }
@@ -114,14 +111,14 @@ class MenuCommandsTest : public QObject {
     doc.CurrentPanel().FindButton(100)->SetFunction(-1);
     const std::string before = doc.SaveToBytes();
     frame->Action(CMainFrame::ID_IMPORT_CONFIG)->trigger();
-    QCOMPARE(m_prompts.chooserRequests.size(), size_t(1));
+    QCOMPARE(m_fixture->Prompts().chooserRequests.size(), size_t(1));
     QVERIFY(doc.SaveToBytes() == before);
-    QVERIFY(m_prompts.messages.empty());
+    QVERIFY(m_fixture->Prompts().messages.empty());
   }
 
  private:
-  std::unique_ptr<CVarnelApp> m_app;
-  CRecordingPrompts m_prompts;
+  std::unique_ptr<GuiTestApp> m_fixture;
+  CVarnelApp* m_app = nullptr;
 };
 
 QTEST_MAIN(MenuCommandsTest)

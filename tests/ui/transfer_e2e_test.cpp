@@ -8,6 +8,7 @@
 #include "panel/panel_button.h"
 #include "platform/prompts.h"
 #include "sim_process.h"
+#include "gui_test_app.h"
 #include "test_support.h"
 #include "ui/button_editor_dlg.h"
 #include "ui/main_frame.h"
@@ -20,18 +21,14 @@ class TransferE2eTest : public QObject {
   void initTestCase() { qputenv("SOURCE_DATE_EPOCH", "1700000000"); }
 
   void init() {
-    test_support::IsolateConfig();
     m_dir = QString::fromStdString(test_support::MakeTempDir());
-    m_app = std::make_unique<CVarnelApp>();
-    m_app->FunctionDefFile().UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-    SetPrompts(&m_prompts);
-    QVERIFY(m_app->InitInstance({}));
-    m_app->RollCallRunner().WaitUntilDone();
-    m_prompts = CRecordingPrompts();
+    m_fixture = std::make_unique<GuiTestApp>();
+    QVERIFY(m_fixture->Started());
+    m_app = &m_fixture->App();
   }
   void cleanup() {
-    SetPrompts(nullptr);
-    m_app.reset();
+    m_app = nullptr;
+    m_fixture.reset();
   }
 
   void assignSendAndRetrieveThroughTheMenus() {
@@ -53,7 +50,7 @@ class TransferE2eTest : public QObject {
     QCOMPARE(button->GetFunction(), doc.m_functions.FindFunction(3, 6));
 
     m_app->MainFrame()->Action(CMainFrame::ID_SEND)->trigger();
-    QVERIFY2(m_prompts.messages.empty(), m_prompts.messages.empty() ? "" : m_prompts.messages[0].c_str());
+    QVERIFY2(m_fixture->Prompts().messages.empty(), m_fixture->Prompts().messages.empty() ? "" : m_fixture->Prompts().messages[0].c_str());
     const std::string sent = test_support::ReadFile(stored.toStdString());
     QCOMPARE(sent, doc.m_fileMaker.BuildConfigText(doc));
     QVERIFY(sent.find("Transition Take") != std::string::npos);
@@ -61,7 +58,7 @@ class TransferE2eTest : public QObject {
     // Change the button, then fetch the panel's file back.
     button->SetFunction(-1);
     m_app->MainFrame()->Action(CMainFrame::ID_RETRIEVE)->trigger();
-    QVERIFY2(m_prompts.messages.empty(), m_prompts.messages.empty() ? "" : m_prompts.messages[0].c_str());
+    QVERIFY2(m_fixture->Prompts().messages.empty(), m_fixture->Prompts().messages.empty() ? "" : m_fixture->Prompts().messages[0].c_str());
     QCOMPARE(button->GetFunction(), doc.m_functions.FindFunction(3, 6));
     QVERIFY(doc.IsModified());
   }
@@ -88,8 +85,8 @@ class TransferE2eTest : public QObject {
     QVERIFY(sinceCancel.isValid());
     QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString::number(sinceCancel.elapsed())));
     QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
-    QVERIFY(!m_prompts.messages.empty());
-    QCOMPARE(QString::fromStdString(m_prompts.messages.back()), QString("Error Sending configuration file to target"));
+    QVERIFY(!m_fixture->Prompts().messages.empty());
+    QCOMPARE(QString::fromStdString(m_fixture->Prompts().messages.back()), QString("Error Sending configuration file to target"));
   }
 
  private:
@@ -100,8 +97,8 @@ class TransferE2eTest : public QObject {
     m_app->Transfer().UseTargetAddress();
   }
 
-  std::unique_ptr<CVarnelApp> m_app;
-  CRecordingPrompts m_prompts;
+  std::unique_ptr<GuiTestApp> m_fixture;
+  CVarnelApp* m_app = nullptr;
   QString m_dir;
 };
 

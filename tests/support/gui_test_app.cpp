@@ -1,0 +1,19 @@
+#include "gui_test_app.h"
+
+#include "test_support.h"
+
+GuiTestApp::GuiTestApp() {
+  test_support::IsolateConfig();
+  m_app = std::make_unique<CVarnelApp>();
+  m_app->FunctionDefFile().UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
+  SetPrompts(&m_prompts);
+  m_started = m_app->InitInstance({});
+  m_app->RollCallRunner().WaitUntilDone();
+  // What start-up said is not the test's business.
+  m_prompts = CRecordingPrompts();
+}
+
+GuiTestApp::~GuiTestApp() {
+  SetPrompts(nullptr);
+  m_app.reset();
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+#include "platform/prompts.h"
+#include "ui/varnel_app.h"
+
+// A running program for one GUI test: its own configuration folder, the
+// built-in function table, a new document whose roll call has ended, and
+// every message and chooser recorded instead of shown.
+class GuiTestApp {
+ public:
+  GuiTestApp();
+  ~GuiTestApp();
+  GuiTestApp(const GuiTestApp&) = delete;
+  GuiTestApp& operator=(const GuiTestApp&) = delete;
+
+  bool Started() const { return m_started; }
+  CVarnelApp& App() { return *m_app; }
+  CRecordingPrompts& Prompts() { return m_prompts; }
+
+ private:
+  CRecordingPrompts m_prompts;
+  std::unique_ptr<CVarnelApp> m_app;
+  bool m_started = false;
+};
