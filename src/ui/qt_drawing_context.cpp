@@ -1,8 +1,11 @@
 #include "ui/qt_drawing_context.h"
 
+#include <QPaintEngine>
 #include <QPen>
 #include <QStringDecoder>
+#include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -12,6 +15,25 @@ bool OutlineRect(const CRect& rect, QRectF& out) {
   if (rect.Width() <= 0 || rect.Height() <= 0) return false;
   out = QRectF(rect.left + 0.5, rect.top + 0.5, rect.Width() - 1.0, rect.Height() - 1.0);
   return true;
+}
+
+// True when an image drawn at a whole logical pixel lands on whole device
+// pixels unscaled: a raster surface and a device transform that only moves
+// by whole pixels.
+bool CopiesPixelsExactly(const QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  if (engine == nullptr || engine->type() != QPaintEngine::Raster) return false;
+  const QTransform& t = painter.deviceTransform();
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy());
+}
+
+// Outlines that a copy reproduces: a solid one-pixel cosmetic pen, drawn
+// over what is there without transparency.
+bool IsCopyableOutline(const QPainter& painter) {
+  const QPen& pen = painter.pen();
+  return pen.style() == Qt::SolidLine && pen.isCosmetic() && pen.widthF() <= 1.0 &&
+         pen.brush().style() == Qt::SolidPattern && painter.opacity() == 1.0 &&
+         painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 }  // namespace
 
@@ -25,6 +47,7 @@ CQtDrawingContext::CQtDrawingContext(QPainter& painter, const QFont& font)
   m_painter.setBrush(QBrush(Qt::white));
   m_painter.setRenderHint(QPainter::Antialiasing, true);
   m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+  m_copyOutlines = CopiesPixelsExactly(m_painter);
 }
 
 QFont CQtDrawingContext::PanelFont(int clientWidth, int clientHeight) {
@@ -57,7 +80,59 @@ void CQtDrawingContext::DrawRectangle(const CRect& rect) {
 
 void CQtDrawingContext::DrawRoundRect(const CRect& rect, int32_t ellipseWidth, int32_t ellipseHeight) {
   QRectF outline;
-  if (OutlineRect(rect, outline)) m_painter.drawRoundedRect(outline, ellipseWidth / 2.0, ellipseHeight / 2.0);
+  if (!OutlineRect(rect, outline)) return;
+  const qreal rx = ellipseWidth / 2.0;
+  const qreal ry = ellipseHeight / 2.0;
+  if (!m_copyOutlines || !IsCopyableOutline(m_painter)) {
+    m_painter.drawRoundedRect(outline, rx, ry);
+    return;
+  }
+  // The fill as drawRoundedRect draws it, then the outline it would stroke.
+  const QPen pen = m_painter.pen();
+  m_painter.setPen(Qt::NoPen);
+  m_painter.drawRoundedRect(outline, rx, ry);
+  m_painter.setPen(pen);
+  CopyOutline(RoundRectOutline(rect, ellipseWidth, ellipseHeight), rect.left, rect.top, ellipseHeight);
+}
+
+const QImage& CQtDrawingContext::RoundRectOutline(const CRect& rect, int32_t ellipseWidth, int32_t ellipseHeight) {
+  const int width = rect.Width();
+  const int height = rect.Height();
+  const QRgb pen = m_painter.pen().color().rgba();
+  for (const OutlineTile& tile : m_outlineTiles) {
+    if (tile.width == width && tile.height == height && tile.ellipseWidth == ellipseWidth &&
+        tile.ellipseHeight == ellipseHeight && tile.pen == pen) {
+      return tile.image;
+    }
+  }
+  QImage image(width + 2, height + 2, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(m_painter.pen());
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRoundedRect(QRectF(1.5, 1.5, width - 1.0, height - 1.0), ellipseWidth / 2.0, ellipseHeight / 2.0);
+  painter.end();
+  m_outlineTiles.push_back({width, height, ellipseWidth, ellipseHeight, pen, std::move(image)});
+  return m_outlineTiles.back().image;
+}
+
+// Copies the parts of the tile the outline touches: bands across the top
+// and bottom as deep as the corners, and three-pixel strips down the sides.
+void CQtDrawingContext::CopyOutline(const QImage& tile, int left, int top, int32_t ellipseHeight) {
+  const int x = left - 1;
+  const int y = top - 1;
+  const int w = tile.width();
+  const int h = tile.height();
+  const int band = std::max(ellipseHeight, 0) / 2 + 3;
+  if (h <= 2 * band || w <= 6) {
+    m_painter.drawImage(QPoint(x, y), tile);
+    return;
+  }
+  m_painter.drawImage(QPoint(x, y), tile, QRect(0, 0, w, band));
+  m_painter.drawImage(QPoint(x, y + h - band), tile, QRect(0, h - band, w, band));
+  m_painter.drawImage(QPoint(x, y + band), tile, QRect(0, band, 3, h - 2 * band));
+  m_painter.drawImage(QPoint(x + w - 3, y + band), tile, QRect(w - 3, band, 3, h - 2 * band));
 }
 
 IDrawingContext::BrushHandle CQtDrawingContext::SelectSolidBrush(Colour colour) {
@@ -94,5 +169,9 @@ void CQtDrawingContext::DrawText(int32_t x, int32_t y, const std::string& text) 
 }
 
 CTextExtent CQtDrawingContext::GetTextExtent(const std::string& text) {
-  return {m_metrics.horizontalAdvance(ToQString(text)), m_metrics.height()};
+  const auto known = m_extents.find(text);
+  if (known != m_extents.end()) return known->second;
+  const CTextExtent extent{m_metrics.horizontalAdvance(ToQString(text)), m_metrics.height()};
+  m_extents.emplace(text, extent);
+  return extent;
 }

@@ -2,7 +2,10 @@
 #include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/drawing_context.h"
@@ -32,8 +35,25 @@ class CQtDrawingContext : public IDrawingContext {
   CTextExtent GetTextExtent(const std::string& text) override;
 
  private:
+  struct OutlineTile {
+    int width;
+    int height;
+    int32_t ellipseWidth;
+    int32_t ellipseHeight;
+    QRgb pen;
+    QImage image;
+  };
+  // The pen's outline of a rounded rectangle of that size, drawn at the same
+  // sub-pixel offset as on the surface, with a transparent margin of one pixel.
+  const QImage& RoundRectOutline(const CRect& rect, int32_t ellipseWidth, int32_t ellipseHeight);
+  void CopyOutline(const QImage& tile, int left, int top, int32_t ellipseHeight);
+
   QPainter& m_painter;
   QFontMetrics m_metrics;
+  // Outlines are copied only where a copy lands on whole pixels unchanged.
+  bool m_copyOutlines = false;
+  std::vector<OutlineTile> m_outlineTiles;
+  std::unordered_map<std::string, CTextExtent> m_extents;
   std::vector<QBrush> m_savedBrushes;
   Colour m_textColour = 0x000000;
   Colour m_backgroundColour = 0xFFFFFF;
