@@ -8,6 +8,7 @@ bool CButtonList::AddButton(int32_t number, const CRect& rect) {
   CPanelButton* button = FindButton(number);
   if (button == nullptr) {
     if (m_count + 1 >= kSlotCount) return false;
+    ProvideSlots(m_count + 1);
     button = &At(m_count);
     ++m_count;
   }
@@ -16,7 +17,10 @@ bool CButtonList::AddButton(int32_t number, const CRect& rect) {
   return true;
 }
 
-void CButtonList::SetButtonCount(int32_t count) { m_count = std::clamp(count, 0, kMaxButtons); }
+void CButtonList::SetButtonCount(int32_t count) {
+  m_count = std::clamp(count, 0, kMaxButtons);
+  ProvideSlots(m_count);
+}
 
 bool CButtonList::SetButtonRect(int32_t slot, const CRect& rect) {
   if (!InUse(slot)) return false;
@@ -76,6 +80,8 @@ void CButtonList::Serialize(CArchive& ar) {
     ar.WriteInt(m_count);
   } else if (!ar.ReadCount(m_count, kMaxButtons, "buttons")) {
     return;
+  } else {
+    ProvideSlots(m_count);
   }
   for (int32_t slot = 0; slot < m_count; ++slot) At(slot).Serialize(ar);
 }

@@ -51,7 +51,13 @@ class CButtonList {
   bool InUse(int32_t slot) const { return slot >= 0 && slot < m_count; }
   CPanelButton& At(int32_t slot) { return m_slots[static_cast<size_t>(slot)]; }
   const CPanelButton& At(int32_t slot) const { return m_slots[static_cast<size_t>(slot)]; }
+  // Slots are made when the count first reaches them (a document holds 144
+  // lists, mostly far from full) and never given back, so every slot keeps
+  // its contents; the count stays within kSlotCount as before.
+  void ProvideSlots(int32_t count) {
+    if (m_slots.size() < static_cast<size_t>(count)) m_slots.resize(static_cast<size_t>(count));
+  }
 
   int32_t m_count = 0;
-  std::vector<CPanelButton> m_slots = std::vector<CPanelButton>(kSlotCount);
+  std::vector<CPanelButton> m_slots;  // at least m_count slots
 };

@@ -325,15 +325,20 @@ void CMainFrame::OnExportTargetConfiguration() {
   doc.m_fileMaker.WriteConfigFile(doc, chosen ? WithDefaultExtension(*chosen, "xpy") : std::string());
 }
 
+QPrinter& CMainFrame::Printer() {
+  if (!m_printer) m_printer = std::make_unique<QPrinter>();
+  return *m_printer;
+}
+
 void CMainFrame::OnPrint() {
-  QPrintDialog dialog(&m_printer, this);
+  QPrintDialog dialog(&Printer(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  QPainter painter(&m_printer);
+  QPainter painter(&Printer());
   PaintCurrentPanel(painter, m_app.Document(), m_app.Transfer().TargetAddressingMode(), m_view->size());
 }
 
 void CMainFrame::OnPrintPreview() {
-  QPrintPreviewDialog preview(&m_printer, this);
+  QPrintPreviewDialog preview(&Printer(), this);
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
     QPainter painter(printer);
     PaintCurrentPanel(painter, m_app.Document(), m_app.Transfer().TargetAddressingMode(), m_view->size());
@@ -342,7 +347,7 @@ void CMainFrame::OnPrintPreview() {
 }
 
 void CMainFrame::OnPrintSetup() {
-  QPageSetupDialog dialog(&m_printer, this);
+  QPageSetupDialog dialog(&Printer(), this);
   dialog.exec();
 }
 

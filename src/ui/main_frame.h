@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <memory>
 
 class CVarnelApp;
 class CVarnelView;
@@ -103,5 +104,8 @@ class CMainFrame : public QMainWindow {
   QList<QAction*> m_recentActions;
   std::map<int, QAction*> m_actions;
   QString m_path;
-  QPrinter m_printer;
+  // Made on first use: a printer opens the print system's connections,
+  // which the window's start-up need not wait for.
+  QPrinter& Printer();
+  std::unique_ptr<QPrinter> m_printer;
 };
