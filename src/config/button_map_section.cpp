@@ -59,11 +59,9 @@ void CButtonMapSection::Write(CVarnelDoc& doc, std::string& out) {
   config_text::AppendLine(out, config_headers::kButtonMap);
   config_text::AppendLines(out, kCommentBlock);
   CPanel& panel = doc.CurrentPanel();
-  const int32_t maxNumber = panel.GetMaxButtonNumber();
-  for (int64_t n = 0; n <= maxNumber; ++n) {
-    const int32_t number = static_cast<int32_t>(n);
+  // The numbers 0 .. GetMaxButtonNumber() that have a button, in order.
+  for (const int32_t number : panel.ButtonNumbersInUse()) {
     const CPanelButton* button = panel.FindButton(number);
-    if (!button) continue;
     const int32_t function = button->GetFunction();
     if (function == kNoFunction) {
       config_text::AppendLine(out, ButtonLine(number, kNoFunction, kNoFunction, std::string(kUnassigned)));

@@ -250,6 +250,20 @@ int32_t CPanel::GetMaxButtonNumber() const {
   return highest;
 }
 
+std::vector<int32_t> CPanel::ButtonNumbersInUse() const {
+  std::vector<int32_t> numbers;
+  for (AreaId id : kSearchOrder) {
+    const CButtonBlock& block = Area(id).Block();
+    for (int32_t slot = 0; slot < block.GetButtonCount(); ++slot) {
+      const int32_t number = block.GetButton(slot)->GetNumber();
+      if (number >= 0) numbers.push_back(number);
+    }
+  }
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  return numbers;
+}
+
 void CPanel::AssignFunction(int32_t button, int32_t group, int32_t opcode, const CFunctionList& functions) {
   if (CPanelButton* found = FindButton(button)) found->SetFunction(functions.FindFunction(opcode, group));
 }

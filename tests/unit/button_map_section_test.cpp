@@ -139,3 +139,24 @@ TEST(ButtonMapSectionTest, OnlyTheCurrentPanelIsWrittenAndAssigned) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ButtonMapSectionTest, AHugeButtonNumberIsWrittenWithoutWalkingEveryNumberBelowIt) {
+  auto doc = NewDocument();
+  // A stored document may give a button any number; duplicates and negative
+  // numbers are written as the walk over 0 .. max would write them.
+  doc->CurrentPanel().FindButton(100)->SetNumber(2147483647);
+  doc->CurrentPanel().FindButton(101)->SetNumber(-5);
+  doc->CurrentPanel().FindButton(102)->SetNumber(103);
+  std::string text;
+  CButtonMapSection::Write(*doc, text);
+  EXPECT_NE(text.find("2147483647,"), std::string::npos);
+  EXPECT_EQ(text.find("  -5,"), std::string::npos);
+  // Button 103 appears once: the first button with that number in search order.
+  const auto first = text.find("\r\n 103,");
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(text.find("\r\n 103,", first + 1), std::string::npos);
+}
+
+}  // namespace
