@@ -5,12 +5,15 @@
 //   varnel --print-to OUT.pdf FILE  writes that page to OUT.pdf instead
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTimer>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +24,7 @@
 #include "panel/panel.h"
 #include "panel/panel_draw_data.h"
 #include "platform/prompts.h"
+#include "ui/main_frame.h"
 #include "ui/panel_painter.h"
 #include "ui/varnel_app.h"
 
@@ -48,6 +52,23 @@ bool RunsWithoutWindow(int argc, char** argv) {
   }
   return false;
 }
+
+// Gives the program its themed icon once the main window has painted: the
+// look-up walks the icon theme's folders, which takes longer than the whole
+// first paint, and the window need not wait for it.
+class ThemedIconAfterFirstPaint : public QObject {
+ public:
+  explicit ThemedIconAfterFirstPaint(QWidget& view) : QObject(&view) { view.installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon::fromTheme("varnel")); });
+    }
+    return false;
+  }
+};
 
 int UsageError(const QCommandLineParser& parser, const QString& message) {
   std::fprintf(stderr, "varnel: %s\n\n%s", qPrintable(message), qPrintable(parser.helpText()));
@@ -125,7 +146,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Varnel");
   QApplication::setApplicationVersion(VARNEL_VERSION);
   QApplication::setDesktopFileName("varnel");
-  QApplication::setWindowIcon(QIcon::fromTheme("varnel"));
 
   QCommandLineParser parser;
   parser.setApplicationDescription(
@@ -165,5 +185,8 @@ int main(int argc, char** argv) {
   }
   CVarnelApp app;
   if (!app.InitInstance(documents)) return kExitFailure;
+  if (QWidget* view = app.MainFrame() ? app.MainFrame()->centralWidget() : nullptr) {
+    new ThemedIconAfterFirstPaint(*view);
+  }
   return QApplication::exec();
 }

@@ -8,6 +8,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 #include "app/varnel_doc.h"
 #include "panel/panel_button.h"
@@ -26,9 +30,25 @@ CVarnelView::CVarnelView(CVarnelApp& app, QWidget* parent) : QWidget(parent), m_
   setFocusPolicy(Qt::StrongFocus);
 }
 
+namespace {
+// With VARNEL_REPORT_FIRST_PAINT=1, the start-up benchmark learns when the
+// panel was first painted: "first-paint NANOSECONDS" (the wall clock) on stderr.
+void ReportFirstPaint() {
+  static bool reported = false;
+  if (reported) return;
+  reported = true;
+  const char* report = std::getenv("VARNEL_REPORT_FIRST_PAINT");
+  if (report == nullptr || std::strcmp(report, "1") != 0) return;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  std::fprintf(stderr, "first-paint %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+}
+}  // namespace
+
 void CVarnelView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintCurrentPanel(painter, m_app.Document(), m_app.Transfer().TargetAddressingMode(), size());
+  ReportFirstPaint();
 }
 
 CVarnelView::ButtonAt CVarnelView::FindButtonAt(const QPoint& point) {
