@@ -31,7 +31,10 @@ CIpAddressEdit::CIpAddressEdit(QWidget* parent) : QFrame(parent) {
     layout->addWidget(field, 1);
     m_fields[static_cast<size_t>(i)] = field;
     connect(field, &QLineEdit::textEdited, this, [this, i](const QString& text) {
-      if (text.size() == 3 && Field(i)->cursorPosition() == 3 && i + 1 < kFieldCount) MoveTo(i + 1, true, false);
+      if (text.size() == 3 && Field(i)->cursorPosition() == 3 && i + 1 < kFieldCount) {
+        MoveTo(i + 1, true, false);
+        m_advancedTo = i + 1;
+      }
     });
   }
   setFocusProxy(m_fields[0]);
@@ -116,10 +119,12 @@ bool CIpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
   QLineEdit* field = Field(i);
   const bool atStart = field->cursorPosition() == 0 && !field->hasSelectedText();
   const bool atEnd = field->cursorPosition() == field->text().size() && !field->hasSelectedText();
+  const bool justAdvanced = m_advancedTo == i;
+  m_advancedTo = -1;
   switch (key->key()) {
     case Qt::Key_Period:
     case Qt::Key_Space:
-      if (i + 1 < kFieldCount && !field->text().isEmpty()) MoveTo(i + 1, true, false);
+      if (!justAdvanced && i + 1 < kFieldCount && !field->text().isEmpty()) MoveTo(i + 1, true, false);
       return true;
     case Qt::Key_Backspace:
       if (atStart && i > 0) {

@@ -44,4 +44,7 @@ class CIpAddressEdit : public QFrame {
   void MoveTo(int index, bool selectAll, bool atEnd);
 
   std::array<QLineEdit*, kFieldCount> m_fields{};
+  // The field entered by the automatic advance after a third digit: a "."
+  // typed next belongs to the number just finished, so it moves nowhere.
+  int m_advancedTo = -1;
 };

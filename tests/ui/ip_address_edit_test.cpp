@@ -64,6 +64,21 @@ class IpAddressEditTest : public QObject {
     QTest::keyClicks(edit.Field(2), "a");
     QCOMPARE(edit.Field(2)->text(), QString("1"));
   }
+
+  void anAddressTypedInOneGoLandsInItsFields() {
+    // A "." right after three digits closes that number; it does not skip
+    // the next field as well.
+    CIpAddressEdit edit;
+    edit.SetAddressText("1.1.1.1");
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&edit));
+    edit.activateWindow();
+    edit.Field(0)->setFocus();
+    edit.Field(0)->selectAll();
+    QTRY_VERIFY(edit.Field(0)->hasFocus());
+    for (const char c : std::string("127.0.0.1")) QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    QCOMPARE(QString::fromStdString(edit.AddressText()), QString("127.0.0.1"));
+  }
 };
 
 QTEST_MAIN(IpAddressEditTest)
