@@ -83,7 +83,11 @@ std::string CDeviceDirectory::FallbackNetworkingFilePath() const {
 void CDeviceDirectory::ReadNetworkingFile() {
   auto text = ReadWholeFile(NetworkingFilePath());
   if (!text) text = ReadWholeFile(FallbackNetworkingFilePath());
-  const auto address = text ? ParseNetworkingText(*text) : std::nullopt;
+  ReadNetworkingText(text ? *text : std::string());
+}
+
+void CDeviceDirectory::ReadNetworkingText(const std::string& text) {
+  const auto address = ParseNetworkingText(text);
   m_broadcastAddress = address ? *address : kDefaultBroadcastAddress;
 }
 

@@ -32,6 +32,9 @@ class CDeviceDirectory {
   bool LoadNetworkingFile(const CCancelFlag* cancel = nullptr);
   // The reading half of LoadNetworkingFile: no roll call.
   void ReadNetworkingFile();
+  // Takes the broadcast address from the networking file's text; the
+  // default address when the text holds none.
+  void ReadNetworkingText(const std::string& text);
   // Makes `address` the broadcast address and writes the networking file.
   void SaveNetworkingFile(const std::string& address);
   // Makes `address` the broadcast address for this run only.
