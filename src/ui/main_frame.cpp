@@ -376,6 +376,7 @@ void CMainFrame::OnHelpTopics() {
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle("Varnel Help");
   auto* browser = new QTextBrowser(window);
+  browser->setSearchPaths({":/docs"});  // the guide's images
   QFile guide(":/docs/user-guide.md");
   if (guide.open(QIODevice::ReadOnly)) browser->setMarkdown(QString::fromUtf8(guide.readAll()));
   browser->setOpenExternalLinks(true);

@@ -47,8 +47,12 @@ bool CVarnelApp::InitInstance(const QStringList& documentsToOpen) {
   m_prompts.SetParentWindow(m_frame.get());
   if (documentsToOpen.isEmpty()) {
     if (!m_frame->NewDocument()) return false;
-  } else if (!m_frame->OpenDocument(documentsToOpen.first())) {
-    return false;
+  } else {
+    // A document opened at start-up meets panels that no new document has
+    // given their type yet; without it they would draw in the fallback
+    // layout, unlike the same file opened from the File menu.
+    for (CPanel& panel : m_doc->m_panels) panel.SetType(CPanel::kVelkorType);
+    if (!m_frame->OpenDocument(documentsToOpen.first())) return false;
   }
   m_frame->show();
   return true;

@@ -6,6 +6,10 @@ GuiTestApp::GuiTestApp() {
   test_support::IsolateConfig();
   m_app = std::make_unique<CVarnelApp>();
   m_app->FunctionDefFile().UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
+  // Nobody answers the tests' roll calls: listen briefly.
+  CRollCallSettings rollCall = m_app->Devices().RollCallSettings();
+  rollCall.windowMs = 300;
+  m_app->Devices().SetRollCallSettings(rollCall);
   SetPrompts(&m_prompts);
   m_started = m_app->InitInstance({});
   m_app->RollCallRunner().WaitUntilDone();

@@ -82,6 +82,21 @@ class MainFrameTest : public QObject {
     QCOMPARE(m_app->MainFrame()->windowTitle(), QString("Untitled - Varnel"));
   }
 
+  void aDocumentNamedAtStartUpDrawsThePanelLayout() {
+    const std::string path = test_support::MakeTempDir() + "/site.varn";
+    std::string error;
+    QVERIFY(SaveDocumentFile(m_app->Document(), path, error));
+    m_fixture.reset();
+    test_support::IsolateConfig();
+    CRecordingPrompts prompts;
+    ScopedPrompts scope(prompts);
+    CVarnelApp app;
+    QVERIFY(app.InitInstance({QString::fromStdString(path)}));
+    for (const CPanel& panel : app.Document().m_panels) QCOMPARE(QString::fromStdString(panel.GetType()), QString("VELKOR_PANEL"));
+    QCOMPARE(app.MainFrame()->windowTitle(), QString("site.varn - Varnel"));
+    app.RollCallRunner().WaitUntilDone();
+  }
+
   void theMenuBarHoldsEveryCommandInOrder() {
     QStringList seen;
     for (QAction* menu : m_app->MainFrame()->menuBar()->actions()) {
