@@ -60,8 +60,8 @@ void CButtonMapSection::Write(CVarnelDoc& doc, std::string& out) {
   config_text::AppendLines(out, kCommentBlock);
   CPanel& panel = doc.CurrentPanel();
   // The numbers 0 .. GetMaxButtonNumber() that have a button, in order.
-  for (const int32_t number : panel.ButtonNumbersInUse()) {
-    const CPanelButton* button = panel.FindButton(number);
+  for (const CPanelButton* button : panel.ButtonsInNumberOrder()) {
+    const int32_t number = button->GetNumber();
     const int32_t function = button->GetFunction();
     if (function == kNoFunction) {
       config_text::AppendLine(out, ButtonLine(number, kNoFunction, kNoFunction, std::string(kUnassigned)));

@@ -250,18 +250,22 @@ int32_t CPanel::GetMaxButtonNumber() const {
   return highest;
 }
 
-std::vector<int32_t> CPanel::ButtonNumbersInUse() const {
-  std::vector<int32_t> numbers;
+std::vector<const CPanelButton*> CPanel::ButtonsInNumberOrder() const {
+  std::vector<const CPanelButton*> buttons;
   for (AreaId id : kSearchOrder) {
     const CButtonBlock& block = Area(id).Block();
     for (int32_t slot = 0; slot < block.GetButtonCount(); ++slot) {
-      const int32_t number = block.GetButton(slot)->GetNumber();
-      if (number >= 0) numbers.push_back(number);
+      const CPanelButton* button = block.GetButton(slot);
+      if (button->GetNumber() >= 0) buttons.push_back(button);
     }
   }
-  std::sort(numbers.begin(), numbers.end());
-  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-  return numbers;
+  // Stable, so of the buttons sharing a number the first in search order
+  // stays first, and unique keeps it: the one FindButton finds.
+  const auto byNumber = [](const CPanelButton* a, const CPanelButton* b) { return a->GetNumber() < b->GetNumber(); };
+  const auto sameNumber = [](const CPanelButton* a, const CPanelButton* b) { return a->GetNumber() == b->GetNumber(); };
+  std::stable_sort(buttons.begin(), buttons.end(), byNumber);
+  buttons.erase(std::unique(buttons.begin(), buttons.end(), sameNumber), buttons.end());
+  return buttons;
 }
 
 void CPanel::AssignFunction(int32_t button, int32_t group, int32_t opcode, const CFunctionList& functions) {

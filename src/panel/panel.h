@@ -88,10 +88,11 @@ class CPanel {
   const CPanelButton* FindButton(int32_t number) const;
   // The highest button number in the search order's blocks; -1 if they are empty.
   int32_t GetMaxButtonNumber() const;
-  // Every number from 0 upward that FindButton finds, in ascending order:
-  // the same buttons as trying 0 .. GetMaxButtonNumber() one by one, without
-  // the walk over unused numbers (a stored number may be huge).
-  std::vector<int32_t> ButtonNumbersInUse() const;
+  // For every number from 0 upward that FindButton finds, the button it
+  // finds, in ascending order of number: the same buttons as trying
+  // 0 .. GetMaxButtonNumber() one by one, in one pass over the blocks and
+  // without the walk over unused numbers (a stored number may be huge).
+  std::vector<const CPanelButton*> ButtonsInNumberOrder() const;
   // Gives the button the function (group, operation code); an unknown button
   // number changes nothing, an unknown function leaves it unassigned.
   void AssignFunction(int32_t button, int32_t group, int32_t opcode, const CFunctionList& functions);

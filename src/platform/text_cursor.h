@@ -11,9 +11,20 @@ class CTextCursor {
 
   explicit CTextCursor(std::string text) : m_text(std::move(text)) {}
 
-  // The next character (as an unsigned byte value) or kEnd.
-  int Get();
-  int Peek() const;
+  // The next character (as an unsigned byte value) or kEnd. Inline: the
+  // readers call them once per character.
+  int Get() {
+    const int c = Peek();
+    if (c == kEnd) return kEnd;
+    m_pos += (c == '\n' && m_text[m_pos] == '\r') ? 2 : 1;
+    return c;
+  }
+  int Peek() const {
+    if (m_pos >= m_text.size()) return kEnd;
+    const char c = m_text[m_pos];
+    if (c == '\r' && m_pos + 1 < m_text.size() && m_text[m_pos + 1] == '\n') return '\n';
+    return static_cast<unsigned char>(c);
+  }
   // Steps back over the character Get() returned last (a CR LF pair whole).
   void PutBack();
   size_t Tell() const { return m_pos; }
