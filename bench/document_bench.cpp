@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "platform/archive.h"
 
 namespace {
 
@@ -57,9 +58,36 @@ void BM_DocumentMemcpy(benchmark::State& state) {
   Label(state);
 }
 
+// For reading the figures: the archive's primitives alone, as many 32-bit
+// fields as the document's bytes hold, written and read one by one with no
+// document around them.
+void BM_DocumentArchiveIntsWrite(benchmark::State& state) {
+  const size_t fields = Setup().bytes.size() / 4;
+  for (auto _ : state) {
+    CArchive ar = CArchive::ForStoring();
+    for (size_t i = 0; i < fields; ++i) ar.WriteInt(static_cast<int32_t>(i));
+    benchmark::DoNotOptimize(ar.Bytes().data());
+  }
+  Label(state);
+}
+
+void BM_DocumentArchiveIntsRead(benchmark::State& state) {
+  const std::string& bytes = Setup().bytes;
+  const size_t fields = bytes.size() / 4;
+  for (auto _ : state) {
+    CArchive ar = CArchive::ForLoading(bytes);
+    int32_t value = 0;
+    for (size_t i = 0; i < fields; ++i) ar.ReadInt(value);
+    benchmark::DoNotOptimize(value);
+  }
+  Label(state);
+}
+
 BENCHMARK(BM_DocumentSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DocumentLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DocumentMemcpy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DocumentArchiveIntsWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DocumentArchiveIntsRead)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
