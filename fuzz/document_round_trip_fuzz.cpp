@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/varnel_doc.h"
+#include "document_edits.h"
 #include "functions/function_def_file.h"
 #include "platform/prompts.h"
 
@@ -18,39 +19,6 @@ constexpr size_t kMaxInput = 1 << 20;
 void Check(bool condition) {
   if (!condition) std::abort();
 }
-
-// Takes values from the front of the fuzz input; zeros once it runs out.
-class CInputReader {
- public:
-  CInputReader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
-  bool AtEnd() const { return m_pos >= m_size; }
-  uint8_t Byte() { return AtEnd() ? 0 : m_data[m_pos++]; }
-  int32_t Int() {
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= uint32_t{Byte()} << (8 * i);
-    return static_cast<int32_t>(v);
-  }
-  // Mostly short texts; a length byte of 255 reaches past the archive's
-  // one-byte length form, and a 0 marker gives a text of up to 70,000 bytes
-  // (its three-length form) of one repeated byte.
-  std::string Text() {
-    size_t length = Byte();
-    if (length == 255) {
-      length += size_t{Byte()} * 4;
-    } else if (length == 0 && Byte() == 0xA5) {
-      const size_t big = static_cast<uint32_t>(Int()) % 70000;
-      return std::string(big, static_cast<char>(Byte()));
-    }
-    std::string text;
-    while (text.size() < length && !AtEnd()) text.push_back(static_cast<char>(Byte()));
-    return text;
-  }
-
- private:
-  const uint8_t* m_data;
-  size_t m_size;
-  size_t m_pos = 0;
-};
 
 const CVarnelDoc& Prototype() {
   static const std::unique_ptr<CVarnelDoc> doc = [] {
@@ -71,98 +39,6 @@ const CVarnelDoc& Blank() {
   return *doc;
 }
 
-void EditButtons(CInputReader& in, CVarnelDoc& doc) {
-  CPanel& panel = doc.m_panels[in.Byte() % CVarnelDoc::kPanelCount];
-  CButtonBlock& block = panel.Area(static_cast<CPanel::AreaId>(in.Byte() % CPanel::kAreaCount)).Block();
-  switch (in.Byte() % 5) {
-    case 0: block.SetButtonCount(in.Int() % 1100); break;
-    case 1: block.SetButtonFunction(in.Int() % 1100, in.Int()); break;
-    case 2: block.SetButtonNumber(in.Int() % 1100, in.Int()); break;
-    case 3: block.AddButton(in.Int(), CRect{in.Int(), in.Int(), in.Int(), in.Int()}); break;
-    case 4: block.Clear(); break;
-  }
-}
-
-void EditChassis(CInputReader& in, CVarnelDoc& doc) {
-  CChassisConnection& c = doc.m_chassis[in.Byte() % CVarnelDoc::kChassisRecordCount];
-  switch (in.Byte() % 7) {
-    case 0: c.SetAutoFill(in.Int()); break;
-    case 1: c.SetAutoConnect(in.Int()); break;
-    case 2: c.SetConnectMode(in.Int()); break;
-    case 3: c.SetNetworkName(in.Text()); break;
-    case 4: c.SetPort(in.Int()); break;
-    case 5: c.SetIpAddress(in.Text()); break;
-    case 6: c.SetActive(in.Int()); break;
-  }
-}
-
-void EditSections(CInputReader& in, CVarnelDoc& doc) {
-  CConfFileParser& s = doc.m_confFileParser;
-  switch (in.Byte() % 12) {
-    case 0: s.m_flashVersion.SetFileFormat(in.Text()); break;
-    case 1: s.m_flashVersion.SetCustomerName(in.Text()); break;
-    case 2: s.m_flashVersion.SetSystemName(in.Text()); break;
-    case 3: s.m_flashVersion.SetFileDate(in.Text()); break;
-    case 4: s.m_flashVersion.SetFileRevision(in.Text()); break;
-    case 5: s.m_misc.SetPassword(in.Text()); break;
-    case 6: s.m_misc.SetSyslogServerId(in.Text()); break;
-    case 7: {
-      static const char* const kLinkTexts[] = {"Ratio", "Vari-Level", "Both", ""};
-      s.m_misc.SetAudioPotLinked(kLinkTexts[in.Byte() % 4]);
-      break;
-    }
-    case 8: {
-      const int32_t active = in.Int(), mode = in.Int();
-      const std::string name = in.Text(), address = in.Text();
-      const int32_t port = in.Int(), autoConnect = in.Int();
-      s.m_monitorSwitcher.SetController(active, mode, name, address, port, autoConnect);
-      break;
-    }
-    case 9: {
-      CMonitorSwitcherSection::Channel channel;
-      channel.active = in.Int();
-      for (auto& route : channel.routes) {
-        route.inText = in.Text();
-        route.outText = in.Text();
-        route.levText = in.Text();
-      }
-      s.m_monitorSwitcher.SetChannel(in.Byte() % 10, channel);
-      break;
-    }
-    case 10: {
-      const int index = in.Byte() % 10;
-      const int32_t value = in.Int();
-      s.m_dspPwm.SetPwm(index, value, in.Text());
-      break;
-    }
-    case 11: s.m_flashVersion.SetDefaults(); break;
-  }
-}
-
-void EditFunctionTable(CInputReader& in, CVarnelDoc& doc) {
-  switch (in.Byte() % 5) {
-    case 0: {
-      const std::string name = in.Text();
-      const int32_t opcode = in.Int(), group = in.Int();
-      const std::string label = in.Text();
-      const Colour text = static_cast<Colour>(in.Int()), button = static_cast<Colour>(in.Int());
-      doc.m_functions.AddFunction(name, opcode, group, label, text, button);
-      break;
-    }
-    case 1: doc.m_functions.Reset(in.Byte() & 1); break;
-    case 2: {
-      const int32_t number = in.Int();
-      doc.m_functionGroups.AddGroup(number, in.Text());
-      break;
-    }
-    case 3: doc.m_functionGroups.Reset(in.Byte() & 1); break;
-    case 4: {
-      const int32_t button = in.Int() % 200, group = in.Int() % 40, opcode = in.Int() % 300;
-      doc.AssignButtonFunction(button, group, opcode, in.Text());
-      break;
-    }
-  }
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -175,26 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::unique_ptr<CVarnelDoc> doc = std::make_unique<CVarnelDoc>();
   static const std::unique_ptr<CVarnelDoc> fresh = std::make_unique<CVarnelDoc>();
   *doc = Prototype();
-  CInputReader in(data, size);
-  while (!in.AtEnd()) {
-    switch (in.Byte() % 8) {
-      case 0: doc->m_targetPort = in.Int(); break;
-      case 1: doc->m_targetAddress = in.Text(); break;
-      case 2: doc->m_currentPanel = in.Byte() % CVarnelDoc::kPanelCount; break;
-      case 3: EditButtons(in, *doc); break;
-      case 4: EditChassis(in, *doc); break;
-      case 5: EditSections(in, *doc); break;
-      case 6: EditFunctionTable(in, *doc); break;
-      case 7: {
-        // Many functions at once, to reach the list's capacity quickly.
-        const int n = in.Byte() * 16;
-        const std::string name = in.Text();
-        for (int i = 0; i < n; ++i) doc->m_functions.AddFunction(name, i, 1, name, 0, 0xFFFFFF);
-        break;
-      }
-    }
-  }
-
+  document_edits::ApplyEdits(data, size, *doc);
   const std::string first = doc->SaveToBytes();
   *fresh = Blank();
   std::string error;

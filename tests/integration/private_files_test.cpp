@@ -1,0 +1,273 @@
+// The send and receive files live in a folder only this user can enter,
+// and a symbolic link planted where either file goes is never followed: not
+// by an export to the send file, not by a send, not by a retrieval.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/varnel_doc.h"
+#include "functions/function_def_file.h"
+#include "net/config_transfer.h"
+#include "net/device_directory.h"
+#include "net/target_socket.h"
+#include "net_test_process.h"
+#include "platform/paths.h"
+#include "platform/prompts.h"
+#include "test_support.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* kVictimText = "the file a link points at\n";
+
+bool IsLink(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+struct PrivateFilesTest : ::testing::Test {
+  std::string runtime;  // this test's XDG_RUNTIME_DIR
+  std::string outside;  // where planted links point
+  CRecordingPrompts prompts;
+  std::unique_ptr<ScopedPrompts> scoped;
+  int udpPort = net_test::FreeUdpPort();
+
+  void SetUp() override {
+    test_support::IsolateConfig();
+    ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
+    // A fresh runtime folder before anything asks for the private folder.
+    runtime = test_support::MakeTempDir() + "/run";
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    outside = test_support::MakeTempDir();
+    scoped = std::make_unique<ScopedPrompts>(prompts);
+  }
+
+  std::string PrivateFolder() const { return runtime + "/varnel"; }
+  std::string SendFile() const { return PrivateFolder() + "/" + paths::kSendFileName; }
+  std::string ReceiveFile() const { return PrivateFolder() + "/" + paths::kReceiveFileName; }
+
+  // A file outside the private folder, and a link to it at `at`.
+  std::string PlantLink(const std::string& at, bool dangling = false) {
+    const std::string victim = outside + (dangling ? "/missing-" : "/victim-") + fs::path(at).filename().string();
+    if (!dangling) test_support::WriteFile(victim, kVictimText);
+    EXPECT_EQ(::symlink(victim.c_str(), at.c_str()), 0);
+    return victim;
+  }
+
+  // The victim is as it was: unchanged, or still missing when the link dangled.
+  void ExpectUntouched(const std::string& victim, bool dangling) {
+    if (dangling) {
+      EXPECT_FALSE(fs::exists(victim));
+    } else {
+      EXPECT_EQ(test_support::ReadFile(victim), kVictimText);
+    }
+  }
+
+  std::unique_ptr<CVarnelDoc> NewDoc() {
+    auto doc = std::make_unique<CVarnelDoc>();
+    CFunctionDefFile defs;
+    defs.UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
+    doc->OnNewDocument(defs);
+    doc->m_confFileParser.m_flashVersion.SetSystemName("Studio 4");
+    prompts.messages.clear();
+    return doc;
+  }
+};
+
+TEST_F(PrivateFilesTest, ThePrivateFolderIsMadeForItsOwnerOnly) {
+  const mode_t previous = ::umask(0);  // the folder's mode is the program's choice, not the mask's
+  const std::string folder = paths::PrivateDir();
+  ::umask(previous);
+  EXPECT_EQ(folder, PrivateFolder());
+  struct stat st {};
+  ASSERT_EQ(::lstat(folder.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+  EXPECT_EQ(st.st_mode & 07777, 0700u);
+  EXPECT_EQ(st.st_uid, ::geteuid());
+  EXPECT_EQ(paths::SendFilePath(), SendFile());
+  EXPECT_EQ(paths::ReceiveFilePath(), ReceiveFile());
+
+  // The document takes its transfer files from there, and its export lands there.
+  auto doc = NewDoc();
+  EXPECT_EQ(doc->m_sendFilePath, SendFile());
+  EXPECT_EQ(doc->m_receiveFilePath, ReceiveFile());
+  ASSERT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, ""), 1);
+  EXPECT_TRUE(IsRegularFile(SendFile()));
+}
+
+TEST_F(PrivateFilesTest, AFolderOthersCouldReachIsRefused) {
+  struct Case {
+    const char* what;
+    std::function<bool(const std::string& folder)> make;  // false: cannot be set up here
+  } cases[] = {
+      {"readable and enterable by all", [](const std::string& f) { return ::mkdir(f.c_str(), 0755) == 0; }},
+      {"writable by all", [](const std::string& f) { return ::mkdir(f.c_str(), 0777) == 0 && ::chmod(f.c_str(), 0777) == 0; }},
+      {"enterable by the group", [](const std::string& f) { return ::mkdir(f.c_str(), 0710) == 0; }},
+      {"enterable by others", [](const std::string& f) { return ::mkdir(f.c_str(), 0701) == 0; }},
+      {"owned by another user",
+       [](const std::string& f) { return ::mkdir(f.c_str(), 0700) == 0 && ::chown(f.c_str(), 65534, 65534) == 0; }},
+      {"a link to a private folder",
+       [this](const std::string& f) {
+         const std::string target = outside + "/private";
+         return ::mkdir(target.c_str(), 0700) == 0 && ::symlink(target.c_str(), f.c_str()) == 0;
+       }},
+      {"a plain file", [](const std::string& f) {
+         test_support::WriteFile(f, "");
+         return true;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    runtime = test_support::MakeTempDir();
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    const std::string folder = PrivateFolder();
+    if (!c.make(folder)) {
+      // Giving a folder away needs privileges this run may not have.
+      EXPECT_EQ(std::string(c.what), "owned by another user") << "could not set the case up";
+      continue;
+    }
+    struct stat before {};
+    ASSERT_EQ(::lstat(folder.c_str(), &before), 0);
+
+    EXPECT_EQ(paths::PrivateDir(), "");
+    EXPECT_EQ(paths::SendFilePath(), "");
+    EXPECT_EQ(paths::ReceiveFilePath(), "");
+    auto doc = NewDoc();
+    EXPECT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, ""), 0);
+    EXPECT_EQ(prompts.messages.size(), 1u);
+
+    // Refused as it was found: neither opened up to us nor written into.
+    struct stat after {};
+    ASSERT_EQ(::lstat(folder.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_FALSE(fs::exists(SendFile()));
+    EXPECT_FALSE(fs::exists(outside + "/private/" + paths::kSendFileName));
+  }
+}
+
+TEST_F(PrivateFilesTest, ExportToTheSendFileReplacesALinkThere) {
+  for (const bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+    ASSERT_FALSE(paths::PrivateDir().empty());
+    fs::remove(SendFile());
+    const std::string victim = PlantLink(SendFile(), dangling);
+    auto doc = NewDoc();
+    ASSERT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, ""), 1);
+    ExpectUntouched(victim, dangling);
+    EXPECT_TRUE(IsRegularFile(SendFile()));
+    EXPECT_TRUE(test_support::ReadFile(SendFile()) == doc->m_fileMaker.BuildConfigText(*doc));
+  }
+}
+
+TEST_F(PrivateFilesTest, ASendNeverReadsThroughALink) {
+  const std::string stored = outside + "/stored.conf";
+  net_test::Sim sim;
+  ASSERT_TRUE(sim.Start({"--store", stored, "--udp-port", std::to_string(udpPort)}));
+  CTransferTarget target;
+  target.mode = CConfigTransfer::kAddressByIp;
+  target.host = "127.0.0.1";
+  target.port = sim.TcpPort();
+  CConfigTransfer transfer;
+  transfer.SetSettings({2000, 2000, 2000});
+  CDeviceDirectory directory;
+  CTargetSocket socket;
+
+  // A link planted before the send: the export replaces it, and the
+  // document's own file is what goes out.
+  ASSERT_FALSE(paths::PrivateDir().empty());
+  const std::string victim = PlantLink(SendFile());
+  auto doc = NewDoc();
+  transfer.UseTargetAddress();
+  doc->m_targetAddress = "127.0.0.1";
+  doc->m_targetPort = sim.TcpPort();
+  EXPECT_EQ(transfer.SendConfiguration(*doc, directory, socket), 1);
+  EXPECT_TRUE(prompts.messages.empty());
+  ExpectUntouched(victim, false);
+  EXPECT_TRUE(test_support::ReadFile(stored) == doc->m_fileMaker.BuildConfigText(*doc));
+
+  // A link that takes the file's place between writing and reading it is
+  // not read through: nothing is sent.
+  fs::remove(stored);
+  auto writeThenSwap = [&] {
+    if (!doc->m_fileMaker.WriteConfigFile(*doc, "")) return 0;
+    fs::remove(SendFile());
+    return ::symlink(victim.c_str(), SendFile().c_str()) == 0 ? 1 : 0;
+  };
+  EXPECT_EQ(transfer.SendFile(target, writeThenSwap, SendFile(), directory, socket), 0);
+  EXPECT_THAT(prompts.messages, ::testing::ElementsAre("Could not open config file"));
+  ExpectUntouched(victim, false);
+  EXPECT_FALSE(fs::exists(stored));
+}
+
+TEST_F(PrivateFilesTest, ARetrievalNeverWritesThroughALink) {
+  const std::string served = outside + "/served.conf";
+  {
+    auto panel = NewDoc();
+    test_support::WriteFile(served, panel->m_fileMaker.BuildConfigText(*panel));
+  }
+  net_test::Sim sim;
+  ASSERT_TRUE(sim.Start({"--serve", served, "--udp-port", std::to_string(udpPort)}));
+
+  for (const bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+    ASSERT_FALSE(paths::PrivateDir().empty());
+    fs::remove(ReceiveFile());
+    const std::string victim = PlantLink(ReceiveFile(), dangling);
+
+    // Through the core, as the main frame retrieves ...
+    auto doc = NewDoc();
+    doc->m_targetAddress = "127.0.0.1";
+    doc->m_targetPort = sim.TcpPort();
+    const std::string before = doc->SaveToBytes();
+    CConfigTransfer transfer;
+    transfer.UseTargetAddress();
+    transfer.SetSettings({2000, 2000, 2000});
+    CDeviceDirectory directory;
+    CTargetSocket socket;
+    EXPECT_EQ(transfer.RetrieveConfiguration(*doc, directory, socket), 0);
+    EXPECT_THAT(prompts.messages, ::testing::ElementsAre("ERROR: Could not open file " + ReceiveFile()));
+    ExpectUntouched(victim, dangling);
+    EXPECT_TRUE(IsLink(ReceiveFile()));
+    EXPECT_TRUE(doc->SaveToBytes() == before);
+
+    // ... and through varnelctl.
+    const std::string conf = outside + "/fetched.conf";
+    const auto r = net_test::RunProgram(
+        {"varnelctl", "retrieve", conf, "--host", "127.0.0.1", "--port", std::to_string(sim.TcpPort())},
+        {"XDG_RUNTIME_DIR=" + runtime});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, "ERROR: Could not open file " + ReceiveFile() + "\nError fetching configuration file from target\n");
+    ExpectUntouched(victim, dangling);
+    EXPECT_FALSE(fs::exists(conf));
+  }
+
+  // Without the link the same retrieval works and the file is private.
+  fs::remove(ReceiveFile());
+  auto doc = NewDoc();
+  doc->m_targetAddress = "127.0.0.1";
+  doc->m_targetPort = sim.TcpPort();
+  CConfigTransfer transfer;
+  transfer.UseTargetAddress();
+  CDeviceDirectory directory;
+  CTargetSocket socket;
+  prompts.messages.clear();
+  ASSERT_EQ(transfer.RetrieveConfiguration(*doc, directory, socket), 1);
+  struct stat st {};
+  ASSERT_EQ(::lstat(ReceiveFile().c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_mode & 077, 0u);
+  EXPECT_TRUE(test_support::ReadFile(ReceiveFile()) == test_support::ReadFile(served));
+}
+
+}  // namespace
