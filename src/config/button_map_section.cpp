@@ -73,19 +73,7 @@ void CButtonMapSection::Write(CVarnelDoc& doc, std::string& out) {
 }
 
 int CButtonMapSection::Read(CTextCursor& cursor, CVarnelDoc& doc) {
-  for (;;) {
-    const int c = cursor.Get();
-    if (c == CTextCursor::kEnd) return 1;
-    if (c == '#') {
-      CConfFileParser::SkipLine(cursor);
-      continue;
-    }
-    if (c == '\n') continue;
-    if (c == '[') {
-      cursor.PutBack();
-      return 1;
-    }
-    cursor.PutBack();
+  while (config_scan::NextDataLine(cursor)) {
 
     int32_t numbers[3] = {};  // button number, group number, operation code
     bool usable = true;
@@ -110,4 +98,5 @@ int CButtonMapSection::Read(CTextCursor& cursor, CVarnelDoc& doc) {
     doc.AssignButtonFunction(numbers[0], numbers[1], numbers[2], comment);
     Prompts().Repaint(std::nullopt);
   }
+  return 1;
 }

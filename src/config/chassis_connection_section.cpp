@@ -85,19 +85,7 @@ void CChassisConnectionSection::Write(const CVarnelDoc& doc, std::string& out) {
 
 int CChassisConnectionSection::Read(CTextCursor& cursor, CVarnelDoc& doc) {
   int slotIndex = kFirstSlot;
-  for (;;) {
-    const int c = cursor.Get();
-    if (c == CTextCursor::kEnd) return 1;
-    if (c == '#') {
-      CConfFileParser::SkipLine(cursor);
-      continue;
-    }
-    if (c == '\n') continue;
-    if (c == '[') {
-      cursor.PutBack();
-      return 1;
-    }
-    cursor.PutBack();
+  while (config_scan::NextDataLine(cursor)) {
 
     // Lines beyond the tenth slot are read the same way and dropped.
     CChassisConnection overflow;
@@ -121,4 +109,5 @@ int CChassisConnectionSection::Read(CTextCursor& cursor, CVarnelDoc& doc) {
     slot.SetAutoFill(field.size() > 1 && field[1] == 'X' ? 1 : 0);
     Prompts().Repaint(std::nullopt);
   }
+  return 1;
 }

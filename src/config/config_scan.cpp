@@ -159,4 +159,18 @@ std::string RemoveChars(std::string_view text, std::string_view chars) {
   return kept;
 }
 
+bool NextDataLine(CTextCursor& cursor) {
+  for (;;) {
+    const int c = cursor.Get();
+    if (c == CTextCursor::kEnd) return false;
+    if (c == '#') {
+      SkipRestOfLine(cursor);
+      continue;
+    }
+    if (c == '\n') continue;
+    cursor.PutBack();
+    return c != '[';
+  }
+}
+
 }  // namespace config_scan

@@ -26,6 +26,12 @@ void SkipRestOfLine(CTextCursor& cursor);
 // non-blank character is "#"; stops at any other character or the end.
 void SkipCommentLines(CTextCursor& cursor);
 
+// Moves to the start of the next data line of a section whose lines are
+// comments ("#" first), empty lines and data lines: true with the cursor on
+// the data line's first character; false at the next section header (the
+// cursor on its "[") or at the end of the text.
+bool NextDataLine(CTextCursor& cursor);
+
 // Consumes characters while `accept` says so, at most `maxLength` of them.
 template <typename Accept>
 std::string ReadRun(CTextCursor& cursor, Accept accept, size_t maxLength = kNoLimit) {
