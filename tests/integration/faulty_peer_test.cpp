@@ -8,18 +8,17 @@
 #include <gtest/gtest.h>
 #include <arpa/inet.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <set>
 #include <thread>
 
 #include "app/varnel_doc.h"
