@@ -92,8 +92,9 @@ void BM_RollCallPlainUdp50(benchmark::State& state) {
   state.counters["last_answer_ms"] = lastAnswerMs;
 }
 
-BENCHMARK(BM_RollCall50)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
-BENCHMARK(BM_RollCallPlainUdp50)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+// Each roll call lasts at least its 300 ms of quiet: few runs are enough.
+BENCHMARK(BM_RollCall50)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4)->Repetitions(3);
+BENCHMARK(BM_RollCallPlainUdp50)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4)->Repetitions(3);
 }  // namespace
 
 int main(int argc, char** argv) {
