@@ -5,7 +5,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPicture>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -68,45 +67,6 @@ void BM_PaintPlainRoundRects127(benchmark::State& state) {
   benchmark::DoNotOptimize(setup.image.constBits());
 }
 
-// The drawing context copies the outline of each button from one drawn per
-// size; on a recording surface it draws every shape itself. The replayed
-// recording must give the same image, up to rounding in antialiased pixels.
-bool SameDrawingAsShapesDrawnOneByOne(int width, int height) {
-  PaintSetup copied(width, height);
-  PaintSetup replayed(width, height);
-  const QFont font = CQtDrawingContext::PanelFont(width, height);
-  {
-    QPainter painter(&copied.image);
-    CQtDrawingContext dc(painter, font);
-    copied.panel.Draw(dc, {0, 0, width, height}, copied.data);
-  }
-  QPicture recording;
-  {
-    QPainter painter(&recording);
-    CQtDrawingContext dc(painter, font);
-    replayed.panel.Draw(dc, {0, 0, width, height}, replayed.data);
-  }
-  {
-    QPainter painter(&replayed.image);
-    painter.drawPicture(0, 0, recording);
-  }
-  int differing = 0;
-  int largest = 0;
-  for (int y = 0; y < height; ++y) {
-    const auto* a = reinterpret_cast<const QRgb*>(copied.image.constScanLine(y));
-    const auto* b = reinterpret_cast<const QRgb*>(replayed.image.constScanLine(y));
-    for (int x = 0; x < width; ++x) {
-      if (a[x] == b[x]) continue;
-      ++differing;
-      largest = std::max({largest, std::abs(qRed(a[x]) - qRed(b[x])), std::abs(qGreen(a[x]) - qGreen(b[x])),
-                          std::abs(qBlue(a[x]) - qBlue(b[x]))});
-    }
-  }
-  std::fprintf(stderr, "paint check %dx%d: %d of %d pixels differ, by at most %d of 255\n", width, height, differing,
-               width * height, largest);
-  return largest <= 2;
-}
-
 BENCHMARK(BM_PaintPanel)->Args({3840, 2160})->Args({1590, 881})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintPlainRoundRects127)->Args({3840, 2160})->Args({1590, 881})->Unit(benchmark::kMicrosecond);
 }  // namespace
@@ -114,7 +74,8 @@ BENCHMARK(BM_PaintPlainRoundRects127)->Args({3840, 2160})->Args({1590, 881})->Un
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QGuiApplication app(argc, argv);
-  if (!SameDrawingAsShapesDrawnOneByOne(3840, 2160) || !SameDrawingAsShapesDrawnOneByOne(1590, 881)) return 1;
+  // tests/ui/qt_drawing_context_test checks that the fast path draws what
+  // drawing every shape would.
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
