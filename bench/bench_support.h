@@ -1,18 +1,11 @@
 #pragma once
 // Shared pieces of the benchmarks: a document whose current panel has every
-// button assigned, a private temporary folder, and varnel-panel-sim run on
-// loopback for the length of a benchmark program. POSIX only.
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
+// button assigned and a private temporary folder (varnel-panel-sim is started
+// through tests/support/program_runner.h). POSIX only.
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -96,76 +89,5 @@ inline void CountButtons(const CVarnelDoc& doc, int& buttons, int& assigned) {
     }
   }
 }
-
-// varnel-panel-sim from the programs' folder, bound to 127.0.0.1, for as
-// long as this object lives (it ends by itself after a minute in any case).
-class SimProcess {
- public:
-  SimProcess() = default;
-  SimProcess(const SimProcess&) = delete;
-  SimProcess& operator=(const SimProcess&) = delete;
-  ~SimProcess() { Stop(); }
-
-  // False when it did not say "ready" within five seconds.
-  bool Start(std::vector<std::string> options) {
-    std::vector<std::string> args = {paths::ProgramDir() + "varnel-panel-sim", "--bind", "127.0.0.1",
-                                     "--exit-after", "60"};
-    args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    const int spawned = ::posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    m_outFd = out[0];
-    if (spawned != 0) {
-      m_pid = -1;
-      return false;
-    }
-    std::string said;
-    const std::regex ready("ready udp=(\\d+) tcp=(\\d+)");
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-      pollfd p{m_outFd, POLLIN, 0};
-      if (::poll(&p, 1, 100) <= 0) continue;
-      char buffer[256];
-      const ssize_t n = ::read(m_outFd, buffer, sizeof buffer);
-      if (n <= 0) break;
-      said.append(buffer, static_cast<size_t>(n));
-      std::smatch m;
-      if (std::regex_search(said, m, ready)) {
-        m_udpPort = std::stoi(m[1]);
-        m_tcpPort = std::stoi(m[2]);
-        return true;
-      }
-    }
-    return false;
-  }
-
-  void Stop() {
-    if (m_pid > 0) {
-      ::kill(m_pid, SIGTERM);
-      int status = 0;
-      ::waitpid(m_pid, &status, 0);
-      m_pid = -1;
-    }
-    if (m_outFd >= 0) ::close(m_outFd);
-    m_outFd = -1;
-  }
-
-  int UdpPort() const { return m_udpPort; }
-  int TcpPort() const { return m_tcpPort; }
-
- private:
-  pid_t m_pid = -1;
-  int m_outFd = -1;
-  int m_udpPort = 0;
-  int m_tcpPort = 0;
-};
 
 }  // namespace bench_support

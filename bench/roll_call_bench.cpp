@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "bench_support.h"
+#include "program_runner.h"
 #include "net/device_directory.h"
 #include "net/roll_call_message.h"
 
@@ -22,10 +23,11 @@ constexpr const char* kLoopbackBroadcast = "127.255.255.255";
 constexpr int kDevices = 50;
 constexpr int kQuietMs = 300;
 
-bench_support::SimProcess& Flood() {
-  static bench_support::SimProcess sim;
+test_programs::Sim& Flood() {
+  static test_programs::Sim sim;
   static const bool started =
-      sim.Start({"--name", "Flood", "--udp-port", "0", "--tcp-port", "0", "--fault", "flood=" + std::to_string(kDevices)});
+      sim.Start({"--name", "Flood", "--bind", "127.0.0.1", "--udp-port", "0", "--exit-after", "600",
+                 "--fault", "flood=" + std::to_string(kDevices)});
   if (!started) std::fprintf(stderr, "roll_call_bench: varnel-panel-sim did not start\n");
   return sim;
 }
@@ -33,7 +35,7 @@ bench_support::SimProcess& Flood() {
 double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
 void BM_RollCall50(benchmark::State& state) {
-  bench_support::SimProcess& sim = Flood();
+  test_programs::Sim& sim = Flood();
   CDeviceDirectory directory;
   directory.UseBroadcastAddress(kLoopbackBroadcast);
   directory.SetRollCallSettings({sim.UdpPort(), 3000, kQuietMs});
@@ -51,7 +53,7 @@ void BM_RollCall50(benchmark::State& state) {
 // The same exchange on a plain socket: the request, every answer read as it
 // comes, and the end 300 ms after the last one. Nothing is parsed.
 void BM_RollCallPlainUdp50(benchmark::State& state) {
-  bench_support::SimProcess& sim = Flood();
+  test_programs::Sim& sim = Flood();
   const int fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
   const int on = 1;
   ::setsockopt(fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on);

@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "platform/socket_listener.h"
+#include "program_runner.h"
 
 namespace {
 constexpr size_t kFileSize = 65531;
@@ -43,63 +44,17 @@ std::string WorkFolder() {
   return folder;
 }
 
-// varnel-panel-sim on loopback for the whole run.
-class BenchSim {
- public:
-  explicit BenchSim(const std::string& servePath) {
-    const char* binDir = std::getenv("VARNEL_BIN_DIR");
-    std::string program = (binDir && *binDir ? std::string(binDir) + "/" : paths::ProgramDir()) + "varnel-panel-sim";
-    std::vector<std::string> args = {program,     "--tcp-port", "0", "--udp-port", "0", "--serve", servePath,
-                                     "--exit-after", "600"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) return;
-    m_pid = ::fork();
-    if (m_pid == 0) {
-      ::dup2(out[1], 1);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    std::string text;
-    const std::regex ready("ready udp=\\d+ tcp=(\\d+)");
-    for (int i = 0; i < 50; ++i) {
-      pollfd p{out[0], POLLIN, 0};
-      if (::poll(&p, 1, 100) <= 0) continue;
-      char buffer[128];
-      const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      text.append(buffer, static_cast<size_t>(n));
-      std::smatch m;
-      if (std::regex_search(text, m, ready)) {
-        m_port = std::stoi(m[1]);
-        break;
-      }
-    }
-    ::close(out[0]);
-  }
-  ~BenchSim() {
-    if (m_pid > 0) {
-      ::kill(m_pid, SIGTERM);
-      ::waitpid(m_pid, nullptr, 0);
-    }
-  }
-  int Port() const { return m_port; }
-
- private:
-  pid_t m_pid = -1;
-  int m_port = 0;
-};
-
-BenchSim& Sim() {
+// varnel-panel-sim on loopback for the whole run, serving the largest file.
+test_programs::Sim& Sim() {
   static const std::string served = [] {
     const std::string path = WorkFolder() + "/served.conf";
     AtomicWriteFile(path, LargestFile());
     return path;
   }();
-  static BenchSim sim(served);
+  static test_programs::Sim sim;
+  static const bool started =
+      sim.Start({"--bind", "127.0.0.1", "--udp-port", "0", "--serve", served, "--exit-after", "600"});
+  if (!started) std::fprintf(stderr, "transfer_bench: varnel-panel-sim did not start\n");
   return sim;
 }
 
@@ -107,12 +62,12 @@ CTransferTarget SimTarget() {
   CTransferTarget t;
   t.mode = CConfigTransfer::kAddressByIp;
   t.host = "127.0.0.1";
-  t.port = Sim().Port();
+  t.port = Sim().TcpPort();
   return t;
 }
 
 void BM_SendToSimulator(benchmark::State& state) {
-  if (!Sim().Port()) return state.SkipWithError("varnel-panel-sim did not start");
+  if (!Sim().TcpPort()) return state.SkipWithError("varnel-panel-sim did not start");
   const std::string sendPath = WorkFolder() + "/send.tmp";
   AtomicWriteFile(sendPath, LargestFile());
   CRecordingPrompts prompts;
@@ -129,7 +84,7 @@ void BM_SendToSimulator(benchmark::State& state) {
 }
 
 void BM_RetrieveFromSimulator(benchmark::State& state) {
-  if (!Sim().Port()) return state.SkipWithError("varnel-panel-sim did not start");
+  if (!Sim().TcpPort()) return state.SkipWithError("varnel-panel-sim did not start");
   const std::string receivePath = WorkFolder() + "/receive.tmp";
   CRecordingPrompts prompts;
   ScopedPrompts scoped(prompts);

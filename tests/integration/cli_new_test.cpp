@@ -5,7 +5,7 @@
 
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
-#include "net_test_process.h"
+#include "program_runner.h"
 #include "platform/prompts.h"
 #include "test_support.h"
 
@@ -14,7 +14,7 @@ namespace {
 TEST(CliNewTest, AMissingFunctionFileGivesTheMessageAndTheBuiltInTable) {
   const std::string dir = test_support::MakeTempDir();
   const std::string out = dir + "/out.varn";
-  const auto run = net_test::RunProgram({"varnelctl", "new", out, "--functions", "/nonexistent"});
+  const auto run = test_programs::RunProgram({"varnelctl", "new", out, "--functions", "/nonexistent"});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "Can't open a function definition file.  Setting defaults function list.\n");
 
@@ -29,10 +29,10 @@ TEST(CliNewTest, AMissingFunctionFileGivesTheMessageAndTheBuiltInTable) {
 }
 
 TEST(CliNewTest, UsageAndWriteErrors) {
-  EXPECT_EQ(net_test::RunProgram({"varnelctl", "new"}).exitCode, 2);
-  EXPECT_EQ(net_test::RunProgram({"varnelctl", "new", "a", "b"}).exitCode, 2);
-  EXPECT_EQ(net_test::RunProgram({"varnelctl", "new", "x.varn", "--bogus", "1"}).exitCode, 2);
-  const auto run = net_test::RunProgram({"varnelctl", "new", "/nonexistent-folder/x.varn"});
+  EXPECT_EQ(test_programs::RunProgram({"varnelctl", "new"}).exitCode, 2);
+  EXPECT_EQ(test_programs::RunProgram({"varnelctl", "new", "a", "b"}).exitCode, 2);
+  EXPECT_EQ(test_programs::RunProgram({"varnelctl", "new", "x.varn", "--bogus", "1"}).exitCode, 2);
+  const auto run = test_programs::RunProgram({"varnelctl", "new", "/nonexistent-folder/x.varn"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_NE(run.err.find("/nonexistent-folder/x.varn"), std::string::npos);
 }

@@ -27,7 +27,7 @@
 #include "net/device_directory.h"
 #include "net/roll_call_message.h"
 #include "net/target_socket.h"
-#include "net_test_process.h"
+#include "program_runner.h"
 #include "platform/prompts.h"
 #include "test_support.h"
 
@@ -87,7 +87,7 @@ struct FaultyPeerTest : ::testing::Test {
   std::string folder;
   std::string servedPath;
   std::string served;
-  int udpPort = net_test::FreeUdpPort();
+  int udpPort = test_programs::FreeUdpPort();
 
   void SetUp() override {
     test_support::IsolateConfig();
@@ -115,7 +115,7 @@ struct FaultyPeerTest : ::testing::Test {
 
   // Starts the simulator with the faults; the port to connect to (one with
   // no listener when `listen` is false).
-  int StartPeer(net_test::Sim& sim, bool listen, std::vector<std::string> options) {
+  int StartPeer(test_programs::Sim& sim, bool listen, std::vector<std::string> options) {
     if (!listen) return PortWithoutListener();
     options.insert(options.end(), {"--serve", servedPath, "--udp-port", std::to_string(udpPort)});
     return sim.Start(options) ? sim.TcpPort() : -1;
@@ -168,7 +168,7 @@ TEST_F(FaultyPeerTest, RetrievalFromAFaultyPeerEndsWithItsMessageInTime) {
   };
   for (const TransferCase& c : cases) {
     SCOPED_TRACE(c.what);
-    net_test::Sim sim;
+    test_programs::Sim sim;
     const int port = StartPeer(sim, c.listen, c.options);
     ASSERT_GT(port, 0);
     auto doc = NewDoc();
@@ -219,7 +219,7 @@ TEST_F(FaultyPeerTest, SendToAFaultyPeerEndsWithItsMessageInTime) {
   };
   for (const TransferCase& c : cases) {
     SCOPED_TRACE(c.what);
-    net_test::Sim sim;
+    test_programs::Sim sim;
     const int port = StartPeer(sim, c.listen, c.options);
     ASSERT_GT(port, 0);
     auto doc = NewDoc();
@@ -258,14 +258,14 @@ TEST_F(FaultyPeerTest, SendToAFaultyPeerEndsWithItsMessageInTime) {
 // beside the others, with its own private folder.
 
 struct MeasuredRun {
-  net_test::ProgramResult result;
+  test_programs::ProgramResult result;
   long maxRssKb = -1;
 };
 
 MeasuredRun RunMeasured(const std::vector<std::string>& args, const std::vector<std::string>& env, int timeoutMs) {
   MeasuredRun run;
   int outFd = -1, errFd = -1;
-  const pid_t pid = net_test::Spawn(args, env, outFd, errFd);
+  const pid_t pid = test_programs::Spawn(args, env, outFd, errFd);
   if (pid < 0) return run;
   const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
   pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
@@ -324,7 +324,7 @@ TEST_F(FaultyPeerTest, VarnelctlRetrieveEndsWithItsMessagesAndBoundedMemory) {
   constexpr size_t kCases = sizeof cases / sizeof cases[0];
 
   struct Slot {
-    net_test::Sim sim;
+    test_programs::Sim sim;
     int port = -1;
     std::vector<std::string> args;
     std::vector<std::string> env;

@@ -8,7 +8,7 @@
 
 #include "functions/choice_list.h"
 #include "net/device_directory.h"
-#include "net_test_process.h"
+#include "program_runner.h"
 #include "test_support.h"
 
 namespace {
@@ -35,7 +35,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 struct DiscoveryTest : ::testing::Test {
   void SetUp() override { test_support::IsolateConfig(); }
-  int udpPort = net_test::FreeUdpPort();
+  int udpPort = test_programs::FreeUdpPort();
   std::vector<std::string> Options(std::vector<std::string> more) {
     more.insert(more.end(), {"--udp-port", std::to_string(udpPort)});
     return more;
@@ -43,7 +43,7 @@ struct DiscoveryTest : ::testing::Test {
 };
 
 TEST_F(DiscoveryTest, DuplicateNamesAndDevicelessAnswersAreDropped) {
-  net_test::Sim alpha, alphaAgain, bravo, ghost;
+  test_programs::Sim alpha, alphaAgain, bravo, ghost;
   ASSERT_TRUE(alpha.Start(Options({"--name", "Alpha", "--model", "MC-400"})));
   ASSERT_TRUE(alphaAgain.Start(Options({"--name", "Alpha", "--model", "MC-400"})));
   ASSERT_TRUE(bravo.Start(Options({"--name", "Bravo", "--type", "1", "--family", "1", "--model", "RT-8"})));
@@ -68,7 +68,7 @@ TEST_F(DiscoveryTest, DuplicateNamesAndDevicelessAnswersAreDropped) {
   EXPECT_TRUE(d.FillPanelList(panels));
   EXPECT_THAT(panels.items, ElementsAre("Alpha"));
 
-  const auto r = net_test::RunProgram({"varnelctl", "discover", "--broadcast", kLoopbackBroadcast, "--udp-port",
+  const auto r = test_programs::RunProgram({"varnelctl", "discover", "--broadcast", kLoopbackBroadcast, "--udp-port",
                                        std::to_string(udpPort), "--wait", "2000"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   const auto lines = Lines(r.out);
@@ -80,7 +80,7 @@ TEST_F(DiscoveryTest, DuplicateNamesAndDevicelessAnswersAreDropped) {
 
 TEST_F(DiscoveryTest, NetworkingFileAddressIsUsedByLoadNetworkingFile) {
   // IsolateConfig's networking file names the loopback broadcast.
-  net_test::Sim sim;
+  test_programs::Sim sim;
   ASSERT_TRUE(sim.Start(Options({"--name", "Studio 4"})));
   CDeviceDirectory d;
   d.SetRollCallSettings({udpPort, 3000, 300});
@@ -90,7 +90,7 @@ TEST_F(DiscoveryTest, NetworkingFileAddressIsUsedByLoadNetworkingFile) {
 }
 
 TEST_F(DiscoveryTest, AFloodKeepsNinetyNineDevicesAndEndsInTime) {
-  net_test::Sim sim;
+  test_programs::Sim sim;
   ASSERT_TRUE(sim.Start(Options({"--name", "Flood", "--fault", "flood=400"})));
   CDeviceDirectory d = LoopbackDirectory(udpPort);
   const auto start = steady_clock::now();
@@ -100,7 +100,7 @@ TEST_F(DiscoveryTest, AFloodKeepsNinetyNineDevicesAndEndsInTime) {
 }
 
 TEST_F(DiscoveryTest, AnswersOfOddLengths) {
-  net_test::Sim shortOne, longOne, plain;
+  test_programs::Sim shortOne, longOne, plain;
   ASSERT_TRUE(shortOne.Start(Options({"--name", "Short", "--fault", "answer-length=145"})));
   ASSERT_TRUE(longOne.Start(Options({"--name", "Long", "--fault", "answer-length=1000"})));
   ASSERT_TRUE(plain.Start(Options({"--name", "A name of twenty-five chars"})));
@@ -113,9 +113,9 @@ TEST_F(DiscoveryTest, AnswersOfOddLengths) {
 }
 
 TEST_F(DiscoveryTest, NobodyAnswersAndTheSimulatorEndsOnSigterm) {
-  net_test::Sim silent;
+  test_programs::Sim silent;
   ASSERT_TRUE(silent.Start(Options({"--name", "Quiet", "--fault", "silent"})));
-  const auto r = net_test::RunProgram({"varnelctl", "discover", "--broadcast", kLoopbackBroadcast, "--udp-port",
+  const auto r = test_programs::RunProgram({"varnelctl", "discover", "--broadcast", kLoopbackBroadcast, "--udp-port",
                                        std::to_string(udpPort), "--wait", "500"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "");
@@ -130,7 +130,7 @@ TEST_F(DiscoveryTest, UsageErrors) {
            {"varnelctl", "discover", "--wait", "soon"},
            {"varnelctl", "discover", "extra"},
        }) {
-    EXPECT_EQ(net_test::RunProgram(args).exitCode, 2) << args.back();
+    EXPECT_EQ(test_programs::RunProgram(args).exitCode, 2) << args.back();
   }
 }
 

@@ -14,7 +14,7 @@
 #include "net/config_transfer.h"
 #include "net/device_directory.h"
 #include "net/target_socket.h"
-#include "net_test_process.h"
+#include "program_runner.h"
 #include "platform/prompts.h"
 #include "test_support.h"
 
@@ -33,7 +33,7 @@ struct TransferTest : ::testing::Test {
   CConfigTransfer transfer;
   CDeviceDirectory directory;
   CTargetSocket socket;
-  int udpPort = net_test::FreeUdpPort();
+  int udpPort = test_programs::FreeUdpPort();
 
   void SetUp() override {
     test_support::IsolateConfig();
@@ -66,7 +66,7 @@ struct TransferTest : ::testing::Test {
     return doc->m_fileMaker.BuildConfigText(*doc);
   }
 
-  void Address(CVarnelDoc& doc, const net_test::Sim& sim) {
+  void Address(CVarnelDoc& doc, const test_programs::Sim& sim) {
     doc.m_targetAddress = "127.0.0.1";
     doc.m_targetPort = sim.TcpPort();
     transfer.UseTargetAddress();
@@ -82,7 +82,7 @@ struct TransferTest : ::testing::Test {
 
 TEST_F(TransferTest, SendByNameStoresExactlyTheFileWritten) {
   const std::string stored = folder + "/stored.conf";
-  net_test::Sim sim;
+  test_programs::Sim sim;
   ASSERT_TRUE(sim.Start(SimOptions({"--name", "Studio 4", "--store", stored})));
   auto doc = NewDoc();
   doc->m_confFileParser.m_flashVersion.SetSystemName("Studio 4");
@@ -103,7 +103,7 @@ TEST_F(TransferTest, SendByNameStoresExactlyTheFileWritten) {
 TEST_F(TransferTest, RetrievalLoadsTheSimulatorsFileIntoTheDocument) {
   const std::string served = folder + "/served.conf";
   test_support::WriteFile(served, ServedFile());
-  net_test::Sim sim;
+  test_programs::Sim sim;
   ASSERT_TRUE(sim.Start(SimOptions({"--serve", served})));
   auto doc = NewDoc();
   Address(*doc, sim);
@@ -139,7 +139,7 @@ TEST_F(TransferTest, RetrievalFaultsEndWithTheirMessageAndLeaveTheDocument) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault.back());
-    net_test::Sim sim;
+    test_programs::Sim sim;
     std::vector<std::string> options = c.fault;
     options.insert(options.end(), {"--serve", served});
     ASSERT_TRUE(sim.Start(SimOptions(options)));
@@ -176,7 +176,7 @@ TEST_F(TransferTest, SendFaultsEndWithTheirMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault.back());
-    net_test::Sim sim;
+    test_programs::Sim sim;
     ASSERT_TRUE(sim.Start(SimOptions(c.fault)));
     auto doc = NewDoc();
     Address(*doc, sim);
@@ -191,7 +191,7 @@ TEST_F(TransferTest, SendFaultsEndWithTheirMessage) {
 TEST_F(TransferTest, AnEndlessStreamIsReadNoFurtherThanTheFile) {
   const std::string served = folder + "/served.conf";
   test_support::WriteFile(served, ServedFile());
-  net_test::Sim sim;
+  test_programs::Sim sim;
   ASSERT_TRUE(sim.Start(SimOptions({"--serve", served, "--fault", "endless"})));
   auto doc = NewDoc();
   Address(*doc, sim);
@@ -203,7 +203,7 @@ TEST_F(TransferTest, AnEndlessStreamIsReadNoFurtherThanTheFile) {
 TEST_F(TransferTest, ASlowButSteadyTargetIsNotCutOff) {
   // One byte a second for four bytes: longer than the time-out in all, but
   // never that long without progress.
-  net_test::Sim sim;
+  test_programs::Sim sim;
   ASSERT_TRUE(sim.Start(SimOptions({"--fault", "slow"})));
   auto doc = NewDoc();
   Address(*doc, sim);
@@ -217,19 +217,19 @@ TEST_F(TransferTest, CliSendStoresTheExportedFileByteForByte) {
   const std::string docPath = folder + "/panel.vnl";
   const std::string exported = folder + "/exported.conf";
   const std::string stored = folder + "/stored.conf";
-  ASSERT_EQ(net_test::RunProgram({"varnelctl", "new", docPath}, CliEnv()).exitCode, 0);
-  ASSERT_EQ(net_test::RunProgram({"varnelctl", "export", docPath, exported}, CliEnv()).exitCode, 0);
-  net_test::Sim sim;
+  ASSERT_EQ(test_programs::RunProgram({"varnelctl", "new", docPath}, CliEnv()).exitCode, 0);
+  ASSERT_EQ(test_programs::RunProgram({"varnelctl", "export", docPath, exported}, CliEnv()).exitCode, 0);
+  test_programs::Sim sim;
   ASSERT_TRUE(sim.Start(SimOptions({"--name", "Studio 4", "--store", stored})));
 
-  auto r = net_test::RunProgram(
+  auto r = test_programs::RunProgram(
       {"varnelctl", "send", docPath, "--host", "127.0.0.1", "--port", std::to_string(sim.TcpPort())}, CliEnv());
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(r.err, "");
   EXPECT_TRUE(test_support::ReadFile(stored) == test_support::ReadFile(exported));
 
   std::filesystem::remove(stored);
-  r = net_test::RunProgram({"varnelctl", "send", docPath, "--name", "Studio 4", "--broadcast", "127.255.255.255",
+  r = test_programs::RunProgram({"varnelctl", "send", docPath, "--name", "Studio 4", "--broadcast", "127.255.255.255",
                             "--udp-port", std::to_string(udpPort)},
                            CliEnv());
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -240,25 +240,25 @@ TEST_F(TransferTest, CliRetrieveWritesTheFileOnlyWhenItCameWhole) {
   const std::string served = folder + "/served.conf";
   const std::string conf = folder + "/fetched.conf";
   test_support::WriteFile(served, ServedFile());
-  net_test::Sim good, bad;
+  test_programs::Sim good, bad;
   ASSERT_TRUE(good.Start(SimOptions({"--name", "Good", "--serve", served})));
   ASSERT_TRUE(bad.Start(SimOptions({"--name", "Bad", "--serve", served, "--fault", "wrong-opcode"})));
 
-  auto r = net_test::RunProgram({"varnelctl", "retrieve", conf, "--name", "Good", "--udp-port",
+  auto r = test_programs::RunProgram({"varnelctl", "retrieve", conf, "--name", "Good", "--udp-port",
                                  std::to_string(udpPort)},
                                 CliEnv());
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(test_support::ReadFile(conf), test_support::ReadFile(served));
 
   const std::string other = folder + "/other.conf";
-  r = net_test::RunProgram({"varnelctl", "retrieve", other, "--host", "127.0.0.1", "--port",
+  r = test_programs::RunProgram({"varnelctl", "retrieve", other, "--host", "127.0.0.1", "--port",
                             std::to_string(bad.TcpPort())},
                            CliEnv());
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "Expected Data transfer Opcode a3.  Received a4\nError fetching configuration file from target\n");
   EXPECT_FALSE(std::filesystem::exists(other));
 
-  r = net_test::RunProgram({"varnelctl", "retrieve", other, "--name", "Nobody", "--udp-port",
+  r = test_programs::RunProgram({"varnelctl", "retrieve", other, "--name", "Nobody", "--udp-port",
                             std::to_string(udpPort)},
                            CliEnv());
   EXPECT_EQ(r.exitCode, 1);
@@ -269,11 +269,11 @@ TEST_F(TransferTest, CliRetrieveWritesTheFileOnlyWhenItCameWhole) {
 
 TEST_F(TransferTest, CliSendFailureAndUsage) {
   const std::string docPath = folder + "/panel.vnl";
-  ASSERT_EQ(net_test::RunProgram({"varnelctl", "new", docPath}, CliEnv()).exitCode, 0);
-  net_test::Sim sim;
+  ASSERT_EQ(test_programs::RunProgram({"varnelctl", "new", docPath}, CliEnv()).exitCode, 0);
+  test_programs::Sim sim;
   ASSERT_TRUE(sim.Start(SimOptions({"--fault", "status=80000000"})));
   const std::string port = std::to_string(sim.TcpPort());
-  auto r = net_test::RunProgram({"varnelctl", "send", docPath, "--host", "127.0.0.1", "--port", port}, CliEnv());
+  auto r = test_programs::RunProgram({"varnelctl", "send", docPath, "--host", "127.0.0.1", "--port", port}, CliEnv());
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "Errors occurred on Target side: Flash Read Error \nError Sending configuration file to target\n");
 
@@ -284,7 +284,7 @@ TEST_F(TransferTest, CliSendFailureAndUsage) {
            {"varnelctl", "retrieve", "out.conf", "--host", "127.0.0.1", "--port", "70000"},
            {"varnelctl", "retrieve", "--host", "127.0.0.1"},
        }) {
-    EXPECT_EQ(net_test::RunProgram(args, CliEnv()).exitCode, 2) << args[1] << " " << args.back();
+    EXPECT_EQ(test_programs::RunProgram(args, CliEnv()).exitCode, 2) << args[1] << " " << args.back();
   }
 }
 

@@ -16,7 +16,7 @@
 #include "net/config_transfer.h"
 #include "net/device_directory.h"
 #include "net/target_socket.h"
-#include "net_test_process.h"
+#include "program_runner.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
 #include "test_support.h"
@@ -41,7 +41,7 @@ struct PrivateFilesTest : ::testing::Test {
   std::string outside;  // where planted links point
   CRecordingPrompts prompts;
   std::unique_ptr<ScopedPrompts> scoped;
-  int udpPort = net_test::FreeUdpPort();
+  int udpPort = test_programs::FreeUdpPort();
 
   void SetUp() override {
     test_support::IsolateConfig();
@@ -173,7 +173,7 @@ TEST_F(PrivateFilesTest, ExportToTheSendFileReplacesALinkThere) {
 
 TEST_F(PrivateFilesTest, ASendNeverReadsThroughALink) {
   const std::string stored = outside + "/stored.conf";
-  net_test::Sim sim;
+  test_programs::Sim sim;
   ASSERT_TRUE(sim.Start({"--store", stored, "--udp-port", std::to_string(udpPort)}));
   CTransferTarget target;
   target.mode = CConfigTransfer::kAddressByIp;
@@ -217,7 +217,7 @@ TEST_F(PrivateFilesTest, ARetrievalNeverWritesThroughALink) {
     auto panel = NewDoc();
     test_support::WriteFile(served, panel->m_fileMaker.BuildConfigText(*panel));
   }
-  net_test::Sim sim;
+  test_programs::Sim sim;
   ASSERT_TRUE(sim.Start({"--serve", served, "--udp-port", std::to_string(udpPort)}));
 
   for (const bool dangling : {false, true}) {
@@ -244,7 +244,7 @@ TEST_F(PrivateFilesTest, ARetrievalNeverWritesThroughALink) {
 
     // ... and through varnelctl.
     const std::string conf = outside + "/fetched.conf";
-    const auto r = net_test::RunProgram(
+    const auto r = test_programs::RunProgram(
         {"varnelctl", "retrieve", conf, "--host", "127.0.0.1", "--port", std::to_string(sim.TcpPort())},
         {"XDG_RUNTIME_DIR=" + runtime});
     EXPECT_EQ(r.exitCode, 1);

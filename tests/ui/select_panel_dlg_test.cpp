@@ -6,7 +6,7 @@
 
 #include "net/device_directory.h"
 #include "platform/prompts.h"
-#include "sim_process.h"
+#include "program_runner.h"
 #include "test_support.h"
 #include "ui/select_panel_dlg.h"
 #include "ui/target_description_dlg.h"
@@ -38,9 +38,9 @@ class SelectPanelDlgTest : public QObject {
   void init() { test_support::IsolateConfig(); }
 
   void listsOnlyThePanelsThatAnswerSorted() {
-    const int udpPort = FreeUdpPort();
-    const QString port = QString::number(udpPort);
-    SimProcess studio, alpha, router;
+    const int udpPort = test_programs::FreeUdpPort();
+    const std::string port = std::to_string(udpPort);
+    test_programs::Sim studio, alpha, router;
     QVERIFY(studio.Start({"--udp-port", port, "--name", "studio B", "--model", "VPS-2"}));
     QVERIFY(alpha.Start({"--udp-port", port, "--name", "Alpha", "--model", "VPS-1"}));
     QVERIFY(router.Start({"--udp-port", port, "--name", "Router Ctl", "--type", "1", "--family", "1"}));
@@ -87,9 +87,9 @@ class SelectPanelDlgTest : public QObject {
   }
 
   void doubleClickDescribesTheEntry() {
-    const int udpPort = FreeUdpPort();
-    SimProcess sim;
-    QVERIFY(sim.Start({"--udp-port", QString::number(udpPort), "--name", "MCR Panel", "--model", "VPS-7"}));
+    const int udpPort = test_programs::FreeUdpPort();
+    test_programs::Sim sim;
+    QVERIFY(sim.Start({"--udp-port", std::to_string(udpPort), "--name", "MCR Panel", "--model", "VPS-7"}));
     CDeviceDirectory directory;
     directory.ReadNetworkingFile();
     directory.SetRollCallSettings({udpPort, 3000, 300});
@@ -123,7 +123,7 @@ class SelectPanelDlgTest : public QObject {
   void withNoPanelTheListIsEmptyAndOkKeepsTheTarget() {
     CDeviceDirectory directory;
     directory.ReadNetworkingFile();
-    directory.SetRollCallSettings({FreeUdpPort(), 500, 200});
+    directory.SetRollCallSettings({test_programs::FreeUdpPort(), 500, 200});
     CSelectPanelDlg dlg(directory, "<none selected>");
     QVERIFY(OpenAndWaitForTheList(dlg));
     QCOMPARE(dlg.PanelList()->count(), 0);

@@ -4,7 +4,7 @@
 
 #include "net/device_directory.h"
 #include "platform/prompts.h"
-#include "sim_process.h"
+#include "program_runner.h"
 #include "test_support.h"
 #include "ui/target_description_dlg.h"
 
@@ -14,7 +14,7 @@ class TargetDescriptionDlgTest : public QObject {
   void initTestCase() { test_support::IsolateConfig(); }
 
   void describesAFoundDeviceAndTellsOfAMissingOne() {
-    SimProcess sim;
+    test_programs::Sim sim;
     QVERIFY(sim.Start({"--name", "Studio B", "--model", "VPS-9", "--type", "7", "--family", "3", "--port", "6123"}));
     CDeviceDirectory directory;
     directory.ReadNetworkingFile();

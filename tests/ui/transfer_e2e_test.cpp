@@ -7,7 +7,7 @@
 #include "app/varnel_doc.h"
 #include "panel/panel_button.h"
 #include "platform/prompts.h"
-#include "sim_process.h"
+#include "program_runner.h"
 #include "gui_test_app.h"
 #include "test_support.h"
 #include "ui/button_editor_dlg.h"
@@ -32,9 +32,9 @@ class TransferE2eTest : public QObject {
   }
 
   void assignSendAndRetrieveThroughTheMenus() {
-    SimProcess sim;
+    test_programs::Sim sim;
     const QString stored = m_dir + "/stored.xpy";
-    QVERIFY(sim.Start({"--store", stored}));
+    QVERIFY(sim.Start({"--store", stored.toStdString()}));
     CVarnelDoc& doc = m_app->Document();
     AddressTheSimulator(sim);
 
@@ -64,7 +64,7 @@ class TransferE2eTest : public QObject {
   }
 
   void theWindowKeepsWorkingDuringAStalledSendAndCancelEndsIt() {
-    SimProcess sim;
+    test_programs::Sim sim;
     QVERIFY(sim.Start({"--fault", "stall"}));
     AddressTheSimulator(sim);
 
@@ -90,7 +90,7 @@ class TransferE2eTest : public QObject {
   }
 
  private:
-  void AddressTheSimulator(const SimProcess& sim) {
+  void AddressTheSimulator(const test_programs::Sim& sim) {
     CVarnelDoc& doc = m_app->Document();
     doc.m_targetAddress = "127.0.0.1";
     doc.m_targetPort = sim.TcpPort();

@@ -1,6 +1,6 @@
 #pragma once
-// Runs the built programs for the network tests: varnelctl to completion,
-// varnel-panel-sim for the length of a test. POSIX only, no Qt.
+// Runs the built programs for tests and benchmarks: varnelctl to completion,
+// varnel-panel-sim for as long as a test needs it. POSIX only, no Qt.
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace net_test {
+namespace test_programs {
 
 struct ProgramResult {
   int exitCode = -1;  // -1: did not end by itself
@@ -134,10 +134,19 @@ class Sim {
 
   // False when it did not report "ready" within five seconds.
   bool Start(std::vector<std::string> options) {
-    std::vector<std::string> args = {"varnel-panel-sim", "--exit-after", "60"};
-    bool hasTcpPort = false;
-    for (const auto& o : options) hasTcpPort = hasTcpPort || o == "--tcp-port";
+    std::vector<std::string> args = {"varnel-panel-sim"};
+    // Ports of its own unless the test names them, so tests running side by
+    // side never hear each other's simulators.
+    bool hasTcpPort = false, hasUdpPort = false;
+    for (const auto& o : options) {
+      hasTcpPort = hasTcpPort || o == "--tcp-port";
+      hasUdpPort = hasUdpPort || o == "--udp-port";
+    }
+    bool hasExitAfter = false;
+    for (const auto& o : options) hasExitAfter = hasExitAfter || o == "--exit-after";
+    if (!hasExitAfter) options.insert(options.end(), {"--exit-after", "60"});
     if (!hasTcpPort) options.insert(options.end(), {"--tcp-port", "0"});
+    if (!hasUdpPort) options.insert(options.end(), {"--udp-port", std::to_string(FreeUdpPort())});
     args.insert(args.end(), options.begin(), options.end());
     m_pid = Spawn(args, {}, m_outFd, m_errFd);
     if (m_pid < 0) return false;
@@ -196,4 +205,4 @@ class Sim {
   int m_exitCode = -1;
 };
 
-}  // namespace net_test
+}  // namespace test_programs
