@@ -82,6 +82,17 @@ class MainFrameTest : public QObject {
     QCOMPARE(m_app->MainFrame()->windowTitle(), QString("Untitled - Varnel"));
   }
 
+  void openingSaysWhenTheSavedTargetIsNotOnTheNetwork() {
+    const QString path = QString::fromStdString(test_support::MakeTempDir() + "/site.varn");
+    std::string error;
+    QVERIFY(SaveDocumentFile(m_app->Document(), path.toStdString(), error));
+    QVERIFY(m_app->MainFrame()->OpenDocument(path));
+    // The window is back before the roll call has ended; the message follows it.
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->Prompts().messages.size(), size_t(1), 5000);
+    QCOMPARE(QString::fromStdString(m_fixture->Prompts().messages[0]),
+             QString("Cannot Find Target Device from saved file <none selected>"));
+  }
+
   void aDocumentNamedAtStartUpDrawsThePanelLayout() {
     const std::string path = test_support::MakeTempDir() + "/site.varn";
     std::string error;
