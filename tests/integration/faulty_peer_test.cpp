@@ -257,46 +257,6 @@ TEST_F(FaultyPeerTest, SendToAFaultyPeerEndsWithItsMessageInTime) {
 // peak memory against that of a plain retrieval. Each case runs at once
 // beside the others, with its own private folder.
 
-struct MeasuredRun {
-  test_programs::ProgramResult result;
-  long maxRssKb = -1;
-};
-
-MeasuredRun RunMeasured(const std::vector<std::string>& args, const std::vector<std::string>& env, int timeoutMs) {
-  MeasuredRun run;
-  int outFd = -1, errFd = -1;
-  const pid_t pid = test_programs::Spawn(args, env, outFd, errFd);
-  if (pid < 0) return run;
-  const auto deadline = steady_clock::now() + milliseconds(timeoutMs);
-  pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
-  std::string* sinks[2] = {&run.result.out, &run.result.err};
-  int open = 2;
-  while (open > 0 && steady_clock::now() < deadline) {
-    if (::poll(fds, 2, 100) <= 0) continue;
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
-      char buffer[4096];
-      const ssize_t got = ::read(fds[i].fd, buffer, sizeof buffer);
-      if (got > 0) {
-        sinks[i]->append(buffer, static_cast<size_t>(got));
-      } else {
-        ::close(fds[i].fd);
-        fds[i].fd = -1;
-        --open;
-      }
-    }
-  }
-  for (auto& f : fds)
-    if (f.fd >= 0) ::close(f.fd);
-  if (open > 0) ::kill(pid, SIGKILL);
-  int status = 0;
-  rusage usage{};
-  ::wait4(pid, &status, 0, &usage);
-  if (open == 0 && WIFEXITED(status)) run.result.exitCode = WEXITSTATUS(status);
-  run.maxRssKb = usage.ru_maxrss;
-  return run;
-}
-
 TEST_F(FaultyPeerTest, VarnelctlRetrieveEndsWithItsMessagesAndBoundedMemory) {
   const std::string n = std::to_string(served.size());
   const std::string failed = "Error fetching configuration file from target\n";
@@ -329,7 +289,7 @@ TEST_F(FaultyPeerTest, VarnelctlRetrieveEndsWithItsMessagesAndBoundedMemory) {
     std::vector<std::string> args;
     std::vector<std::string> env;
     std::string out;
-    MeasuredRun run;
+    test_programs::ProgramResult run;
   };
   auto Prepare = [&](Slot& slot, bool listen, const std::vector<std::string>& options) {
     slot.port = StartPeer(slot.sim, listen, options);
@@ -344,8 +304,8 @@ TEST_F(FaultyPeerTest, VarnelctlRetrieveEndsWithItsMessagesAndBoundedMemory) {
   Slot plain;
   Prepare(plain, true, {});
   ASSERT_GT(plain.port, 0);
-  plain.run = RunMeasured(plain.args, plain.env, 20000);
-  ASSERT_EQ(plain.run.result.exitCode, 0) << plain.run.result.err;
+  plain.run = test_programs::RunProgram(plain.args, plain.env, 20000);
+  ASSERT_EQ(plain.run.exitCode, 0) << plain.run.err;
   ASSERT_GT(plain.run.maxRssKb, 0);
 
   std::vector<std::unique_ptr<Slot>> slots;
@@ -357,15 +317,15 @@ TEST_F(FaultyPeerTest, VarnelctlRetrieveEndsWithItsMessagesAndBoundedMemory) {
   std::vector<std::thread> runners;
   for (auto& slot : slots) {
     Slot* s = slot.get();
-    runners.emplace_back([s] { s->run = RunMeasured(s->args, s->env, 20000); });
+    runners.emplace_back([s] { s->run = test_programs::RunProgram(s->args, s->env, 20000); });
   }
   for (auto& t : runners) t.join();
 
   for (size_t i = 0; i < kCases; ++i) {
     SCOPED_TRACE(cases[i].what);
-    const MeasuredRun& run = slots[i]->run;
-    EXPECT_EQ(run.result.exitCode, cases[i].exitCode);
-    EXPECT_EQ(run.result.err, cases[i].err);
+    const test_programs::ProgramResult& run = slots[i]->run;
+    EXPECT_EQ(run.exitCode, cases[i].exitCode);
+    EXPECT_EQ(run.err, cases[i].err);
     EXPECT_LE(run.maxRssKb, plain.run.maxRssKb + kMemoryAllowanceKb);
     EXPECT_EQ(std::filesystem::exists(slots[i]->out), cases[i].exitCode == 0);
   }

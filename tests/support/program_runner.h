@@ -5,6 +5,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,6 +27,7 @@ struct ProgramResult {
   int exitCode = -1;  // -1: did not end by itself
   std::string out;
   std::string err;
+  long maxRssKb = -1;  // the program's peak resident size
 };
 
 // The current environment with NAME=VALUE entries replaced or added.
@@ -105,8 +107,10 @@ inline ProgramResult RunProgram(const std::vector<std::string>& args, const std:
     if (f.fd >= 0) ::close(f.fd);
   int status = 0;
   if (open > 0) ::kill(pid, SIGKILL);
-  ::waitpid(pid, &status, 0);
+  rusage usage{};
+  ::wait4(pid, &status, 0, &usage);
   if (open == 0 && WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  result.maxRssKb = usage.ru_maxrss;
   return result;
 }
 
