@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/varnel_doc.h"
+#include "new_document.h"
 #include "functions/function_def_file.h"
 #include "platform/archive.h"
 #include "platform/prompts.h"
@@ -28,12 +29,7 @@ std::string PanelBytes(CPanel& panel) {
 // what a read can change.
 CVarnelDoc& Prototype() {
   static std::unique_ptr<CVarnelDoc> doc = [] {
-    CRecordingPrompts quiet;
-    ScopedPrompts scope(quiet);
-    auto d = std::make_unique<CVarnelDoc>();
-    CFunctionDefFile functionDefFile;
-    functionDefFile.UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-    d->OnNewDocument(functionDefFile);
+    auto d = test_support::NewDocument();
     d->m_chassis[0].SetNetworkName("record 0");
     return d;
   }();

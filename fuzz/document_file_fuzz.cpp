@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "new_document.h"
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
 #include "platform/prompts.h"
@@ -21,15 +22,7 @@ void Check(bool condition) {
 // A new document on the built-in function table, made once; every input is
 // loaded into a copy of it, as File Open loads into a copy of the open one.
 const CVarnelDoc& Prototype() {
-  static const std::unique_ptr<CVarnelDoc> doc = [] {
-    CRecordingPrompts quiet;
-    ScopedPrompts scope(quiet);
-    auto d = std::make_unique<CVarnelDoc>();
-    CFunctionDefFile functionDefFile;
-    functionDefFile.UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-    d->OnNewDocument(functionDefFile);
-    return d;
-  }();
+  static const std::unique_ptr<CVarnelDoc> doc = test_support::NewDocument();
   return *doc;
 }
 

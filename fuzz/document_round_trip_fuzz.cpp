@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "new_document.h"
 #include "app/varnel_doc.h"
 #include "document_edits.h"
 #include "functions/function_def_file.h"
@@ -21,15 +22,7 @@ void Check(bool condition) {
 }
 
 const CVarnelDoc& Prototype() {
-  static const std::unique_ptr<CVarnelDoc> doc = [] {
-    CRecordingPrompts quiet;
-    ScopedPrompts scope(quiet);
-    auto d = std::make_unique<CVarnelDoc>();
-    CFunctionDefFile functionDefFile;
-    functionDefFile.UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-    d->OnNewDocument(functionDefFile);
-    return d;
-  }();
+  static const std::unique_ptr<CVarnelDoc> doc = test_support::NewDocument();
   return *doc;
 }
 

@@ -7,6 +7,7 @@
 #include "functions/function_def_file.h"
 #include "program_runner.h"
 #include "platform/prompts.h"
+#include "new_document.h"
 #include "test_support.h"
 
 namespace {
@@ -19,12 +20,7 @@ TEST(CliNewTest, AMissingFunctionFileGivesTheMessageAndTheBuiltInTable) {
   EXPECT_EQ(run.err, "Can't open a function definition file.  Setting defaults function list.\n");
 
   // The bytes are those of a new document on the built-in table.
-  auto expected = std::make_unique<CVarnelDoc>();
-  CFunctionDefFile defs;
-  defs.UseOnlyFile("/nonexistent");
-  CRecordingPrompts prompts;
-  ScopedPrompts scope(prompts);
-  expected->OnNewDocument(defs);
+  auto expected = test_support::NewDocument();
   EXPECT_EQ(test_support::ReadFile(out), expected->SaveToBytes());
 }
 

@@ -14,6 +14,7 @@
 #include "functions/function_def_file.h"
 #include "net/device_directory.h"
 #include "platform/prompts.h"
+#include "new_document.h"
 #include "test_support.h"
 
 namespace {
@@ -54,12 +55,7 @@ void KillWhileWriting(const std::string& path, const std::string& a, const std::
 }
 
 std::unique_ptr<CVarnelDoc> LargeDocument(char fill) {
-  auto doc = std::make_unique<CVarnelDoc>();
-  CFunctionDefFile defs;
-  defs.UseOnlyFile("/nonexistent");
-  CRecordingPrompts prompts;
-  ScopedPrompts scope(prompts);
-  doc->OnNewDocument(defs);
+  auto doc = test_support::NewDocument();
   for (auto& chassis : doc->m_chassis) chassis.SetNetworkName(std::string(200000, fill));
   return doc;
 }

@@ -16,6 +16,7 @@
 #include "net/target_socket.h"
 #include "program_runner.h"
 #include "platform/prompts.h"
+#include "new_document.h"
 #include "test_support.h"
 
 namespace {
@@ -50,10 +51,7 @@ struct TransferTest : ::testing::Test {
   }
 
   std::unique_ptr<CVarnelDoc> NewDoc() {
-    auto doc = std::make_unique<CVarnelDoc>();
-    CFunctionDefFile defs;
-    defs.UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-    doc->OnNewDocument(defs);
+    auto doc = test_support::NewDocument();
     prompts.messages.clear();
     return doc;
   }

@@ -19,6 +19,7 @@
 #include "program_runner.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "new_document.h"
 #include "test_support.h"
 
 namespace {
@@ -75,10 +76,7 @@ struct PrivateFilesTest : ::testing::Test {
   }
 
   std::unique_ptr<CVarnelDoc> NewDoc() {
-    auto doc = std::make_unique<CVarnelDoc>();
-    CFunctionDefFile defs;
-    defs.UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-    doc->OnNewDocument(defs);
+    auto doc = test_support::NewDocument();
     doc->m_confFileParser.m_flashVersion.SetSystemName("Studio 4");
     prompts.messages.clear();
     return doc;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "new_document.h"
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
 #include "platform/prompts.h"
@@ -18,13 +19,7 @@ constexpr int kProgram07 = 22;   // group 1, code 6
 constexpr int kPvwAudio2 = 80;   // group 13, code 2: button 2's default
 
 std::unique_ptr<CVarnelDoc> NewDocument() {
-  CRecordingPrompts quiet;
-  ScopedPrompts scope(quiet);
-  auto doc = std::make_unique<CVarnelDoc>();
-  CFunctionDefFile functionDefFile;
-  functionDefFile.UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-  doc->OnNewDocument(functionDefFile);
-  return doc;
+  return test_support::NewDocument();
 }
 
 int ReadSection(CVarnelDoc& doc, const std::string& body) {

@@ -8,19 +8,14 @@
 #include "functions/function_def_file.h"
 #include "platform/prompts.h"
 #include "platform/text_cursor.h"
+#include "new_document.h"
 #include "test_support.h"
 
 namespace {
 
 // A new document with the built-in function table and the default panels.
 std::unique_ptr<CVarnelDoc> NewDocument() {
-  CRecordingPrompts quiet;
-  ScopedPrompts scope(quiet);
-  auto doc = std::make_unique<CVarnelDoc>();
-  CFunctionDefFile functionDefFile;
-  functionDefFile.UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-  doc->OnNewDocument(functionDefFile);
-  return doc;
+  return test_support::NewDocument();
 }
 
 const std::string kMarker = "[CONFIG_DEFINITION_DATA_START]\n";

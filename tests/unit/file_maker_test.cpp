@@ -8,6 +8,7 @@
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
 #include "platform/prompts.h"
+#include "new_document.h"
 #include "test_support.h"
 
 namespace {
@@ -32,13 +33,7 @@ class FileMakerTest : public testing::Test {
   }
 
   static std::unique_ptr<CVarnelDoc> NewDocument() {
-    CRecordingPrompts quiet;
-    ScopedPrompts scope(quiet);
-    auto doc = std::make_unique<CVarnelDoc>();
-    CFunctionDefFile functionDefFile;
-    functionDefFile.UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-    doc->OnNewDocument(functionDefFile);
-    return doc;
+    return test_support::NewDocument();
   }
 
   static std::string Golden() { return test_support::ReadFile(test_support::DataDir() + "/config/new_document.xpy"); }

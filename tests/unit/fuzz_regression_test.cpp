@@ -25,6 +25,7 @@
 #include "net/roll_call_message.h"
 #include "net/transfer_message.h"
 #include "platform/prompts.h"
+#include "new_document.h"
 #include "test_support.h"
 
 namespace {
@@ -60,13 +61,7 @@ std::string TestName(const ::testing::TestParamInfo<FuzzInput>& info) {
 // A new document on the built-in table; the message that no function
 // definition file was found is not the reader's.
 std::unique_ptr<CVarnelDoc> NewDocument() {
-  CRecordingPrompts quiet;
-  ScopedPrompts scope(quiet);
-  auto doc = std::make_unique<CVarnelDoc>();
-  CFunctionDefFile functionDefFile;
-  functionDefFile.UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-  doc->OnNewDocument(functionDefFile);
-  return doc;
+  return test_support::NewDocument();
 }
 
 // The target configuration file reader: 1 or 0, silently; the writer then

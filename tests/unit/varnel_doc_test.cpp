@@ -7,6 +7,7 @@
 #include "functions/function_def_file.h"
 #include "platform/archive.h"
 #include "platform/prompts.h"
+#include "new_document.h"
 #include "test_support.h"
 
 namespace {
@@ -48,15 +49,7 @@ class RawReader {
   size_t m_pos = 0;
 };
 
-std::unique_ptr<CVarnelDoc> NewDocument() {
-  auto doc = std::make_unique<CVarnelDoc>();
-  CFunctionDefFile defs;
-  defs.UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");
-  CRecordingPrompts prompts;
-  ScopedPrompts scope(prompts);
-  doc->OnNewDocument(defs);
-  return doc;
-}
+std::unique_ptr<CVarnelDoc> NewDocument() { return test_support::NewDocument(); }
 
 void ReadChassisRecord(RawReader& r, int index) {
   SCOPED_TRACE("chassis record " + std::to_string(index));
