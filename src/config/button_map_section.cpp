@@ -49,9 +49,20 @@ FieldResult ReadNumberField(CTextCursor& cursor, int32_t& number) {
 }  // namespace
 
 std::string CButtonMapSection::ButtonLine(int32_t number, int32_t group, int32_t opcode, const std::string& name) {
-  using config_text::Decimal;
-  return Decimal(number, kNumberWidth) + "," + Decimal(group, kNumberWidth) + "," + Decimal(opcode, kNumberWidth) +
-         ", " + name;
+  std::string line;
+  AppendButtonLine(line, number, group, opcode, name);
+  return line;
+}
+
+void CButtonMapSection::AppendButtonLine(std::string& out, int32_t number, int32_t group, int32_t opcode,
+                                         std::string_view name) {
+  using config_text::AppendDecimal;
+  AppendDecimal(out, number, kNumberWidth);
+  out.push_back(',');
+  AppendDecimal(out, group, kNumberWidth);
+  out.push_back(',');
+  AppendDecimal(out, opcode, kNumberWidth);
+  out.append(", ").append(name);
 }
 
 void CButtonMapSection::Write(CVarnelDoc& doc, std::string& out) {
@@ -64,11 +75,12 @@ void CButtonMapSection::Write(CVarnelDoc& doc, std::string& out) {
     const int32_t number = button->GetNumber();
     const int32_t function = button->GetFunction();
     if (function == kNoFunction) {
-      config_text::AppendLine(out, ButtonLine(number, kNoFunction, kNoFunction, std::string(kUnassigned)));
+      AppendButtonLine(out, number, kNoFunction, kNoFunction, kUnassigned);
     } else {
-      config_text::AppendLine(out, ButtonLine(number, doc.m_functions.GetGroupNumber(function),
-                                              doc.m_functions.GetOpcode(function), doc.m_functions.GetName(function)));
+      AppendButtonLine(out, number, doc.m_functions.GetGroupNumber(function), doc.m_functions.GetOpcode(function),
+                       doc.m_functions.GetName(function));
     }
+    out.append(config_text::kLineEnd);
   }
 }
 

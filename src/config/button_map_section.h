@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/text_cursor.h"
 
@@ -17,4 +19,6 @@ class CButtonMapSection {
   static int Read(CTextCursor& cursor, CVarnelDoc& doc);
   // "%4d,%4d,%4d, %s"
   static std::string ButtonLine(int32_t number, int32_t group, int32_t opcode, const std::string& name);
+  // The same line appended to `out`, without its line end.
+  static void AppendButtonLine(std::string& out, int32_t number, int32_t group, int32_t opcode, std::string_view name);
 };

@@ -1,5 +1,7 @@
 #include "config/config_text.h"
 
+#include <charconv>
+
 namespace config_text {
 
 void AppendLine(std::string& out, std::string_view line) {
@@ -24,7 +26,19 @@ std::string PadLeft(std::string_view text, size_t width, char fill) {
   return padded;
 }
 
-std::string Decimal(int32_t value, size_t width) { return PadLeft(std::to_string(value), width); }
+void AppendDecimal(std::string& out, int32_t value, size_t width) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const auto length = static_cast<size_t>(end - digits);
+  if (length < width) out.append(width - length, ' ');
+  out.append(digits, length);
+}
+
+std::string Decimal(int32_t value, size_t width) {
+  std::string text;
+  AppendDecimal(text, value, width);
+  return text;
+}
 
 std::string ZeroPaddedDecimal(int32_t value, size_t width) {
   const std::string digits = std::to_string(value < 0 ? -static_cast<int64_t>(value) : value);

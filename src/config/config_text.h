@@ -19,6 +19,8 @@ std::string PadRight(std::string_view text, size_t width);
 std::string PadLeft(std::string_view text, size_t width, char fill = ' ');
 // "%Nd": the number right-aligned in `width` characters.
 std::string Decimal(int32_t value, size_t width = 0);
+// The same, appended to `out` without a string of its own.
+void AppendDecimal(std::string& out, int32_t value, size_t width = 0);
 // "%0Nd": the number with leading zeros to `width` digits.
 std::string ZeroPaddedDecimal(int32_t value, size_t width);
 // "%0Nx": the value as lower-case hexadecimal digits, at least `width` of them

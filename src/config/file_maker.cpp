@@ -45,6 +45,7 @@ std::string CFileMaker::BuildConfigText(CVarnelDoc& doc) {
   sections.m_flashVersion.SetFileDate(FormatFileDate(clock_util::Today()));
 
   std::string text;
+  text.reserve(16 * 1024);  // a whole panel's file, so the text grows once
   config_text::AppendLines(text, kFileHeader);
   sections.m_flashVersion.Write(text);
   CRouterSection::Write(text);
