@@ -2,6 +2,7 @@
 // Shared pieces of the benchmarks: a document whose current panel has every
 // button assigned and a private temporary folder (varnel-panel-sim is started
 // through tests/support/program_runner.h). POSIX only.
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -88,6 +89,16 @@ inline void CountButtons(const CVarnelDoc& doc, int& buttons, int& assigned) {
       if (block.GetButton(slot)->GetFunction() >= 0) ++assigned;
     }
   }
+}
+
+// The body of every benchmark program's main: Google Benchmark's usual run
+// of the registered benchmarks; 1 on an unknown argument.
+inline int RunBenchmarks(int& argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace bench_support

@@ -111,9 +111,5 @@ BENCHMARK(BM_ConfigPlainAtomicWrite)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
   bench_support::IsolateEnvironment();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench_support::RunBenchmarks(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "functions/function_list.h"
 #include "panel/panel.h"
 #include "panel/panel_draw_data.h"
@@ -76,9 +77,5 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   // tests/ui/qt_drawing_context_test checks that the fast path draws what
   // drawing every shape would.
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench_support::RunBenchmarks(argc, argv);
 }

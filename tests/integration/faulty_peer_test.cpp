@@ -141,6 +141,46 @@ struct TransferCase {
   bool timesOut;  // ends by its time-out rather than at once
 };
 
+enum class Direction { kRetrieve, kSend };
+
+// Runs one transfer against the case's peer and checks what every case
+// shares: the result, the messages, the time taken, the memory and an
+// unchanged document. Returns the document for checks of its own.
+std::unique_ptr<CVarnelDoc> RunTransferCase(FaultyPeerTest& f, const TransferCase& c, Direction direction) {
+  test_programs::Sim sim;
+  const int port = f.StartPeer(sim, c.listen, c.options);
+  EXPECT_GT(port, 0);
+  auto doc = f.NewDoc();
+  doc->m_targetAddress = "127.0.0.1";
+  doc->m_targetPort = port;
+  // Writing the send file stamps the document with today's date, as every
+  // export does: stamp it first, so only what the fault did shows.
+  if (direction == Direction::kSend) doc->m_fileMaker.BuildConfigText(*doc);
+  const std::string before = doc->SaveToBytes();
+  CConfigTransfer transfer;
+  transfer.UseTargetAddress();
+  transfer.SetSettings({kTimeoutMs, kTimeoutMs, kTimeoutMs});
+  CDeviceDirectory directory;
+  CTargetSocket socket;
+
+  const CMemoryWatch memory;
+  const auto start = steady_clock::now();
+  const int result = direction == Direction::kSend ? transfer.SendConfiguration(*doc, directory, socket)
+                                                   : transfer.RetrieveConfiguration(*doc, directory, socket);
+  const auto elapsed = steady_clock::now() - start;
+
+  EXPECT_EQ(result, c.result);
+  EXPECT_EQ(f.prompts.messages, c.messages);
+  EXPECT_LE(elapsed, WithTenPercent(kTimeoutMs));
+  if (c.timesOut) {
+    EXPECT_GE(elapsed, milliseconds(kTimeoutMs));
+  }
+  EXPECT_LE(memory.RiseKb(), kMemoryAllowanceKb);
+  EXPECT_TRUE(doc->SaveToBytes() == before);
+  f.prompts.messages.clear();
+  return doc;
+}
+
 TEST_F(FaultyPeerTest, RetrievalFromAFaultyPeerEndsWithItsMessageInTime) {
   const std::string n = std::to_string(served.size());
   const TransferCase cases[] = {
@@ -166,33 +206,8 @@ TEST_F(FaultyPeerTest, RetrievalFromAFaultyPeerEndsWithItsMessageInTime) {
   };
   for (const TransferCase& c : cases) {
     SCOPED_TRACE(c.what);
-    test_programs::Sim sim;
-    const int port = StartPeer(sim, c.listen, c.options);
-    ASSERT_GT(port, 0);
-    auto doc = NewDoc();
-    doc->m_targetAddress = "127.0.0.1";
-    doc->m_targetPort = port;
-    const std::string before = doc->SaveToBytes();
-    CConfigTransfer transfer;
-    transfer.UseTargetAddress();
-    transfer.SetSettings({kTimeoutMs, kTimeoutMs, kTimeoutMs});
-    CDeviceDirectory directory;
-    CTargetSocket socket;
-
-    const CMemoryWatch memory;
-    const auto start = steady_clock::now();
-    const int result = transfer.RetrieveConfiguration(*doc, directory, socket);
-    const auto elapsed = steady_clock::now() - start;
-
-    EXPECT_EQ(result, c.result);
-    EXPECT_EQ(prompts.messages, c.messages);
-    EXPECT_LE(elapsed, WithTenPercent(kTimeoutMs));
-    if (c.timesOut) {
-      EXPECT_GE(elapsed, milliseconds(kTimeoutMs));
-    }
-    EXPECT_LE(memory.RiseKb(), kMemoryAllowanceKb);
-    EXPECT_TRUE(doc->SaveToBytes() == before);
-    if (result == 1) {
+    const auto doc = RunTransferCase(*this, c, Direction::kRetrieve);
+    if (c.result == 1) {
       // Read no further than the announced message, whatever followed.
       const std::string received = test_support::ReadFile(doc->m_receiveFilePath);
       const bool oversize = std::find(c.options.begin(), c.options.end(), "oversize") != c.options.end();
@@ -217,36 +232,7 @@ TEST_F(FaultyPeerTest, SendToAFaultyPeerEndsWithItsMessageInTime) {
   };
   for (const TransferCase& c : cases) {
     SCOPED_TRACE(c.what);
-    test_programs::Sim sim;
-    const int port = StartPeer(sim, c.listen, c.options);
-    ASSERT_GT(port, 0);
-    auto doc = NewDoc();
-    doc->m_targetAddress = "127.0.0.1";
-    doc->m_targetPort = port;
-    // Writing the send file stamps the document with today's date, as
-    // every export does: stamp it first, so only what the fault did shows.
-    doc->m_fileMaker.BuildConfigText(*doc);
-    const std::string before = doc->SaveToBytes();
-    CConfigTransfer transfer;
-    transfer.UseTargetAddress();
-    transfer.SetSettings({kTimeoutMs, kTimeoutMs, kTimeoutMs});
-    CDeviceDirectory directory;
-    CTargetSocket socket;
-
-    const CMemoryWatch memory;
-    const auto start = steady_clock::now();
-    const int result = transfer.SendConfiguration(*doc, directory, socket);
-    const auto elapsed = steady_clock::now() - start;
-
-    EXPECT_EQ(result, c.result);
-    EXPECT_EQ(prompts.messages, c.messages);
-    EXPECT_LE(elapsed, WithTenPercent(kTimeoutMs));
-    if (c.timesOut) {
-      EXPECT_GE(elapsed, milliseconds(kTimeoutMs));
-    }
-    EXPECT_LE(memory.RiseKb(), kMemoryAllowanceKb);
-    EXPECT_TRUE(doc->SaveToBytes() == before);
-    prompts.messages.clear();
+    RunTransferCase(*this, c, Direction::kSend);
   }
 }
 
