@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "config/dsp_pwm_section.h"
+#include "ui/dialog_focus.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
@@ -59,6 +60,7 @@ class CTabbedText : public QLabel {
 CButtonIlluminationDlg::CButtonIlluminationDlg(CDspPwmSection& section, QWidget* parent)
     : QDialog(parent), m_section(section) {
   BuildControls();
+  dialog_focus::Finish(this);
   OnInitDialog();
 }
 
@@ -101,6 +103,8 @@ void CButtonIlluminationDlg::OnInitDialog() {
     // Lower-case hexadecimal without prefix or leading zeros: 0x004F shows as 4f.
     ValueEdit(row)->setText(QString::number(static_cast<uint32_t>(value), 16));
     Description(row)->setText(dialog_fields::ToQt(comment));
+    // Each value is known by its row's description.
+    ValueEdit(row)->setAccessibleName(dialog_fields::ToQt(comment).section('\t', 0, 0).trimmed());
     m_comments[static_cast<size_t>(row)] = comment;
   }
   // One column for the text after the tabs, two characters past the widest first part.
