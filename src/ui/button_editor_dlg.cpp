@@ -10,13 +10,13 @@
 #include "app/varnel_doc.h"
 #include "functions/choice_list.h"
 #include "platform/prompts.h"
-#include "ui/dialog_focus.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_units.h"
 
 CButtonEditorDlg::CButtonEditorDlg(CVarnelDoc& doc, CPanelButton& button, int buttonNumber, QWidget* parent)
     : QDialog(parent), m_doc(doc), m_button(button), m_buttonNumber(buttonNumber) {
   BuildControls();
-  dialog_focus::Finish(this);
+  FinishDialog(this);
   OnInitDialog();
 }
 

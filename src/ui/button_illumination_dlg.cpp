@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "config/dsp_pwm_section.h"
-#include "ui/dialog_focus.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
@@ -60,7 +60,7 @@ class CTabbedText : public QLabel {
 CButtonIlluminationDlg::CButtonIlluminationDlg(CDspPwmSection& section, QWidget* parent)
     : QDialog(parent), m_section(section) {
   BuildControls();
-  dialog_focus::Finish(this);
+  FinishDialog(this);
   OnInitDialog();
 }
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 
 #include "app/varnel_doc.h"
-#include "ui/dialog_focus.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
@@ -17,7 +17,7 @@ constexpr int kCaptionTop = 15;
 
 CChassisConnectionDlg::CChassisConnectionDlg(CVarnelDoc& doc, QWidget* parent) : QDialog(parent), m_doc(doc) {
   BuildControls();
-  dialog_focus::Finish(this);
+  FinishDialog(this);
   for (int row = 1; row <= kRowCount; ++row) FillRow(row);
 }
 

@@ -92,6 +92,8 @@ bool IsInputField(const QWidget* widget) {
 }
 
 void ArrangeTabOrder(QWidget* dialog) {
+  // Controls placed by a layout have their places only once it has run.
+  if (dialog->layout()) dialog->layout()->activate();
   struct Control {
     QWidget* widget;
     QRect rect;
@@ -152,11 +154,5 @@ void NameFieldsAfterCaptions(QWidget* dialog) {
   }
 }
 
-void Finish(QWidget* dialog) {
-  // Controls placed by a layout have their places only once it has run.
-  if (dialog->layout()) dialog->layout()->activate();
-  ArrangeTabOrder(dialog);
-  NameFieldsAfterCaptions(dialog);
-}
 
 }  // namespace dialog_focus

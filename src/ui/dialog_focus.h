@@ -13,12 +13,9 @@ void ArrangeTabOrder(QWidget* dialog);
 // Gives every input field that has no accessible name the caption that
 // labels it, as its buddy: the label on its left in the same row, or else
 // the nearest label just above it. The parts of a composite field (the four
-// numbers of an address) are named after the whole: "Port" for a port
-// field, "IP Address, part 2 of 4" for a part.
+// numbers of an address) are named after the whole: "IP Address, part 2
+// of 4".
 void NameFieldsAfterCaptions(QWidget* dialog);
-
-// Both, in that order: call at the end of a dialog's construction.
-void Finish(QWidget* dialog);
 
 // True for the widgets a user types or picks a value in (edit fields,
 // drop-down lists, spin boxes, lists, check boxes without a text).

@@ -3,13 +3,13 @@
 #include <QLabel>
 
 #include "functions/function_def_file.h"
-#include "ui/dialog_focus.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_units.h"
 
 CFunctionTableFileDlg::CFunctionTableFileDlg(CFunctionDefFile& functionDefFile, QWidget* parent)
     : QDialog(parent), m_functionDefFile(functionDefFile) {
   BuildControls();
-  dialog_focus::Finish(this);
+  FinishDialog(this);
   m_fileName->setText(QString::fromStdString(m_functionDefFile.GetFileName()));
 }
 

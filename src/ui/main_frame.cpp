@@ -34,6 +34,7 @@
 #include "ui/varnel_app.h"
 #include "ui/varnel_view.h"
 #include "ui/wait_dlg.h"
+#include "ui/window_geometry.h"
 
 CMainFrame::CMainFrame(CVarnelApp& app) : m_app(app) {
   m_view = new CVarnelView(app, this);
@@ -44,11 +45,14 @@ CMainFrame::CMainFrame(CVarnelApp& app) : m_app(app) {
     UpdateTitle();
     m_view->update();
   });
-  resize(1590, 881 + menuBar()->sizeHint().height());
+  // The view's default client size, unless the user left the window otherwise.
+  WindowGeometry().Restore(*this, QSize(1590, 881 + menuBar()->sizeHint().height()));
   UpdateTitle();
 }
 
 CMainFrame::~CMainFrame() = default;
+
+CWindowGeometry CMainFrame::WindowGeometry() const { return CWindowGeometry(m_app.Settings(), "Main Window/geometry"); }
 
 QAction* CMainFrame::Action(int commandId) const {
   auto it = m_actions.find(commandId);
@@ -241,6 +245,7 @@ bool CMainFrame::SaveDocumentAs() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   if (SaveModified()) {
+    WindowGeometry().Save(*this);
     event->accept();
   } else {
     event->ignore();

@@ -10,6 +10,7 @@
 
 class CVarnelApp;
 class CVarnelView;
+class CWindowGeometry;
 
 // The program's only top-level window: the menu bar with every command, and
 // the view. File New/Open/Save keep the document-file behaviour of a desktop
@@ -86,6 +87,8 @@ class CMainFrame : public QMainWindow {
 
  private:
   void BuildMenus();
+  // Where the window's size, place and state are kept between runs.
+  CWindowGeometry WindowGeometry() const;
   QAction* AddCommand(QMenu* menu, const QString& text, int commandId, std::function<void()> handler);
   void RebuildRecentFiles();
   // Runs a change of the document as one undoable step, then retitles and

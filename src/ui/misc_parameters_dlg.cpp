@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "config/misc_section.h"
-#include "ui/dialog_focus.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
 CMiscParametersDlg::CMiscParametersDlg(CMiscSection& section, QWidget* parent) : QDialog(parent), m_section(section) {
   BuildControls();
-  dialog_focus::Finish(this);
+  FinishDialog(this);
   OnInitDialog();
 }
 

@@ -4,7 +4,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 
-#include "ui/dialog_focus.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
@@ -39,7 +39,7 @@ constexpr int kChannelPitch = 15;
 CMonitorWallDlg::CMonitorWallDlg(CMonitorSwitcherSection& section, QWidget* parent)
     : QDialog(parent), m_section(section) {
   BuildControls();
-  dialog_focus::Finish(this);
+  FinishDialog(this);
   OnInitDialog();
   m_focusConnection =
       connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });

@@ -5,7 +5,7 @@
 
 #include "net/device_directory.h"
 #include "platform/prompts.h"
-#include "ui/dialog_focus.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 #include "ui/target_description_dlg.h"
@@ -25,7 +25,7 @@ CSelectPanelDlg::CSelectPanelDlg(CDeviceDirectory& directory, const std::string&
     return m_directory.FillPanelList(names, &cancel);
   };
   BuildControls();
-  dialog_focus::Finish(this);
+  FinishDialog(this);
   m_subnetMask->SetAddressText(m_directory.GetBroadcastAddress());
 }
 

@@ -3,13 +3,13 @@
 #include <QLabel>
 
 #include "config/flash_version_section.h"
-#include "ui/dialog_focus.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
 CSystemInfoDlg::CSystemInfoDlg(CFlashVersionSection& section, QWidget* parent) : QDialog(parent), m_section(section) {
   BuildControls();
-  dialog_focus::Finish(this);
+  FinishDialog(this);
   OnInitDialog();
 }
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QtTest>
 #include <functional>
 
@@ -157,6 +158,22 @@ class DialogFocusTest : public QObject {
       names << name;
     }
     for (const QString& name : someNames) QVERIFY2(names.contains(name), qPrintable(name + " in " + names.join(" | ")));
+  }
+
+  void everyDialogOpensWithinTheScreen_data() { tabRunsInReadingOrderAndFieldsAreNamed_data(); }
+  void everyDialogOpensWithinTheScreen() {
+    QFETCH(DialogFactory, make);
+    std::unique_ptr<QDialog> dialog = make(m_fixture->App());
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    const QRect available = dialog->screen()->availableGeometry();
+    QVERIFY2(dialog->width() <= available.width() && dialog->height() <= available.height(),
+             qPrintable(QString("%1x%2 on %3x%4").arg(dialog->width()).arg(dialog->height()).arg(available.width()).arg(available.height())));
+    // Shrunk or not, every control lies whole inside the dialog.
+    for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (w->isWindow() || !w->isVisible()) continue;
+      QVERIFY2(dialog->rect().contains(w->geometry()), qPrintable(Describe(w, dialog.get())));
+    }
   }
 
  private:
