@@ -22,6 +22,8 @@
 #include "platform/paths.h"
 #include "ui/button_illumination_dlg.h"
 #include "ui/chassis_connection_dlg.h"
+#include "ui/document_drop_filter.h"
+#include "ui/document_lock.h"
 #include "ui/function_table_file_dlg.h"
 #include "ui/misc_parameters_dlg.h"
 #include "ui/monitor_wall_dlg.h"
@@ -41,6 +43,7 @@ CMainFrame::CMainFrame(CVarnelApp& app) : m_app(app) {
   setCentralWidget(m_view);
   m_app.QtPrompts().SetView(m_view);
   BuildMenus();
+  new CDocumentDropFilter(*this);
   connect(&m_app.History(), &CDocumentHistory::DocumentRestored, this, [this] {
     UpdateTitle();
     m_view->update();
@@ -73,13 +76,28 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId,
   return action;
 }
 
+namespace {
+// The platform's keys for a standard command, and `usual` among them where
+// the platform names none or others.
+void SetStandardShortcut(QAction* action, QKeySequence::StandardKey key, const QKeySequence& usual) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+  if (!keys.contains(usual)) keys.prepend(usual);
+  action->setShortcuts(keys);
+}
+
+// The document file's own filter first in the Open and Save As choosers.
+const std::vector<FileFilter> kDocumentFilters = {{"Varn Document", "*.varn"}, {"All Files", "*"}};
+constexpr const char* kDocumentExtension = "varn";
+}  // namespace
+
 void CMainFrame::BuildMenus() {
   m_fileMenu = menuBar()->addMenu("&File");
   QMenu* file = m_fileMenu;
   AddCommand(file, "&New\tCtrl+N", ID_FILE_NEW, [this] { NewDocument(); });
   AddCommand(file, "&Open...\tCtrl+O", ID_FILE_OPEN, [this] { OnOpen(); });
   AddCommand(file, "&Save\tCtrl+S", ID_FILE_SAVE, [this] { SaveDocument(); });
-  AddCommand(file, "Save &As...", ID_FILE_SAVE_AS, [this] { SaveDocumentAs(); });
+  SetStandardShortcut(AddCommand(file, "Save &As...", ID_FILE_SAVE_AS, [this] { SaveDocumentAs(); }),
+                      QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file->addSeparator();
   AddCommand(file, "Retrieve Configuration From Target", ID_RETRIEVE, [this] { OnRetrieveConfiguration(); });
   AddCommand(file, "Send Configuration To Target", ID_SEND, [this] { OnSendConfiguration(); });
@@ -104,7 +122,8 @@ void CMainFrame::BuildMenus() {
   file->addSeparator();
   m_recentPlaceholder = AddCommand(file, "Recent File", ID_FILE_MRU_FILE1, {});
   file->addSeparator();
-  AddCommand(file, "E&xit", ID_APP_EXIT, [this] { close(); });
+  SetStandardShortcut(AddCommand(file, "E&xit", ID_APP_EXIT, [this] { close(); }), QKeySequence::Quit,
+                      QKeySequence(Qt::CTRL | Qt::Key_Q));
   RebuildRecentFiles();
 
   QMenu* edit = menuBar()->addMenu("&Edit");
@@ -184,6 +203,7 @@ bool CMainFrame::NewDocument() {
   if (!SaveModified()) return false;
   if (!m_app.NewDocument()) return false;
   m_path.clear();
+  m_lock.reset();
   UpdateTitle();
   m_view->update();
   return true;
@@ -194,17 +214,25 @@ void CMainFrame::OnOpen() {
   FileChooserRequest request;
   request.kind = FileChooserRequest::Kind::Open;
   request.title = "Open";
-  request.filters = {{"All Files", "*"}};
+  request.filters = kDocumentFilters;
   const auto path = Prompts().ChooseFile(request);
   if (path) OpenDocument(QString::fromStdString(*path));
 }
 
 bool CMainFrame::OpenDocument(const QString& path) {
+  auto lock = std::make_unique<CDocumentLock>(path);
+  if (lock->IsHeldElsewhere() &&
+      !Prompts().AskYesNo(QString("%1 is already open in another Varnel window. Do you want to open it here too?")
+                              .arg(QFileInfo(path).fileName())
+                              .toStdString())) {
+    return false;
+  }
   std::string error;
   if (!m_app.OpenDocument(path.toStdString(), error)) {
     Prompts().Message(error);
     return false;
   }
+  m_lock = std::move(lock);
   m_path = QFileInfo(path).absoluteFilePath();
   m_app.RecentFiles().Add(m_path);
   RebuildRecentFiles();
@@ -219,7 +247,9 @@ bool CMainFrame::SaveTo(const QString& path) {
     Prompts().Message(error);
     return false;
   }
-  m_path = QFileInfo(path).absoluteFilePath();
+  const QString saved = QFileInfo(path).absoluteFilePath();
+  if (saved != m_path || !m_lock) m_lock = std::make_unique<CDocumentLock>(saved);
+  m_path = saved;
   m_app.History().MarkSaved();
   m_app.RecentFiles().Add(m_path);
   RebuildRecentFiles();
@@ -236,11 +266,12 @@ bool CMainFrame::SaveDocumentAs() {
   FileChooserRequest request;
   request.kind = FileChooserRequest::Kind::Save;
   request.title = "Save As";
-  request.filters = {{"All Files", "*"}};
+  request.filters = kDocumentFilters;
+  request.defaultExtension = kDocumentExtension;
   request.initialName = m_path.isEmpty() ? "Varn" : m_path.toStdString();
   const auto path = Prompts().ChooseFile(request);
   if (!path) return false;
-  return SaveTo(QString::fromStdString(*path));
+  return SaveTo(QString::fromStdString(WithDefaultExtension(*path, kDocumentExtension)));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

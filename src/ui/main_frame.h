@@ -11,6 +11,7 @@
 class CVarnelApp;
 class CVarnelView;
 class CWindowGeometry;
+class CDocumentLock;
 
 // The program's only top-level window: the menu bar with every command, and
 // the view. File New/Open/Save keep the document-file behaviour of a desktop
@@ -107,6 +108,8 @@ class CMainFrame : public QMainWindow {
   QList<QAction*> m_recentActions;
   std::map<int, QAction*> m_actions;
   QString m_path;
+  // Tells another running program that this document is open here.
+  std::unique_ptr<CDocumentLock> m_lock;
   // Made on first use: a printer opens the print system's connections,
   // which the window's start-up need not wait for.
   QPrinter& Printer();
