@@ -4,7 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 class CDspPwmSection;
 
@@ -26,12 +29,18 @@ class CButtonIlluminationDlg : public QDialog {
   QPushButton* OkButton() const { return m_ok; }
   QPushButton* CancelButton() const { return m_cancel; }
 
+  // The range a description states ("Range = 0x0000 - 0x7FFF"), if any.
+  static std::optional<std::pair<uint32_t, uint32_t>> StatedRange(const std::string& description);
+
  public slots:
   void accept() override;
 
  private:
   void BuildControls();
   void OnInitDialog();
+  // Asks about each typed value outside its row's stated range; false when
+  // the user wants to correct one (its field then has the focus).
+  bool ConfirmValuesOutsideRange();
 
   CDspPwmSection& m_section;
   std::array<QLineEdit*, kRowCount> m_values{};

@@ -137,9 +137,9 @@ void CMonitorWallDlg::BuildControls() {
   m_helpLine = new QLabel(this);
   du.Place(m_helpLine, 7, 240, 336, 12);
   m_helpLine->setAlignment(Qt::AlignCenter);
-  QPalette helpPalette = m_helpLine->palette();
-  helpPalette.setColor(QPalette::WindowText, QColor(0, 0, 150));
-  m_helpLine->setPalette(helpPalette);
+  // The palette's link colour: blue on a light palette, and light enough
+  // to read on a dark one; it follows a change of palette.
+  m_helpLine->setForegroundRole(QPalette::Link);
   m_helpLine->setAutoFillBackground(false);
 
   m_cancel = new QPushButton("Cancel", this);
