@@ -24,6 +24,7 @@
 #include "ui/chassis_connection_dlg.h"
 #include "ui/document_drop_filter.h"
 #include "ui/document_lock.h"
+#include "ui/document_mailer.h"
 #include "ui/function_table_file_dlg.h"
 #include "ui/misc_parameters_dlg.h"
 #include "ui/monitor_wall_dlg.h"
@@ -388,23 +389,9 @@ void CMainFrame::OnPrintSetup() {
 }
 
 void CMainFrame::OnSendMail() {
-  const QString mailer = QStandardPaths::findExecutable("xdg-email");
-  if (mailer.isEmpty()) {
-    Prompts().Message("No mail program was found: install xdg-utils and a mail client to send the document.");
-    return;
-  }
-  // The mail program gets a copy of the document as it is now, saved or not.
-  const std::string folder = paths::PrivateDir();
-  const QString name = DocumentName();
-  const std::string copy = folder + "/" + name.toStdString();
-  std::string error;
-  if (folder.empty() || !AtomicWriteFile(copy, m_app.Document().SaveToBytes(), &error)) {
-    Prompts().Message("The document could not be prepared for mailing: " + error);
-    return;
-  }
-  if (!QProcess::startDetached(mailer, {"--attach", QString::fromStdString(copy)})) {
-    Prompts().Message("The mail program could not be started.");
-  }
+  auto* mailer = new CDocumentMailer(this);
+  connect(mailer, &CDocumentMailer::Finished, mailer, &QObject::deleteLater);
+  mailer->Send(DocumentName(), m_app.Document().SaveToBytes());
 }
 
 void CMainFrame::OnHelpTopics() {
