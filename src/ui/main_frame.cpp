@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPushButton>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -26,6 +27,7 @@
 #include "ui/document_lock.h"
 #include "ui/document_mailer.h"
 #include "ui/function_table_file_dlg.h"
+#include "ui/help_browser.h"
 #include "ui/misc_parameters_dlg.h"
 #include "ui/monitor_wall_dlg.h"
 #include "ui/panel_painter.h"
@@ -398,7 +400,7 @@ void CMainFrame::OnHelpTopics() {
   auto* window = new QDialog(this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle("Varnel Help");
-  auto* browser = new QTextBrowser(window);
+  auto* browser = new CHelpBrowser(window);
   browser->setSearchPaths({":/docs"});  // the guide's images
   QFile guide(":/docs/user-guide.md");
   if (guide.open(QIODevice::ReadOnly)) browser->setMarkdown(QString::fromUtf8(guide.readAll()));
@@ -410,10 +412,18 @@ void CMainFrame::OnHelpTopics() {
 }
 
 void CMainFrame::OnAbout() {
-  QMessageBox::about(this, "About Varnel...",
-                     QString("<b>Varnel</b><br>Version %1<br><br>Configures the button panel of a broadcast "
-                             "master-control installation.")
-                         .arg(VARNEL_VERSION));
+  QMessageBox box(QMessageBox::Information, "About Varnel",
+                  QString("<b>Varnel</b><br>Version %1<br><br>Configures the button panel of a broadcast "
+                          "master-control installation.<br><br>Built with Qt %2.")
+                      .arg(VARNEL_VERSION, QT_VERSION_STR),
+                  QMessageBox::Ok, this);
+  box.setTextFormat(Qt::RichText);
+  if (!QApplication::windowIcon().isNull()) box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+  QPushButton* aboutQt = box.addButton("About &Qt", QMessageBox::HelpRole);
+  // Qt's own box opens over this one; this one stays open.
+  aboutQt->disconnect();
+  connect(aboutQt, &QPushButton::clicked, &box, [] { QApplication::aboutQt(); });
+  box.exec();
 }
 
 void CMainFrame::RecordChange(const QString& name, const std::function<void()>& change) {
