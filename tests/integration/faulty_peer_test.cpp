@@ -145,8 +145,8 @@ enum class Direction { kRetrieve, kSend };
 
 // Runs one transfer against the case's peer and checks what every case
 // shares: the result, the messages, the time taken, the memory and an
-// unchanged document. Returns the document for checks of its own.
-std::unique_ptr<CVarnelDoc> RunTransferCase(FaultyPeerTest& f, const TransferCase& c, Direction direction) {
+// unchanged document. Returns what a retrieval received, for checks of its own.
+std::string RunTransferCase(FaultyPeerTest& f, const TransferCase& c, Direction direction) {
   test_programs::Sim sim;
   const int port = f.StartPeer(sim, c.listen, c.options);
   EXPECT_GT(port, 0);
@@ -165,8 +165,9 @@ std::unique_ptr<CVarnelDoc> RunTransferCase(FaultyPeerTest& f, const TransferCas
 
   const CMemoryWatch memory;
   const auto start = steady_clock::now();
+  std::string received;
   const int result = direction == Direction::kSend ? transfer.SendConfiguration(*doc, directory, socket)
-                                                   : transfer.RetrieveConfiguration(*doc, directory, socket);
+                                                   : transfer.RetrieveConfiguration(*doc, received, directory, socket);
   const auto elapsed = steady_clock::now() - start;
 
   EXPECT_EQ(result, c.result);
@@ -178,7 +179,7 @@ std::unique_ptr<CVarnelDoc> RunTransferCase(FaultyPeerTest& f, const TransferCas
   EXPECT_LE(memory.RiseKb(), kMemoryAllowanceKb);
   EXPECT_TRUE(doc->SaveToBytes() == before);
   f.prompts.messages.clear();
-  return doc;
+  return received;
 }
 
 TEST_F(FaultyPeerTest, RetrievalFromAFaultyPeerEndsWithItsMessageInTime) {
@@ -206,10 +207,9 @@ TEST_F(FaultyPeerTest, RetrievalFromAFaultyPeerEndsWithItsMessageInTime) {
   };
   for (const TransferCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto doc = RunTransferCase(*this, c, Direction::kRetrieve);
+    const std::string received = RunTransferCase(*this, c, Direction::kRetrieve);
     if (c.result == 1) {
       // Read no further than the announced message, whatever followed.
-      const std::string received = test_support::ReadFile(doc->m_receiveFilePath);
       const bool oversize = std::find(c.options.begin(), c.options.end(), "oversize") != c.options.end();
       EXPECT_EQ(received.size(), oversize ? 65531u : served.size());
       EXPECT_TRUE(received.compare(0, served.size(), served) == 0);
@@ -428,7 +428,8 @@ TEST_F(FaultyPeerTest, AFloodOfTenThousandAnswersFromManyPortsStaysWithinSlotsWi
   CTargetSocket socket;
   const CMemoryWatch memory;
   const auto start = steady_clock::now();
-  EXPECT_EQ(transfer.RetrieveConfiguration(*doc, directory, socket), 0);
+  std::string received;
+  EXPECT_EQ(transfer.RetrieveConfiguration(*doc, received, directory, socket), 0);
   const auto elapsed = steady_clock::now() - start;
 
   EXPECT_TRUE(peer.Requested());
