@@ -285,6 +285,15 @@ TEST_F(TransferTest, CliSendFailureAndUsage) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "Errors occurred on Target side: Flash Read Error \nError Sending configuration file to target\n");
 
+  // A panel that resets the connection instead of answering: only the
+  // caller's message.
+  test_programs::Sim resetting;
+  ASSERT_TRUE(resetting.Start(SimOptions({"--fault", "reset"})));
+  r = test_programs::RunProgram(
+      {"varnelctl", "send", docPath, "--host", "127.0.0.1", "--port", std::to_string(resetting.TcpPort())}, CliEnv());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Error Sending configuration file to target\n");
+
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"varnelctl", "send", docPath, "--name", "A", "--host", "127.0.0.1"},
            {"varnelctl", "send", docPath},

@@ -15,9 +15,11 @@
 
 #include "net/device_directory.h"
 #include "net/target_socket.h"
+#include "platform/host_lookup.h"
 #include "platform/prompts.h"
 #include "platform/socket_listener.h"
 #include "platform/udp_socket.h"
+#include "scripted_host_lookup.h"
 #include "test_support.h"
 
 namespace {
@@ -263,6 +265,53 @@ TEST_F(ConfigTransferTest, ByNameATargetNobodyAnnouncesIsNotFound) {
   prompts.messages.clear();
   EXPECT_EQ(transfer.SendFile(target, Writes("x"), directory, socket), 0);
   EXPECT_THAT(prompts.messages, ElementsAre("Device <none selected> not does not exist on network"));
+}
+
+TEST_F(ConfigTransferTest, AHostNameIsLookedUpWithinTheConnectTimeOut) {
+  constexpr int kConnectMs = 500;
+  struct Case {
+    const char* what;
+    int answerAfterMs;
+    bool known;
+    int result;
+    bool timesOut;
+  } cases[] = {
+      {"answers at once", 0, true, 1, false},
+      {"answers after 300 ms", 300, true, 1, false},
+      {"does not know the name", 0, false, 0, false},
+      {"never answers", CScriptedHostLookup::kNever, true, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompts.messages.clear();
+    auto lookup = std::make_shared<CScriptedHostLookup>(c.answerAfterMs, c.known);
+    ScopedHostLookup scopedLookup(lookup);
+    LoopbackPeer peer([&](CTcpSocket& s, LoopbackPeer& p) {
+      char message[5];
+      if (s.ReceiveExact(message, sizeof message, 5000, &p.Stop()).Ok()) s.Send("\0\0\0\0", 4, 5000, &p.Stop());
+      p.ReadAll(s);
+    });
+    CTransferTarget target = ByAddress(peer.Port());
+    target.host = "panel.test";
+    transfer.SetSettings({kConnectMs, 1000, 1000});
+    const auto start = steady_clock::now();
+    EXPECT_EQ(transfer.SendFile(target, Writes("x"), directory, socket), c.result);
+    const auto took = steady_clock::now() - start;
+    lookup->Release();
+    EXPECT_EQ(lookup->Asked(), "panel.test");
+    EXPECT_LE(took, milliseconds(kConnectMs + kConnectMs / 10));
+    if (c.timesOut) {
+      EXPECT_GE(took, milliseconds(kConnectMs));
+      EXPECT_THAT(prompts.messages,
+                  ElementsAre("Timed out after 500 ms while connecting to the target at panel.test port " +
+                                  std::to_string(peer.Port()),
+                              "Connection to Target over ethernet failed"));
+    } else if (c.result == 0) {
+      EXPECT_THAT(prompts.messages, ElementsAre("Connection to Target over ethernet failed"));
+    } else {
+      EXPECT_THAT(prompts.messages, ::testing::IsEmpty());
+    }
+  }
 }
 
 TEST_F(ConfigTransferTest, AddressingModeAndTargetSocketCopies) {
