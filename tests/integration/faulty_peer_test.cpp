@@ -590,13 +590,20 @@ TEST_F(FaultyPeerTest, AFloodThatNeverPausesEndsWithTheThreeSecondWindow) {
   for (int i = 0; i < 500; ++i) answers.push_back(Answer("Flooder " + std::to_string(i), "Flood", 5580));
   std::atomic<bool> rollCallOver{false};
   CRollCallPeer peer(udpPort, [&](const sockaddr_in& requester) {
-    const int fd = LoopbackUdpSocket(0);
-    // Without a pause until the roll call is over (at most ten seconds).
+    // Several senders without a pause until the roll call is over (at most
+    // ten seconds), so answers are always waiting.
     const auto giveUp = steady_clock::now() + std::chrono::seconds(10);
-    for (size_t i = 0; !rollCallOver && steady_clock::now() < giveUp; ++i) {
-      SendDatagram(fd, requester, answers[i % answers.size()]);
+    std::vector<std::thread> senders;
+    for (int t = 0; t < 4; ++t) {
+      senders.emplace_back([&] {
+        const int fd = LoopbackUdpSocket(0);
+        for (size_t i = 0; !rollCallOver && steady_clock::now() < giveUp; ++i) {
+          SendDatagram(fd, requester, answers[i % answers.size()]);
+        }
+        ::close(fd);
+      });
     }
-    ::close(fd);
+    for (std::thread& t : senders) t.join();
   });
   ASSERT_TRUE(peer.Bound());
   CDeviceDirectory directory;
