@@ -41,9 +41,7 @@ struct TransferTest : ::testing::Test {
     ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
     folder = test_support::MakeTempDir();
     // The send and receive files of this test process, in a private folder.
-    runtime = test_support::MakeTempDir();
-    ::chmod(runtime.c_str(), 0700);
-    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    runtime = test_support::IsolateRuntime();
     scoped = std::make_unique<ScopedPrompts>(prompts);
     transfer.SetSettings({1000, kShortTimeoutMs, kShortTimeoutMs});
     directory.UseBroadcastAddress("127.255.255.255");
@@ -76,13 +74,7 @@ struct TransferTest : ::testing::Test {
   }
 
   // What the transfers left in this test's private folder.
-  std::vector<std::string> PrivateFolderEntries() const {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(runtime + "/varnel")) {
-      names.push_back(e.path().filename().string());
-    }
-    return names;
-  }
+  std::vector<std::string> PrivateFolderEntries() const { return test_support::FolderEntries(runtime + "/varnel"); }
 
   std::vector<std::string> CliEnv() { return {"XDG_RUNTIME_DIR=" + runtime, "SOURCE_DATE_EPOCH=1700000000"}; }
 };

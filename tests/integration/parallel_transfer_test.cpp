@@ -5,7 +5,6 @@
 // sharing one private folder.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -59,9 +58,7 @@ struct ParallelTransferTest : ::testing::Test {
     test_support::IsolateConfig();
     ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
     folder = test_support::MakeTempDir();
-    runtime = test_support::MakeTempDir();
-    ::chmod(runtime.c_str(), 0700);
-    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    runtime = test_support::IsolateRuntime();
     scoped = std::make_unique<ScopedPrompts>(prompts);
     for (int i = 0; i < kPanels; ++i) {
       auto doc = PanelDocument(100 + i);
@@ -75,11 +72,11 @@ struct ParallelTransferTest : ::testing::Test {
     }
   }
 
-  CTransferTarget Target(int panel) const {
+  CTransferTarget Target(size_t panel) const {
     CTransferTarget t;
     t.mode = CConfigTransfer::kAddressByIp;
     t.host = "127.0.0.1";
-    t.port = sims[static_cast<size_t>(panel)]->TcpPort();
+    t.port = sims[panel]->TcpPort();
     return t;
   }
 
@@ -87,60 +84,64 @@ struct ParallelTransferTest : ::testing::Test {
     return {"XDG_RUNTIME_DIR=" + runtime, "SOURCE_DATE_EPOCH=1700000000"};
   }
 
-  void ExpectPrivateFolderEmpty() const {
-    std::vector<std::string> left;
-    for (const auto& e : std::filesystem::directory_iterator(runtime + "/varnel")) {
-      left.push_back(e.path().filename().string());
+  // Every transfer returned 1 with its own panel's file, said nothing and
+  // left nothing in the private folder.
+  template <typename OwnFile>
+  void ExpectEachSucceeded(const std::vector<int>& results, OwnFile hasOwnFile) {
+    for (size_t i = 0; i < kPanels; ++i) {
+      SCOPED_TRACE("panel " + std::to_string(i));
+      EXPECT_EQ(results[i], 1);
+      EXPECT_TRUE(hasOwnFile(i));
     }
-    EXPECT_THAT(left, ::testing::IsEmpty());
+    EXPECT_THAT(prompts.messages, ::testing::IsEmpty());
+    ExpectPrivateFolderEmpty();
+  }
+
+  void ExpectPrivateFolderEmpty() const {
+    EXPECT_THAT(test_support::FolderEntries(runtime + "/varnel"), ::testing::IsEmpty());
   }
 };
 
-// Runs `transfer(i)` for every panel at once.
-template <typename Transfer>
-void AllAtOnce(Transfer transfer) {
+// Runs `run(i)` for every panel i at once; what each returned.
+template <typename Result, typename Run>
+std::vector<Result> AtOnce(Run run) {
+  std::vector<Result> results(kPanels);
   std::vector<std::thread> threads;
-  for (int i = 0; i < kPanels; ++i) threads.emplace_back([&transfer, i] { transfer(i); });
+  for (size_t i = 0; i < kPanels; ++i) threads.emplace_back([&results, &run, i] { results[i] = run(i); });
   for (std::thread& t : threads) t.join();
+  return results;
+}
+
+// The same for transfers through the core, each with objects of its own.
+template <typename Run>
+std::vector<int> TransfersAtOnce(Run run) {
+  return AtOnce<int>([&run](size_t i) {
+    CConfigTransfer transfer;
+    CDeviceDirectory directory;
+    CTargetSocket socket;
+    return run(i, transfer, directory, socket);
+  });
 }
 
 TEST_F(ParallelTransferTest, RetrievalsThroughTheCoreEachGetTheirOwnPanelsFile) {
   std::vector<std::string> received(kPanels);
-  std::vector<int> results(kPanels, -1);
-  AllAtOnce([&](int i) {
-    CConfigTransfer transfer;
-    CDeviceDirectory directory;
-    CTargetSocket socket;
-    const size_t k = static_cast<size_t>(i);
-    results[k] = transfer.RetrieveFile(Target(i), received[k], directory, socket);
+  const auto results = TransfersAtOnce([&](size_t i, CConfigTransfer& transfer, CDeviceDirectory& directory,
+                                           CTargetSocket& socket) {
+    return transfer.RetrieveFile(Target(i), received[i], directory, socket);
   });
-  for (size_t i = 0; i < kPanels; ++i) {
-    SCOPED_TRACE("panel " + std::to_string(i));
-    EXPECT_EQ(results[i], 1);
-    EXPECT_TRUE(received[i] == served[i]);
-  }
-  EXPECT_THAT(prompts.messages, ::testing::IsEmpty());
-  ExpectPrivateFolderEmpty();
+  ExpectEachSucceeded(results, [&](size_t i) { return received[i] == served[i]; });
 }
 
 TEST_F(ParallelTransferTest, SendsThroughTheCoreEachDeliverTheirOwnDocument) {
   std::vector<std::unique_ptr<CVarnelDoc>> docs;
   for (int i = 0; i < kPanels; ++i) docs.push_back(PanelDocument(i));
-  std::vector<int> results(kPanels, -1);
-  AllAtOnce([&](int i) {
-    CConfigTransfer transfer;
-    CDeviceDirectory directory;
-    CTargetSocket socket;
-    const size_t k = static_cast<size_t>(i);
-    results[k] = transfer.SendConfigurationTo(Target(i), *docs[k], directory, socket);
+  const auto results = TransfersAtOnce([&](size_t i, CConfigTransfer& transfer, CDeviceDirectory& directory,
+                                           CTargetSocket& socket) {
+    return transfer.SendConfigurationTo(Target(i), *docs[i], directory, socket);
   });
-  for (size_t i = 0; i < kPanels; ++i) {
-    SCOPED_TRACE("panel " + std::to_string(i));
-    EXPECT_EQ(results[i], 1);
-    EXPECT_TRUE(test_support::ReadFile(stored[i]) == docs[i]->m_fileMaker.BuildConfigText(*docs[i]));
-  }
-  EXPECT_THAT(prompts.messages, ::testing::IsEmpty());
-  ExpectPrivateFolderEmpty();
+  ExpectEachSucceeded(results, [&](size_t i) {
+    return test_support::ReadFile(stored[i]) == docs[i]->m_fileMaker.BuildConfigText(*docs[i]);
+  });
 }
 
 TEST_F(ParallelTransferTest, VarnelctlRunsSharingOnePrivateFolderKeepTheirFilesApart) {
@@ -154,11 +155,9 @@ TEST_F(ParallelTransferTest, VarnelctlRunsSharingOnePrivateFolderKeepTheirFilesA
     test_support::WriteFile(docPaths.back(), doc->SaveToBytes());
     sentText.push_back(doc->m_fileMaker.BuildConfigText(*doc));
   }
-  std::vector<test_programs::ProgramResult> runs(kPanels);
-  AllAtOnce([&](int i) {
-    const size_t k = static_cast<size_t>(i);
-    runs[k] = test_programs::RunProgram(
-        {"varnelctl", "send", docPaths[k], "--host", "127.0.0.1", "--port", std::to_string(Target(i).port)}, CliEnv());
+  auto runs = AtOnce<test_programs::ProgramResult>([&](size_t i) {
+    return test_programs::RunProgram(
+        {"varnelctl", "send", docPaths[i], "--host", "127.0.0.1", "--port", std::to_string(Target(i).port)}, CliEnv());
   });
   for (size_t i = 0; i < kPanels; ++i) {
     SCOPED_TRACE("send to panel " + std::to_string(i));
@@ -166,16 +165,16 @@ TEST_F(ParallelTransferTest, VarnelctlRunsSharingOnePrivateFolderKeepTheirFilesA
     EXPECT_TRUE(test_support::ReadFile(stored[i]) == sentText[i]);
   }
 
-  AllAtOnce([&](int i) {
-    const size_t k = static_cast<size_t>(i);
-    runs[k] = test_programs::RunProgram({"varnelctl", "retrieve", folder + "/fetched" + std::to_string(i) + ".conf",
-                                         "--host", "127.0.0.1", "--port", std::to_string(Target(i).port)},
-                                        CliEnv());
+  auto fetched = [&](size_t i) { return folder + "/fetched" + std::to_string(i) + ".conf"; };
+  runs = AtOnce<test_programs::ProgramResult>([&](size_t i) {
+    return test_programs::RunProgram(
+        {"varnelctl", "retrieve", fetched(i), "--host", "127.0.0.1", "--port", std::to_string(Target(i).port)},
+        CliEnv());
   });
   for (size_t i = 0; i < kPanels; ++i) {
     SCOPED_TRACE("retrieve from panel " + std::to_string(i));
     EXPECT_EQ(runs[i].exitCode, 0) << runs[i].err;
-    EXPECT_TRUE(test_support::ReadFile(folder + "/fetched" + std::to_string(i) + ".conf") == sentText[i]);
+    EXPECT_TRUE(test_support::ReadFile(fetched(i)) == sentText[i]);
   }
   ExpectPrivateFolderEmpty();
 }

@@ -85,7 +85,7 @@ std::string Bytes(std::initializer_list<int> values) {
 }
 
 struct ConfigTransferTest : ::testing::Test {
-  std::string runtime = test_support::MakeTempDir();  // the transfers' private folder goes here
+  std::string runtime = test_support::IsolateRuntime();  // the transfers' private folder goes here
   std::string received;
   CRecordingPrompts prompts;
   ScopedPrompts scoped{prompts};
@@ -93,10 +93,7 @@ struct ConfigTransferTest : ::testing::Test {
   CDeviceDirectory directory;
   CTargetSocket socket;
 
-  void SetUp() override {
-    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-    transfer.SetSettings({1000, 1000, 1000});
-  }
+  void SetUp() override { transfer.SetSettings({1000, 1000, 1000}); }
 
   static CConfigTransfer::TextBuilder Writes(const std::string& bytes) {
     return [bytes](std::string& text) {
@@ -106,13 +103,7 @@ struct ConfigTransferTest : ::testing::Test {
   }
 
   // What the transfers left in the private folder.
-  std::vector<std::string> PrivateFolderEntries() const {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(runtime + "/varnel")) {
-      names.push_back(e.path().filename().string());
-    }
-    return names;
-  }
+  std::vector<std::string> PrivateFolderEntries() const { return test_support::FolderEntries(runtime + "/varnel"); }
 };
 
 TEST_F(ConfigTransferTest, SendStreamsHeaderAndFileAndReportsProgress) {

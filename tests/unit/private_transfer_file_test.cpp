@@ -15,12 +15,6 @@
 namespace {
 namespace fs = std::filesystem;
 
-std::vector<std::string> Entries(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-  return names;
-}
-
 TEST(PrivateTransferFileTest, EachFileIsNewOwnerOnlyAndGoneAfterwards) {
   const std::string folder = test_support::MakeTempDir();
   std::string error;
@@ -40,7 +34,7 @@ TEST(PrivateTransferFileTest, EachFileIsNewOwnerOnlyAndGoneAfterwards) {
   }
   EXPECT_EQ(paths.size(), files.size());  // no two share a name
   files.clear();
-  EXPECT_THAT(Entries(folder), ::testing::IsEmpty());
+  EXPECT_THAT(test_support::FolderEntries(folder), ::testing::IsEmpty());
 }
 
 TEST(PrivateTransferFileTest, ReadsBackThroughItsDescriptorWhateverTakesItsName) {
@@ -106,7 +100,7 @@ TEST(PrivateTransferFileTest, CreateUsesThePrivateFolderOnly) {
   ::setenv("XDG_RUNTIME_DIR", linked.c_str(), 1);
   EXPECT_FALSE(CPrivateTransferFile::Create("receive", error));
   EXPECT_EQ(error, "(no private folder: it must be this user's own folder, mode 0700)");
-  EXPECT_THAT(Entries(elsewhere), ::testing::IsEmpty());
+  EXPECT_THAT(test_support::FolderEntries(elsewhere), ::testing::IsEmpty());
 }
 
 }  // namespace
