@@ -9,7 +9,9 @@
 #include "platform/socket_wait.h"
 
 // Turns a host name into an IPv4 address, waiting as long as it takes: the
-// system's resolver, or a stand-in that a test puts in place.
+// system's resolver, or a stand-in that a test puts in place. Lookup runs on
+// helper threads (see ResolveHost), several at once: it must be safe to call
+// from any thread, and the object lives until the last of them is done.
 class IHostLookup {
  public:
   virtual ~IHostLookup() = default;
