@@ -6,12 +6,6 @@
 #include "ui/dialog_focus.h"
 #include "ui/window_geometry.h"
 
-namespace {
-// Room for the title bar and borders around a dialog.
-constexpr int kFrameWidth = 16;
-constexpr int kFrameHeight = 40;
-}  // namespace
-
 void FinishDialog(QWidget* dialog) {
   dialog_focus::ArrangeTabOrder(dialog);
   dialog_focus::NameFieldsAfterCaptions(dialog);
@@ -19,9 +13,9 @@ void FinishDialog(QWidget* dialog) {
 }
 
 void FitDialogToScreen(QWidget* dialog) {
-  const QRect available = CWindowGeometry::AvailableArea(*dialog);
-  const int roomWidth = std::max(1, available.width() - kFrameWidth);
-  const int roomHeight = std::max(1, available.height() - kFrameHeight);
+  const QSize room = CWindowGeometry::Room(*dialog);
+  const int roomWidth = room.width();
+  const int roomHeight = room.height();
   const QSize size = dialog->layout() ? dialog->sizeHint() : dialog->size();
   if (size.width() <= roomWidth && size.height() <= roomHeight) return;
   const double scale = std::min(static_cast<double>(roomWidth) / size.width(),

@@ -21,9 +21,14 @@ QRect CWindowGeometry::AvailableArea(const QWidget& window) {
   return screen->availableGeometry();
 }
 
+QSize CWindowGeometry::Room(const QWidget& window) {
+  const QSize available = AvailableArea(window).size();
+  return QSize(std::max(1, available.width() - kFrameWidth), std::max(1, available.height() - kFrameHeight));
+}
+
 void CWindowGeometry::Restore(QWidget& window, const QSize& preferred) const {
   const QRect available = AvailableArea(window);
-  const QSize room = Fitted(available.size() - QSize(kFrameWidth, kFrameHeight), available.size());
+  const QSize room = Room(window);
   const QByteArray saved = m_settings.value(m_key).toByteArray();
   if (!saved.isEmpty() && window.restoreGeometry(saved)) {
     // Left on a larger screen: keep the place as far as it fits.

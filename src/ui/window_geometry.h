@@ -21,6 +21,9 @@ class CWindowGeometry {
   static QSize Fitted(const QSize& wanted, const QSize& available);
   // The available area of the screen a window opens on.
   static QRect AvailableArea(const QWidget& window);
+  // The largest client size that fits there with the title bar and borders
+  // the window system adds.
+  static QSize Room(const QWidget& window);
 
  private:
   QSettings& m_settings;
