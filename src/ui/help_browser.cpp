@@ -12,11 +12,10 @@
 CHelpBrowser::CHelpBrowser(QWidget* parent) : QTextBrowser(parent) {
   connect(document(), &QTextDocument::contentsChanged, this, [this] {
     // Setting the pictures' sizes changes the contents too: once is enough.
-    static thread_local bool fitting = false;
-    if (fitting) return;
-    fitting = true;
+    if (m_fitting) return;
+    m_fitting = true;
     FitImages();
-    fitting = false;
+    m_fitting = false;
   });
 }
 

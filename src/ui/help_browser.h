@@ -15,6 +15,8 @@ class CHelpBrowser : public QTextBrowser {
   // A picture of the document as it was loaded.
   QImage PictureOf(const QString& name);
 
+  bool m_fitting = false;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
 };
