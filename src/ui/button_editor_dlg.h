@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
 
 class CVarnelDoc;
 class CPanelButton;
@@ -44,9 +45,9 @@ class CButtonEditorDlg : public QDialog {
   void OnInitDialog();
   void FillFunctionChoice(int groupNumber, int selected);
   static void ShowChoices(QComboBox* box, const CChoiceList& choices);
-  static int FirstEntryBeginningWith(const QComboBox* box, const QString& prefix);
-  // The text of the selected entry; empty when nothing is selected.
-  static QString ChoiceText(const QComboBox* box);
+  static int FirstEntryBeginningWith(const QComboBox* box, const std::string& prefix);
+  // The name bytes of the selected entry; empty when nothing is selected.
+  static std::string ChoiceBytes(const QComboBox* box);
 
   CVarnelDoc& m_doc;
   CPanelButton& m_button;
