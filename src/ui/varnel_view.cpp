@@ -15,6 +15,7 @@
 
 #include "app/varnel_doc.h"
 #include "panel/panel_button.h"
+#include "platform/prompts.h"
 #include "ui/button_editor_dlg.h"
 #include "ui/main_frame.h"
 #include "ui/panel_painter.h"
@@ -98,14 +99,37 @@ void CVarnelView::EditButton(const ButtonAt& at) {
 
 void CVarnelView::CopyFunction(const ButtonAt& at) {
   if (!at.button) return;
-  m_copiedFunction = at.button->GetFunction();
+  const CFunctionList& functions = m_app.Document().m_functions;
+  const int f = at.button->GetFunction();
+  m_copied.reset();
+  if (f >= 0 && f < functions.GetCount()) {
+    m_copied = FunctionIdentity{functions.GetGroupNumber(f), functions.GetOpcode(f), functions.GetName(f)};
+  }
   m_hasCopied = true;
 }
 
+int CVarnelView::FindFunction(const FunctionIdentity& identity) const {
+  const CFunctionList& functions = m_app.Document().m_functions;
+  for (int i = 0; i < functions.GetCount(); ++i) {
+    if (functions.GetGroupNumber(i) == identity.group && functions.GetOpcode(i) == identity.opcode &&
+        functions.GetName(i) == identity.name) {
+      return i;
+    }
+  }
+  return -1;
+}
+
 void CVarnelView::PasteFunction(const ButtonAt& at) {
-  if (!m_hasCopied) return;
-  ChangeButton(at, [this, &at] {
-    at.button->SetFunction(m_copiedFunction);
+  if (!m_hasCopied || !at.button) return;
+  const int function = m_copied ? FindFunction(*m_copied) : -1;
+  if (m_copied && function < 0) {
+    Prompts().Message("The copied function " + m_copied->name + " (group " + std::to_string(m_copied->group) +
+                      ", operation code " + std::to_string(m_copied->opcode) +
+                      ") is not in the function table of this document. The button was not changed.");
+    return;
+  }
+  ChangeButton(at, [this, &at, function] {
+    at.button->SetFunction(function);
     m_app.Document().SetModifiedFlag(true);
   });
 }
