@@ -22,7 +22,7 @@ QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), qsize
 }  // namespace
 
 CButtonEditorDlg::CButtonEditorDlg(CVarnelDoc& doc, CPanelButton& button, int buttonNumber, QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_button(button), m_buttonNumber(buttonNumber) {
+    : COkCancelDlg(parent), m_doc(doc), m_button(button), m_buttonNumber(buttonNumber) {
   BuildControls();
   OnInitDialog();
 }
@@ -32,11 +32,7 @@ void CButtonEditorDlg::BuildControls() {
   const CDialogUnits du(*this);
   setFixedSize(du.Size(360, 165));
 
-  m_ok = new QPushButton("OK", this);
-  du.Place(m_ok, 303, 7, 50, 14);
-  m_ok->setDefault(true);
-  m_cancel = new QPushButton("Cancel", this);
-  du.Place(m_cancel, 303, 24, 50, 14);
+  PlaceOkCancel(du, {303, 7}, {303, 24});
 
   auto* idLabel = new QLabel("Button ID", this);
   du.Place(idLabel, 22, 7, 32, 8);
@@ -78,8 +74,6 @@ void CButtonEditorDlg::BuildControls() {
 
   BuildFilter(du);
 
-  connect(m_ok, &QPushButton::clicked, this, &CButtonEditorDlg::accept);
-  connect(m_cancel, &QPushButton::clicked, this, &CButtonEditorDlg::reject);
   connect(m_clear, &QPushButton::clicked, this, &CButtonEditorDlg::OnClearButtonFunction);
   connect(m_groupChoice, &QComboBox::currentIndexChanged, this, &CButtonEditorDlg::OnGroupSelectionChanged);
   connect(m_functionChoice, &QComboBox::currentIndexChanged, this,
@@ -216,7 +210,7 @@ void CButtonEditorDlg::OnClearButtonFunction() {
   m_currentFunction = -1;
 }
 
-void CButtonEditorDlg::accept() {
+bool CButtonEditorDlg::WriteBack() {
   const std::string g = ChoiceBytes(m_groupChoice);
   const std::string n = ChoiceBytes(m_functionChoice);
   int function = -1;
@@ -224,5 +218,5 @@ void CButtonEditorDlg::accept() {
   m_button.SetFunction(function);
   Prompts().Repaint(m_button.GetRect());
   m_doc.SetModifiedFlag(true);
-  QDialog::accept();
+  return true;
 }

@@ -36,7 +36,7 @@ constexpr int kChannelPitch = 15;
 }  // namespace
 
 CMonitorWallDlg::CMonitorWallDlg(CMonitorSwitcherSection& section, QWidget* parent)
-    : QDialog(parent), m_section(section) {
+    : COkCancelDlg(parent), m_section(section) {
   BuildControls();
   OnInitDialog();
   m_focusConnection =
@@ -137,11 +137,7 @@ void CMonitorWallDlg::BuildControls() {
   m_helpLine->setPalette(helpPalette);
   m_helpLine->setAutoFillBackground(false);
 
-  m_cancel = new QPushButton("Cancel", this);
-  du.Place(m_cancel, 352, 238, 50, 14);
-  m_ok = new QPushButton("OK", this);
-  du.Place(m_ok, 410, 238, 50, 14);
-  m_ok->setDefault(true);
+  PlaceOkCancel(du, {410, 238}, {352, 238}, Order::CancelFirst);
 
   AddHelp(m_active, kHelpActive);
   AddHelp(m_nms, kHelpNms);
@@ -163,8 +159,6 @@ void CMonitorWallDlg::BuildControls() {
   connect(m_active, &QCheckBox::clicked, this, &CMonitorWallDlg::ApplyEnablingRule);
   connect(m_ip, &QRadioButton::clicked, this, &CMonitorWallDlg::ApplyAddressRule);
   connect(m_nms, &QRadioButton::clicked, this, &CMonitorWallDlg::ApplyAddressRule);
-  connect(m_ok, &QPushButton::clicked, this, &CMonitorWallDlg::accept);
-  connect(m_cancel, &QPushButton::clicked, this, &CMonitorWallDlg::reject);
 }
 
 void CMonitorWallDlg::OnInitDialog() {
@@ -241,7 +235,7 @@ void CMonitorWallDlg::OnFocusChanged(QWidget* now) {
   m_helpLine->setText(text);
 }
 
-void CMonitorWallDlg::accept() {
+bool CMonitorWallDlg::WriteBack() {
   // Every control is read, enabled or not, so values in disabled ones are kept.
   for (int c = 1; c <= kChannelCount; ++c) {
     const ChannelControls& ch = Channel(c);
@@ -263,5 +257,5 @@ void CMonitorWallDlg::accept() {
                                             : CMonitorSwitcherSection::kConnectModeNms,
                           networkName, m_ipAddress->AddressText(), dialog_fields::LeadingDecimal(portText).value_or(0),
                           m_autoConnect->isChecked() ? 1 : 0);
-  QDialog::accept();
+  return true;
 }

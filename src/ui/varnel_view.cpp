@@ -17,7 +17,6 @@
 #include "panel/panel_button.h"
 #include "platform/prompts.h"
 #include "ui/button_editor_dlg.h"
-#include "ui/main_frame.h"
 #include "ui/panel_painter.h"
 #include "ui/varnel_app.h"
 
@@ -87,7 +86,6 @@ void CVarnelView::ChangeButton(const ButtonAt& at, const std::function<void()>& 
     return QString("Assign %1 to button %2").arg(QString::fromLocal8Bit(doc.m_functions.GetLabel(f).c_str())).arg(number);
   });
   update();
-  if (auto* frame = m_app.MainFrame()) frame->UpdateTitle();
 }
 
 void CVarnelView::EditButton(const ButtonAt& at) {

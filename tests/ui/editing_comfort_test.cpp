@@ -50,7 +50,7 @@ class EditingComfortTest : public QObject {
     QCOMPARE(at.button->GetFunction(), take);
     QCOMPARE(frame->Action(CMainFrame::ID_EDIT_UNDO)->text(), QString("Undo Assign TAKE to button 100"));
     QVERIFY(doc.IsModified());
-    QCOMPARE(frame->windowTitle(), QString("Untitled* - Varnel"));
+    QCOMPARE(ShownTitle(frame), QString("Untitled* - Varnel"));
 
     // Save: the history stays, the document is clean.
     const std::string path = test_support::MakeTempDir() + "/saved.varn";
@@ -62,12 +62,12 @@ class EditingComfortTest : public QObject {
     frame->Action(CMainFrame::ID_EDIT_UNDO)->trigger();
     QCOMPARE(At(100).button->GetFunction(), original);
     QVERIFY(doc.IsModified());
-    QCOMPARE(frame->windowTitle(), QString("saved.varn* - Varnel"));
+    QCOMPARE(ShownTitle(frame), QString("saved.varn* - Varnel"));
 
     frame->Action(CMainFrame::ID_EDIT_REDO)->trigger();
     QCOMPARE(At(100).button->GetFunction(), take);
     QVERIFY2(!doc.IsModified(), "redo back to the saved state clears the modified flag");
-    QCOMPARE(frame->windowTitle(), QString("saved.varn - Varnel"));
+    QCOMPARE(ShownTitle(frame), QString("saved.varn - Varnel"));
   }
 
   void pasteOntoAnotherButtonAndUndo() {
