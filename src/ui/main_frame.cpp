@@ -319,11 +319,14 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::RecordChange(const QString& name, const std::function<void()>& change) {
-  m_app.History().Record(change, name);
+  // A change is an edit that Exit must ask about, whoever made it: the
+  // modified flag follows the history.
+  if (m_app.History().Record(change, name)) m_app.Document().SetModifiedFlag(true);
 }
 
 // The editors of the Edit and System menus change the document themselves;
-// the commands only show them, each as one undoable step.
+// the commands only show them, each as one undoable step that marks the
+// document modified when it changed something.
 void CMainFrame::OnButtonBrightness() {
   RecordChange("Button Brightness", [this] {
     CButtonIlluminationDlg dialog(m_app.Document().m_confFileParser.m_dspPwm, this);

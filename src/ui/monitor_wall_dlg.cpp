@@ -188,6 +188,7 @@ void CMonitorWallDlg::OnInitDialog() {
   m_autoConnect->setChecked(m_section.GetControllerAutoConnect() != 0);
   m_active->setChecked(m_section.GetControllerActive() != 0);
   ApplyEnablingRule();
+  m_opened = ReadControls();
 }
 
 void CMonitorWallDlg::ApplyAddressRule() {
@@ -235,11 +236,12 @@ void CMonitorWallDlg::OnFocusChanged(QWidget* now) {
   m_helpLine->setText(text);
 }
 
-bool CMonitorWallDlg::WriteBack() {
+CMonitorWallDlg::Values CMonitorWallDlg::ReadControls() const {
   // Every control is read, enabled or not, so values in disabled ones are kept.
+  Values values;
   for (int c = 1; c <= kChannelCount; ++c) {
     const ChannelControls& ch = Channel(c);
-    CMonitorSwitcherSection::Channel channel;
+    CMonitorSwitcherSection::Channel& channel = values.channels[static_cast<size_t>(c - 1)];
     channel.active = ch.box->isChecked() ? 1 : 0;
     for (int g = 0; g < kRouteCount; ++g) {
       auto& route = channel.routes[static_cast<size_t>(g)];
@@ -247,15 +249,23 @@ bool CMonitorWallDlg::WriteBack() {
       route.outText = dialog_fields::FieldText(ch.out[static_cast<size_t>(g)]);
       route.levText = dialog_fields::FieldText(ch.level[static_cast<size_t>(g)]);
     }
-    m_section.SetChannel(c - 1, channel);
   }
-
   const QString portText = m_port->text().isEmpty() ? QStringLiteral("0") : m_port->text();
-  const std::string networkName = dialog_fields::FieldText(m_networkId, kMaxNetworkNameLength);
-  m_section.SetController(m_active->isChecked() ? 1 : 0,
-                          m_ip->isChecked() ? CMonitorSwitcherSection::kConnectModeIp
-                                            : CMonitorSwitcherSection::kConnectModeNms,
-                          networkName, m_ipAddress->AddressText(), dialog_fields::LeadingDecimal(portText).value_or(0),
-                          m_autoConnect->isChecked() ? 1 : 0);
+  values.active = m_active->isChecked() ? 1 : 0;
+  values.connectMode =
+      m_ip->isChecked() ? CMonitorSwitcherSection::kConnectModeIp : CMonitorSwitcherSection::kConnectModeNms;
+  values.networkName = dialog_fields::FieldText(m_networkId, kMaxNetworkNameLength);
+  values.ipAddress = m_ipAddress->AddressText();
+  values.port = dialog_fields::LeadingDecimal(portText).value_or(0);
+  values.autoConnect = m_autoConnect->isChecked() ? 1 : 0;
+  return values;
+}
+
+bool CMonitorWallDlg::WriteBack() {
+  const Values values = ReadControls();
+  if (values == m_opened) return true;
+  for (int c = 0; c < kChannelCount; ++c) m_section.SetChannel(c, values.channels[static_cast<size_t>(c)]);
+  m_section.SetController(values.active, values.connectMode, values.networkName, values.ipAddress, values.port,
+                          values.autoConnect);
   return true;
 }

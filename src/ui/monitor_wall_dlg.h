@@ -50,7 +50,20 @@ class CMonitorWallDlg : public COkCancelDlg {
     std::array<QLineEdit*, kRouteCount> level{};
   };
 
+  // What the controls hold, as OK stores it.
+  struct Values {
+    std::array<CMonitorSwitcherSection::Channel, kChannelCount> channels;
+    int32_t active = 0;
+    int32_t connectMode = 0;
+    std::string networkName;
+    std::string ipAddress;
+    int32_t port = 0;
+    int32_t autoConnect = 0;
+    bool operator==(const Values&) const = default;
+  };
+
   const ChannelControls& Channel(int channel) const { return m_channels[static_cast<size_t>(channel - 1)]; }
+  Values ReadControls() const;
   void BuildControls();
   void OnInitDialog();
   void ApplyEnablingRule();
@@ -69,6 +82,9 @@ class CMonitorWallDlg : public COkCancelDlg {
   QCheckBox* m_autoConnect = nullptr;
   std::array<ChannelControls, kChannelCount> m_channels{};
   QLabel* m_helpLine = nullptr;
+  // The controls as the dialog opened: OK without an edit stores nothing, so
+  // an address text that is not dotted is not rewritten behind the user's back.
+  Values m_opened;
   // The help text of each control that has one.
   std::vector<std::pair<QWidget*, const char*>> m_helpTexts;
   // Ended before the controls go, whose destruction moves the focus.
