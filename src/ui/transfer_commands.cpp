@@ -1,5 +1,7 @@
 #include "ui/transfer_commands.h"
 
+#include <QDir>
+
 #include "app/varnel_doc.h"
 #include "platform/prompts.h"
 #include "ui/varnel_app.h"
@@ -14,6 +16,7 @@ FileChooserRequest TargetConfigurationChooser(const char* title) {
   request.defaultExtension = "xpy";
   request.mustExist = false;
   request.confirmOverwrite = false;
+  request.startFolder = QDir::currentPath().toStdString();
   return request;
 }
 }  // namespace

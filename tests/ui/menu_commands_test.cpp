@@ -1,6 +1,9 @@
 // The menu commands that open the editors and target dialogs: what they do
 // with the result, and that each is one undoable step.
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QTimer>
 #include <QtTest>
 
@@ -12,6 +15,7 @@
 #include "ui/button_illumination_dlg.h"
 #include "ui/main_frame.h"
 #include "ui/monitor_wall_dlg.h"
+#include "ui/qt_prompts.h"
 #include "ui/misc_parameters_dlg.h"
 #include "ui/system_info_dlg.h"
 #include "ui/target_address_dlg.h"
@@ -164,6 +168,40 @@ class MenuCommandsTest : public QObject {
     m_fixture->Prompts().chooserAnswers = {dir + "/site1"};
     frame->Action(CMainFrame::ID_EXPORT_CONFIG)->trigger();
     QVERIFY(QFile::exists(QString::fromStdString(dir + "/site1.xpy")));
+  }
+
+  // The choosers as shown: the filters read as written, without the pattern
+  // a second time, and they start in the current directory.
+  void theImportAndExportChoosersShowTheirFiltersAsWritten_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("import") << int(CMainFrame::ID_IMPORT_CONFIG);
+    QTest::newRow("export") << int(CMainFrame::ID_EXPORT_CONFIG);
+  }
+  void theImportAndExportChoosersShowTheirFiltersAsWritten() {
+    QFETCH(int, command);
+    const QString start = QDir::currentPath();
+    const QString folder = QString::fromStdString(test_support::MakeTempDir());
+    QVERIFY(QDir::setCurrent(folder));
+    m_app->MainFrame()->Action(command)->trigger();  // the recording chooser cancels
+    QDir::setCurrent(start);
+    QCOMPARE(m_fixture->Prompts().chooserRequests.size(), size_t(1));
+    const FileChooserRequest request = m_fixture->Prompts().chooserRequests[0];
+    QCOMPARE(QString::fromStdString(request.startFolder), folder);
+
+    QStringList shown;
+    QString directory;
+    QTimer::singleShot(0, [&] {
+      auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      QVERIFY(chooser);
+      auto* types = chooser->findChild<QComboBox*>("fileTypeCombo");
+      QVERIFY(types);
+      for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+      directory = chooser->directory().absolutePath();
+      chooser->reject();
+    });
+    QVERIFY(!CQtPrompts::RunFileChooser(m_app->MainFrame(), request));
+    QCOMPARE(shown, QStringList({"Data file(*.dat)", "All files(*.*)"}));
+    QCOMPARE(directory, folder);
   }
 
   void importWithACancelledChooserReadsNothing() {
