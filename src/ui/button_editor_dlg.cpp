@@ -65,9 +65,11 @@ void CButtonEditorDlg::BuildControls() {
   m_groupChoice = new QComboBox(this);
   du.Place(m_groupChoice, 36, 114, 143, 12);
   m_groupChoice->setMaxVisibleItems(12);
+  PickWhileTyping(m_groupChoice);
   m_functionChoice = new QComboBox(this);
   du.Place(m_functionChoice, 197, 114, 134, 12);
   m_functionChoice->setMaxVisibleItems(12);
+  PickWhileTyping(m_functionChoice);
 
   m_clear = new QPushButton("Clear Button Function", this);
   du.Place(m_clear, 70, 132, 73, 14);
@@ -78,6 +80,47 @@ void CButtonEditorDlg::BuildControls() {
   connect(m_groupChoice, &QComboBox::currentIndexChanged, this, &CButtonEditorDlg::OnGroupSelectionChanged);
   connect(m_functionChoice, &QComboBox::currentIndexChanged, this,
           &CButtonEditorDlg::OnFunctionSelectionChanged);
+}
+
+void CButtonEditorDlg::PickWhileTyping(QComboBox* box) {
+  // A drop-down with an edit field: typing selects the first entry that
+  // begins with the text (letter case ignored) and completes it in the
+  // field; only the selected entry counts, never the typed text.
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setCompleter(nullptr);
+  QLineEdit* edit = box->lineEdit();
+  connect(edit, &QLineEdit::textEdited, this, [box, edit](const QString& typed) {
+    // The " " entry's space may still stand before what is typed after it.
+    QString afterSpaces = typed;
+    while (afterSpaces.startsWith(' ')) afterSpaces.remove(0, 1);
+    const int entry = [&] {
+      for (const QString& text : {typed, afterSpaces}) {
+        for (int i = 0; i < box->count() && !text.isEmpty(); ++i)
+          if (box->itemText(i).startsWith(text, Qt::CaseInsensitive)) return i;
+      }
+      return -1;
+    }();
+    // Only a text that grew is completed: erasing takes the completion away.
+    const bool grew = typed.size() > edit->property("typedLength").toInt();
+    edit->setProperty("typedLength", typed.size());
+    if (entry < 0) return;
+    box->setCurrentIndex(entry);
+    const QString entryText = box->itemText(entry);
+    if (grew && afterSpaces.size() < entryText.size()) {
+      const int typedPart = int(afterSpaces.size());
+      edit->setText(entryText);
+      edit->setSelection(int(entryText.size()), typedPart - int(entryText.size()));
+      edit->setProperty("typedLength", typedPart);
+    } else {
+      edit->setText(typed);
+    }
+  });
+  // Leaving the field shows the selected entry again.
+  connect(edit, &QLineEdit::editingFinished, box, [box, edit] {
+    edit->setProperty("typedLength", 0);
+    box->setEditText(box->currentIndex() < 0 ? QString() : box->itemText(box->currentIndex()));
+  });
 }
 
 void CButtonEditorDlg::BuildFilter(const CDialogUnits& du) {

@@ -41,6 +41,7 @@ class CButtonEditorDlg : public COkCancelDlg {
  private:
   void BuildControls();
   void BuildFilter(const class CDialogUnits& du);
+  void PickWhileTyping(QComboBox* box);
   void OnInitDialog();
   void FillFunctionChoice(int groupNumber, int selected);
   static void ShowChoices(QComboBox* box, const CChoiceList& choices);

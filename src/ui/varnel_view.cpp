@@ -142,7 +142,11 @@ void CVarnelView::ClearFunction(const ButtonAt& at) {
 void CVarnelView::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
   if (event->button() != Qt::LeftButton) return;
-  const ButtonAt at = FindButtonAt(event->position().toPoint());
+  // Qt hands the release to the view that had the press, wherever it
+  // happens; only a release over the view counts.
+  const QPoint point = event->position().toPoint();
+  if (!rect().contains(point)) return;
+  const ButtonAt at = FindButtonAt(point);
   if (at.button) EditButton(at);
 }
 

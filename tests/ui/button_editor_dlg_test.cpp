@@ -85,6 +85,57 @@ class ButtonEditorDlgTest : public QObject {
     QCOMPARE(button.GetFunction(), function);
   }
 
+  // Both choices take typing: it selects the first entry beginning with the
+  // text, letter case ignored; text that begins no entry selects nothing new
+  // (a function choice refilled for a group starts without a selection).
+  void typingInAChoicePicksTheMatchingEntry_data() {
+    QTest::addColumn<QString>("groupTyped");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("functionTyped");
+    QTest::addColumn<QString>("function");
+    QTest::newRow("prefixes") << "transition c" << "Transition Control" << "transition t" << "Transition Take";
+    QTest::newRow("letter case") << "PVW R" << "PVW Router" << "PREVIEW 0" << "Preview 01";
+    QTest::newRow("first match") << "trans" << "Transition Control" << "transition" << "Transition Backup";
+    QTest::newRow("no match keeps") << "transition c" << "Transition Control" << "zz" << "";
+  }
+  void typingInAChoicePicksTheMatchingEntry() {
+    QFETCH(QString, groupTyped);
+    QFETCH(QString, group);
+    QFETCH(QString, functionTyped);
+    QFETCH(QString, function);
+    auto doc = DocumentWithLatin1Names();
+    CPanelButton& button = *doc->CurrentPanel().FindButton(kButton);
+    button.SetFunction(-1);
+    CButtonEditorDlg editor(*doc, button, kButton);
+    editor.show();
+    QVERIFY(editor.GroupChoice()->isEditable());
+    QVERIFY(editor.FunctionChoice()->isEditable());
+    QTest::keyClicks(editor.GroupChoice()->lineEdit(), groupTyped);
+    QCOMPARE(editor.GroupChoice()->itemText(editor.GroupChoice()->currentIndex()), group);
+    QCOMPARE(editor.GroupChoice()->currentText(), group);  // completed in the field
+    QTest::keyClicks(editor.FunctionChoice()->lineEdit(), functionTyped);
+    QCOMPARE(editor.FunctionChoice()->itemText(editor.FunctionChoice()->currentIndex()), function);
+    editor.OkButton()->click();
+    const int stored = button.GetFunction();
+    QCOMPARE(QString::fromStdString(stored < 0 ? "" : doc->m_functions.GetName(stored)), function);
+  }
+
+  void erasingInAChoiceDoesNotCompleteAgain() {
+    auto doc = DocumentWithLatin1Names();
+    CPanelButton& button = *doc->CurrentPanel().FindButton(kButton);
+    CButtonEditorDlg editor(*doc, button, kButton);
+    editor.show();
+    QLineEdit* edit = editor.GroupChoice()->lineEdit();
+    edit->clear();
+    QTest::keyClicks(edit, "pvw");
+    QCOMPARE(edit->text(), QString("PVW Audio Preview"));
+    QTest::keyClick(edit, Qt::Key_Backspace);  // the completed part
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QString("PV"));
+    QTest::keyClicks(edit, "w r");
+    QCOMPARE(editor.GroupChoice()->currentText(), QString("PVW Router"));
+  }
+
  private:
   static void AddedRows() {
     QTest::addColumn<int>("added");
