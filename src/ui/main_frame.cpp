@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -40,11 +41,12 @@ CMainFrame::CMainFrame(CVarnelApp& app) : m_app(app) {
   m_view = new CVarnelView(app, this);
   setCentralWidget(m_view);
   m_app.QtPrompts().SetView(m_view);
-  m_transfers = std::make_unique<CTransferCommands>(app, *this, *m_view);
+  // The status line tells what a transfer did; the view keeps its size.
+  m_transfers = std::make_unique<CTransferCommands>(app, *this, *m_view, *statusBar());
   BuildMenus();
   connect(&m_app.History(), &CDocumentHistory::DocumentRestored, m_view, qOverload<>(&QWidget::update));
   m_app.Document().SetModifiedObserver([this] { setWindowModified(m_app.Document().IsModified()); });
-  resize(1590, 881 + menuBar()->sizeHint().height());
+  resize(1590, 881 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
   SetDocumentPath(QString());
 }
 

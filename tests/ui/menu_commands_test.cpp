@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 
@@ -167,7 +168,15 @@ class MenuCommandsTest : public QObject {
     const std::string dir = test_support::MakeTempDir();
     m_fixture->Prompts().chooserAnswers = {dir + "/site1"};
     frame->Action(CMainFrame::ID_EXPORT_CONFIG)->trigger();
-    QVERIFY(QFile::exists(QString::fromStdString(dir + "/site1.xpy")));
+    const QString written = QString::fromStdString(dir + "/site1.xpy");
+    QVERIFY(QFile::exists(written));
+    QCOMPARE(frame->statusBar()->currentMessage(),
+             QString("Exported the configuration to %1 (%2 bytes)").arg(written).arg(QFileInfo(written).size()));
+
+    // Importing it back says where from.
+    m_fixture->Prompts().chooserAnswers = {written.toStdString()};
+    frame->Action(CMainFrame::ID_IMPORT_CONFIG)->trigger();
+    QCOMPARE(frame->statusBar()->currentMessage(), QString("Imported the configuration from %1").arg(written));
   }
 
   // The choosers as shown: the filters read as written, without the pattern
