@@ -9,7 +9,6 @@
 #include <QStatusBar>
 #include <QMessageBox>
 #include <QPageSetupDialog>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
@@ -26,7 +25,7 @@
 #include "ui/function_table_file_dlg.h"
 #include "ui/misc_parameters_dlg.h"
 #include "ui/monitor_wall_dlg.h"
-#include "ui/panel_painter.h"
+#include "ui/panel_printout.h"
 #include "ui/qt_prompts.h"
 #include "ui/select_panel_dlg.h"
 #include "ui/system_info_dlg.h"
@@ -253,23 +252,27 @@ void CMainFrame::RepaintLcdArea() {
 }
 
 QPrinter& CMainFrame::Printer() {
-  if (!m_printer) m_printer = std::make_unique<QPrinter>();
+  if (!m_printer) {
+    m_printer = std::make_unique<QPrinter>();
+    // The panel is wide: landscape unless Print Setup says otherwise.
+    m_printer->setPageOrientation(QPageLayout::Landscape);
+  }
   return *m_printer;
+}
+
+void CMainFrame::PrintPage(QPrinter& printer) {
+  CPanelPrintout::Print(printer, m_app.Document(), m_app.Transfer().TargetAddressingMode(), m_view->size());
 }
 
 void CMainFrame::OnPrint() {
   QPrintDialog dialog(&Printer(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  QPainter painter(&Printer());
-  PaintCurrentPanel(painter, m_app.Document(), m_app.Transfer().TargetAddressingMode(), m_view->size());
+  PrintPage(Printer());
 }
 
 void CMainFrame::OnPrintPreview() {
   QPrintPreviewDialog preview(&Printer(), this);
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
-    QPainter painter(printer);
-    PaintCurrentPanel(painter, m_app.Document(), m_app.Transfer().TargetAddressingMode(), m_view->size());
-  });
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintPage(*printer); });
   preview.exec();
 }
 

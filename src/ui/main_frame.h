@@ -70,6 +70,13 @@ class CMainFrame : public QMainWindow {
   void OnChangeFunctionTableFile();
   void OnAbout();
 
+  // The printer of Print, Print Preview and Print Setup. Made on first use: a
+  // printer opens the print system's connections, which the window's
+  // start-up need not wait for.
+  QPrinter& Printer();
+  // Prints the page that Print prints and the preview shows.
+  void PrintPage(QPrinter& printer);
+
   // Repaints the LCD area of the current drawing.
   void RepaintLcdArea();
 
@@ -98,8 +105,5 @@ class CMainFrame : public QMainWindow {
   std::map<int, QAction*> m_actions;
   QString m_path;
   std::unique_ptr<CTransferCommands> m_transfers;
-  // Made on first use: a printer opens the print system's connections,
-  // which the window's start-up need not wait for.
-  QPrinter& Printer();
   std::unique_ptr<QPrinter> m_printer;
 };
