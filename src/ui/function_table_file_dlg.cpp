@@ -6,7 +6,7 @@
 #include "ui/dialog_units.h"
 
 CFunctionTableFileDlg::CFunctionTableFileDlg(CFunctionDefFile& functionDefFile, QWidget* parent)
-    : QDialog(parent), m_functionDefFile(functionDefFile) {
+    : COkCancelDlg(parent), m_functionDefFile(functionDefFile) {
   BuildControls();
   m_fileName->setText(QString::fromStdString(m_functionDefFile.GetFileName()));
 }
@@ -26,16 +26,10 @@ void CFunctionTableFileDlg::BuildControls() {
   du.Place(m_change, 90, 47, 50, 14);
   m_clear = new QPushButton("Clear", this);
   du.Place(m_clear, 154, 47, 50, 14);
-  m_ok = new QPushButton("OK", this);
-  du.Place(m_ok, 289, 7, 50, 14);
-  m_ok->setDefault(true);
-  m_cancel = new QPushButton("Cancel", this);
-  du.Place(m_cancel, 289, 24, 50, 14);
+  PlaceOkCancel(du, {289, 7}, {289, 24});
 
   connect(m_change, &QPushButton::clicked, this, &CFunctionTableFileDlg::OnChange);
   connect(m_clear, &QPushButton::clicked, m_fileName, &QLineEdit::clear);
-  connect(m_ok, &QPushButton::clicked, this, &CFunctionTableFileDlg::accept);
-  connect(m_cancel, &QPushButton::clicked, this, &CFunctionTableFileDlg::reject);
 }
 
 void CFunctionTableFileDlg::OnChange() {
@@ -44,7 +38,7 @@ void CFunctionTableFileDlg::OnChange() {
   if (const auto chosen = m_functionDefFile.ChooseChangedFileName()) m_fileName->setText(QString::fromStdString(*chosen));
 }
 
-void CFunctionTableFileDlg::accept() {
+bool CFunctionTableFileDlg::WriteBack() {
   m_functionDefFile.SetFileName(m_fileName->text().toStdString());
-  QDialog::accept();
+  return true;
 }

@@ -54,9 +54,15 @@ std::optional<std::string> CQtPrompts::RunFileChooser(QWidget* parent, const Fil
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   dialog.setOption(QFileDialog::ReadOnly, false);
   QStringList filters;
+  bool descriptionsShowPatterns = !request.filters.empty();
   for (const auto& f : request.filters) {
     filters << QString::fromStdString(f.description) + " (" + QString::fromStdString(f.pattern) + ")";
+    descriptionsShowPatterns = descriptionsShowPatterns && !f.description.empty() && f.description.back() == ')';
   }
+  // Qt reads the pattern from the parentheses at the end of a filter and
+  // shows them too; a description that names its own ("Data file(*.dat)")
+  // is shown alone, as written.
+  dialog.setOption(QFileDialog::HideNameFilterDetails, descriptionsShowPatterns);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
   if (!request.initialName.empty()) dialog.selectFile(QString::fromStdString(request.initialName));
