@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A subcommand of varnelctl. Each cmd_*.cpp file registers its own with a
@@ -44,3 +45,6 @@ bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::stri
 // Prints "varnelctl: <error>" and the command's usage to stderr; returns kExitUsage.
 int UsageError(const CliCommand& command, const std::string& error);
 int UsageError(const std::string& commandName, const std::string& error);
+
+// Writes bytes to the standard output and flushes it; false when that failed.
+bool WriteToStdout(std::string_view bytes);
