@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "fifo_reader.h"
 #include "platform/paths.h"
 #include "test_support.h"
 
@@ -91,7 +92,7 @@ struct WriteCase {
 TEST(FileIoTest, EachKindOfTargetIsWrittenAsItIs) {
   ScopedUmask mask(022);
   const std::string bytes = "new contents\r\n";
-  auto reader = std::make_shared<std::future<std::string>>();
+  std::unique_ptr<FifoReader> reader;
   const WriteCase cases[] = {
       {"nothing there yet", [](const std::string& d) { return d + "/new.xpy"; }, true, "",
        [&](const std::string& d) {
@@ -146,26 +147,14 @@ TEST(FileIoTest, EachKindOfTargetIsWrittenAsItIs) {
        false, "cannot create a file in the folder",
        [](const std::string& d) { EXPECT_FALSE(fs::exists(d + "/ro/out.xpy")); }},
       {"a FIFO with a reader",
-       [reader](const std::string& d) {
-         const std::string fifo = d + "/fifo";
-         ::mkfifo(fifo.c_str(), 0600);
-         *reader = std::async(std::launch::async, [fifo] { return ReadFile(fifo); });
-         // The reader must have the FIFO open before the write starts.
-         for (int i = 0; i < 200; ++i) {
-           const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-           if (fd >= 0) {
-             ::close(fd);
-             break;
-           }
-           std::this_thread::sleep_for(std::chrono::milliseconds(5));
-         }
-         return fifo;
+       [&reader](const std::string& d) {
+         reader = std::make_unique<FifoReader>(d + "/fifo");
+         return d + "/fifo";
        },
        true, "",
-       [&, reader](const std::string& d) {
+       [&](const std::string& d) {
          EXPECT_TRUE(S_ISFIFO(ModeOf(d + "/fifo")));
-         ASSERT_EQ(reader->wait_for(std::chrono::seconds(5)), std::future_status::ready);
-         EXPECT_EQ(reader->get(), bytes);
+         EXPECT_EQ(reader->Bytes(), bytes);
        }},
       {"a FIFO that nobody reads",
        [](const std::string& d) {
