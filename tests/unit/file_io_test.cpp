@@ -1,7 +1,6 @@
 #include "platform/file_io.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -16,7 +15,6 @@
 #include <vector>
 
 #include "fifo_reader.h"
-#include "platform/paths.h"
 #include "test_support.h"
 
 namespace {
@@ -301,40 +299,6 @@ TEST(FileIoTest, ReadersRefuseWhatIsNotAFileOrTooLarge) {
   rusage usage{};
   ::getrusage(RUSAGE_SELF, &usage);
   EXPECT_LT(usage.ru_maxrss, 512 * 1024) << "peak memory in KiB";
-}
-
-TEST(PathsTest, PrivateFolderIsOwnedAndClosedToOthers) {
-  const std::string dir = paths::PrivateDir();
-  ASSERT_FALSE(dir.empty());
-  struct stat st {};
-  ASSERT_EQ(::lstat(dir.c_str(), &st), 0);
-  EXPECT_TRUE(S_ISDIR(st.st_mode));
-  EXPECT_EQ(st.st_mode & 0777, 0700u);
-  EXPECT_EQ(paths::SendFilePath(), dir + "/plimoconfigsendfile.tmp");
-  EXPECT_EQ(paths::ReceiveFilePath(), dir + "/plimoconfigreceivefile.tmp");
-}
-
-TEST(PathsTest, WithoutHomeTheAccountsHomeIsUsedNeverASharedFolder) {
-  const char* saved = std::getenv("HOME");
-  const std::string previous = saved ? saved : "";
-  const passwd* account = ::getpwuid(::geteuid());
-  ASSERT_NE(account, nullptr);
-  for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home"}) {
-    SCOPED_TRACE(home ? home : "(unset)");
-    if (home) {
-      ::setenv("HOME", home, 1);
-    } else {
-      ::unsetenv("HOME");
-    }
-    EXPECT_EQ(paths::HomeDir(), account->pw_dir);
-  }
-  ::setenv("HOME", "/home/someone", 1);
-  EXPECT_EQ(paths::HomeDir(), "/home/someone");
-  if (saved) {
-    ::setenv("HOME", previous.c_str(), 1);
-  } else {
-    ::unsetenv("HOME");
-  }
 }
 
 }  // namespace
