@@ -178,12 +178,9 @@ TEST_F(CliFilesTest, ExportWritesEachKindOfTargetAsItIs) {
   };
   for (const TargetCase& c : cases) {
     SCOPED_TRACE(c.kind);
-    const std::string dir = test_support::MakeTempDir();
-    const std::string target = c.make(dir);
-    if (target.empty()) {
-      std::printf("[  SKIPPED ] %s: cannot be set up in this run\n", c.kind);
-      continue;
-    }
+    std::string dir;
+    const std::string target = test_support::SetUpCase(c.kind, c.make, dir);
+    if (target.empty()) continue;
     const ProgramResult run = Ctl({"export", m_doc, target});
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     if (c.exitCode == 0) {

@@ -184,12 +184,9 @@ TEST(FileIoTest, EachKindOfTargetIsWrittenAsItIs) {
   };
   for (const WriteCase& c : cases) {
     SCOPED_TRACE(c.kind);
-    const std::string dir = test_support::MakeTempDir();
-    const std::string target = c.make(dir);
-    if (target.empty()) {
-      std::printf("[  SKIPPED ] %s: cannot be set up in this run\n", c.kind);
-      continue;
-    }
+    std::string dir;
+    const std::string target = test_support::SetUpCase(c.kind, c.make, dir);
+    if (target.empty()) continue;
     std::string error;
     EXPECT_EQ(AtomicWriteFile(target, bytes, &error), c.written) << error;
     if (c.written) {
