@@ -9,6 +9,9 @@
 #include "app/varnel_doc.h"
 #include "gui_test_app.h"
 #include "test_support.h"
+#include "functions/function_def_file.h"
+#include "platform/prompts.h"
+#include "ui/function_table_file_dlg.h"
 #include "ui/main_frame.h"
 #include "ui/native_file_name.h"
 #include "ui/varnel_app.h"
@@ -90,6 +93,23 @@ class NativeFileNameTest : public QObject {
     for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     QCOMPARE(names, (std::vector<std::string>{"d\xff.varn", "s\xfd.varn"}));
+  }
+
+  void theFunctionTableFileDialogKeepsTheBytes() {
+    CRecordingPrompts prompts;
+    ScopedPrompts scoped(prompts);
+    CFunctionDefFile file;
+    file.SetFileName("/opt/f\xff.txt");
+    {
+      CFunctionTableFileDlg dlg(file);
+      dlg.OkButton()->click();
+    }
+    QCOMPARE(file.GetFileName(), std::string("/opt/f\xff.txt"));
+    CFunctionTableFileDlg dlg(file);
+    prompts.chooserAnswers = {std::string("/opt/g\xfe.txt")};
+    dlg.ChangeButton()->click();
+    dlg.OkButton()->click();
+    QCOMPARE(file.GetFileName(), std::string("/opt/g\xfe.txt"));
   }
 };
 
