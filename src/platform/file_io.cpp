@@ -9,30 +9,12 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/unique_fd.h"
 #include "platform/write_target.h"
 
 namespace {
 
 std::string SystemReason(const std::string& what, int error) { return what + ": " + std::strerror(error); }
-
-// Closes a descriptor when it goes out of scope.
-class FdCloser {
- public:
-  explicit FdCloser(int fd) : m_fd(fd) {}
-  FdCloser(const FdCloser&) = delete;
-  FdCloser& operator=(const FdCloser&) = delete;
-  ~FdCloser() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  int Release() {
-    const int fd = m_fd;
-    m_fd = -1;
-    return fd;
-  }
-
- private:
-  int m_fd;
-};
 
 bool SetError(std::string* error, std::string text) {
   if (error) *error = std::move(text);
@@ -55,7 +37,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
     SetError(error, SystemReason(path, errno));
     return std::nullopt;
   }
-  FdCloser closer(fd);
+  const UniqueFd file(fd);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     SetError(error, SystemReason(path, errno));
@@ -148,12 +130,9 @@ bool WriteStraightInto(const WriteTarget& target, std::string_view bytes, std::s
     }
     return SetError(error, SystemReason("cannot open " + target.path, errno));
   }
-  FdCloser closer(fd);
+  UniqueFd file(fd);
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  if (!WriteAll(fd, bytes)) return SetError(error, SystemReason("cannot write " + target.path, errno));
-  if (::close(closer.Release()) != 0 && errno != EINTR) {
-    return SetError(error, SystemReason("cannot write " + target.path, errno));
-  }
+  if (!WriteAll(fd, bytes) || !file.Close()) return SetError(error, SystemReason("cannot write " + target.path, errno));
   return true;
 }
 
@@ -165,7 +144,7 @@ bool ReplaceAtomically(const WriteTarget& target, std::string_view bytes, FileAc
   // the length limit needs no longer one for its temporary file.
   const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir < 0) return SetError(error, SystemReason("cannot open the folder " + folder, errno));
-  FdCloser dirCloser(dir);
+  const UniqueFd folderFd(dir);
 
   const mode_t createMode = access == FileAccess::kPrivateFile ? 0600 : 0666;  // the kernel applies the umask
   std::string temp;
@@ -176,7 +155,7 @@ bool ReplaceAtomically(const WriteTarget& target, std::string_view bytes, FileAc
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return SetError(error, SystemReason("cannot create a file in the folder " + folder, errno));
-  FdCloser fileCloser(fd);
+  UniqueFd file(fd);
 
   const auto failWith = [&](const std::string& what) {
     const int saved = errno;
@@ -191,7 +170,7 @@ bool ReplaceAtomically(const WriteTarget& target, std::string_view bytes, FileAc
     if (::fchmod(fd, target.status.st_mode & 07777) != 0) return failWith("cannot set the mode of " + target.path);
   }
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) return failWith("cannot write " + target.path);
-  if (::close(fileCloser.Release()) != 0) return failWith("cannot write " + target.path);
+  if (!file.Close()) return failWith("cannot write " + target.path);
   if (::renameat(dir, temp.c_str(), dir, name.c_str()) != 0) return failWith("cannot replace " + target.path);
   ::fsync(dir);
   return true;

@@ -330,9 +330,7 @@ TEST_F(CliFilesTest, NamesAreKeptByteForByte) {
   EXPECT_EQ(Ctl({"export", doc, longName}).exitCode, 0);
   EXPECT_EQ(Ctl({"render", doc, m_dir + "/p\xfd.png"}).exitCode, 0);
   EXPECT_EQ(RunProgram({"varnel", "--print-to", m_dir + "/o\xfc.pdf", doc}).exitCode, 0);
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(m_dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
+  const std::vector<std::string> names = test_support::FolderEntries(m_dir);
   const std::vector<std::string> expected = {"d\xff.varn", "doc.varn", "e\xfe.xpy", LastPart(longName), "o\xfc.pdf",
                                              "p\xfd.png"};
   auto sorted = expected;

@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -66,6 +67,20 @@ std::string SetUpCase(const std::string& what, const std::function<std::string(c
   std::string name = make(dir);
   if (name.empty()) std::printf("[  SKIPPED ] %s: cannot be set up in this run\n", what.c_str());
   return name;
+}
+
+std::string IsolateRuntime() {
+  const std::string runtime = MakeTempDir();
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  return runtime;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace test_support

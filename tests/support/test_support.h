@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -23,5 +24,12 @@ std::string IsolateConfig();
 // or a mount needs root), which is then said on the output.
 std::string SetUpCase(const std::string& what, const std::function<std::string(const std::string& dir)>& make,
                       std::string& dir);
+
+// Points XDG_RUNTIME_DIR at a fresh folder of mode 0700, where the transfers'
+// private folder goes. Returns the folder.
+std::string IsolateRuntime();
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);
 
 }  // namespace test_support

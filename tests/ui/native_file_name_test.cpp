@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <QFile>
-#include <filesystem>
 #include <QtTest>
 
 #include "app/varnel_doc.h"
@@ -89,10 +88,7 @@ class NativeFileNameTest : public QObject {
     // Saving again goes to the same bytes, not to a name with U+FFFD.
     frame->Action(CMainFrame::ID_FILE_SAVE)->trigger();
     QVERIFY(fixture.Prompts().messages.empty());
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    QCOMPARE(names, (std::vector<std::string>{"d\xff.varn", "s\xfd.varn"}));
+    QCOMPARE(test_support::FolderEntries(dir), (std::vector<std::string>{"d\xff.varn", "s\xfd.varn"}));
   }
 
   void theFunctionTableFileDialogKeepsTheBytes() {

@@ -28,13 +28,6 @@ mode_t ModeOf(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0 ? st.st_mode : 0;
 }
 
-std::vector<std::string> Entries(const std::string& dir) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // Sets a umask for one test and puts the previous one back.
 class ScopedUmask {
  public:
@@ -123,7 +116,7 @@ TEST(FileIoTest, EachKindOfTargetIsWrittenAsItIs) {
          EXPECT_TRUE(fs::is_symlink(d + "/first"));
          EXPECT_EQ(ReadFile(d + "/real/doc.varn"), bytes);
          EXPECT_EQ(ModeOf(d + "/real/doc.varn") & 07777, 0600u);
-         EXPECT_EQ(Entries(d + "/real"), std::vector<std::string>{"doc.varn"});
+         EXPECT_EQ(test_support::FolderEntries(d + "/real"), std::vector<std::string>{"doc.varn"});
        }},
       {"a dangling link",
        [](const std::string& d) {
@@ -196,7 +189,7 @@ TEST(FileIoTest, EachKindOfTargetIsWrittenAsItIs) {
     }
     c.check(dir);
     // No temporary file is left behind, written or not.
-    for (const std::string& name : Entries(dir)) EXPECT_NE(name.rfind(".vn", 0), 0u) << name;
+    for (const std::string& name : test_support::FolderEntries(dir)) EXPECT_NE(name.rfind(".vn", 0), 0u) << name;
   }
 }
 
