@@ -22,6 +22,10 @@ CDocumentLock::CDocumentLock(const QString& documentPath) {
   m_heldElsewhere = !m_held && m_lock->error() == QLockFile::LockFailedError;
 }
 
+bool CDocumentLock::Holds(const QString& documentPath) const {
+  return m_held && m_lock->fileName() == LockFilePath(documentPath);
+}
+
 CDocumentLock::~CDocumentLock() {
   if (m_held) m_lock->unlock();
 }

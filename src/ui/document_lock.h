@@ -21,6 +21,9 @@ class CDocumentLock {
   // True when another running program holds it.
   bool IsHeldElsewhere() const { return m_heldElsewhere; }
 
+  // True when this object holds the lock of that document.
+  bool Holds(const QString& documentPath) const;
+
   // The lock file that stands for the document.
   static QString LockFilePath(const QString& documentPath);
 

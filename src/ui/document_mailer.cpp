@@ -7,6 +7,7 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "ui/native_file_name.h"
 
 QString CDocumentMailer::AttachmentName(const QString& documentName) {
   return QFileInfo(documentName).suffix().isEmpty() ? documentName + ".varn" : documentName;
@@ -26,9 +27,9 @@ void CDocumentMailer::Send(const QString& documentName, const std::string& docum
     return;
   }
   const std::string folder = paths::PrivateDir();
-  const std::string copy = folder + "/" + AttachmentName(documentName).toStdString();
+  const std::string copy = folder + "/" + native_file_name::Encode(AttachmentName(documentName));
   std::string error;
-  if (folder.empty() || !AtomicWriteFile(copy, documentBytes, &error)) {
+  if (folder.empty() || !AtomicWriteFile(copy, documentBytes, &error, FileAccess::kPrivateFile)) {
     Prompts().Message("The document could not be prepared for mailing: " + error);
     emit Finished();
     return;
@@ -48,5 +49,5 @@ void CDocumentMailer::Send(const QString& documentName, const std::string& docum
     process->deleteLater();
     emit Finished();
   });
-  process->start(mailer, {"--attach", QString::fromStdString(copy)});
+  process->start(mailer, {"--attach", native_file_name::Decode(copy)});
 }

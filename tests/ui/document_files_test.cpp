@@ -130,6 +130,7 @@ class DocumentFilesTest : public QObject {
     QTest::newRow("open elsewhere, opened anyway") << "live" << true << true << true;
     QTest::newRow("open elsewhere, not opened") << "live" << false << true << false;
     QTest::newRow("left by a program that ended") << "stale" << false << false << true;
+    QTest::newRow("opened again in this window") << "own" << false << false << true;
   }
   void aDocumentOpenElsewhereIsAnnounced() {
     QFETCH(QString, lock);
@@ -155,6 +156,7 @@ class DocumentFilesTest : public QObject {
                                                           .arg(QSysInfo::machineHostName())
                                                           .toStdString());
     }
+    if (lock == "own") QVERIFY(m_frame->OpenDocument(path));
     m_fixture->Prompts().questionAnswers = {openAnyway ? IPrompts::Answer::Yes : IPrompts::Answer::No};
     QCOMPARE(m_frame->OpenDocument(path), opened);
     const auto& questions = m_fixture->Prompts().questions;
