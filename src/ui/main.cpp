@@ -27,6 +27,7 @@
 #include "panel/panel_draw_data.h"
 #include "platform/file_io.h"
 #include "platform/prompts.h"
+#include "ui/app_translations.h"
 #include "ui/dark_palette.h"
 #include "ui/main_frame.h"
 #include "ui/native_file_name.h"
@@ -192,6 +193,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Varnel");
   QApplication::setApplicationVersion(VARNEL_VERSION);
   QApplication::setDesktopFileName("varnel");
+  CAppTranslations::Install();
   // VARNEL_PALETTE=dark shows the program in the Fusion style on a dark
   // palette, as on a dark desktop.
   if (const char* palette = std::getenv("VARNEL_PALETTE"); palette && std::strcmp(palette, "dark") == 0) {

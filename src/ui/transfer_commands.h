@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QStatusBar>
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,8 @@ class CVarnelApp;
 // the status line; a transfer the user cancelled ends with the cancel's
 // message alone.
 class CTransferCommands {
+  Q_DECLARE_TR_FUNCTIONS(CTransferCommands)
+
  public:
   static constexpr int kStatusMs = 6000;
 

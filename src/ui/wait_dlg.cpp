@@ -14,7 +14,7 @@ CWaitDlg::CWaitDlg(const QString& title, const QString& text, QWidget* parent) :
   m_text = new QLabel(text, this);
   m_progress = new QProgressBar(this);
   m_progress->setRange(0, 0);  // busy until the first progress report
-  m_cancel = new QPushButton("Cancel", this);
+  m_cancel = new QPushButton(tr("Cancel"), this);
 
   auto* top = new QHBoxLayout;
   top->addWidget(icon);
