@@ -3,6 +3,8 @@
 // which texts the run must find.
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 #include "gui_test_app.h"
@@ -16,6 +18,7 @@ struct ExpectedTexts {
   QStringList menus;
   QStringList fileMenu;  // without separators
   QString title;
+  QString cancel;  // Qt's own standard button, from Qt's catalogue
 };
 
 ExpectedTexts Expected(const QString& language) {
@@ -26,7 +29,7 @@ ExpectedTexts Expected(const QString& language) {
              "Zielgerätekonfiguration in Datei exportieren", "Neue Funktionstabellendatei importieren",
              "Funktionstabelle exportieren", "Funktionstabellendatei wechseln", "&Drucken...", "Druck&vorschau",
              "Druck&einrichtung...", "Per E-&Mail senden...", "Zuletzt geöffnete Datei", "&Beenden"},
-            "Unbenannt - Varnel"};
+            "Unbenannt - Varnel", "Abbrechen"};
   }
   return {{"&File", "&Edit", "System", "Communications", "&Help"},
           {"&New", "&Open...", "&Save", "Save &As...", "Retrieve Configuration From Target",
@@ -34,7 +37,7 @@ ExpectedTexts Expected(const QString& language) {
            "Export Target Configuration To File", "Import New Function Table File", "Export Function Table",
            "Change Function Table File", "&Print...", "Print Pre&view", "P&rint Setup...", "Sen&d...", "Recent File",
            "E&xit"},
-          "Untitled - Varnel"};
+          "Untitled - Varnel", "Cancel"};
 }
 }  // namespace
 
@@ -70,6 +73,8 @@ class MainWindowLanguageTest : public QObject {
     // The shortcuts stay the same in every language.
     QCOMPARE(frame->Action(CMainFrame::ID_FILE_NEW)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     QCOMPARE(frame->Action(CMainFrame::ID_FILE_PRINT)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QMessageBox question(QMessageBox::Question, "Varnel", "?", QMessageBox::Yes | QMessageBox::Cancel);
+    QCOMPARE(question.button(QMessageBox::Cancel)->text(), expected.cancel);
   }
 
  private:
