@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Function Group</source>
-        <translation>Funktionsgruppe</translation>
+        <translation>Gruppe</translation>
     </message>
     <message>
         <source>Function</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>When no function appears, there is no function in that group currently selected</source>
-        <translation>Erscheint keine Funktion, ist in dieser Gruppe zurzeit keine Funktion ausgewählt</translation>
+        <translation>Wird keine Funktion angezeigt, ist in dieser Gruppe keine gewählt</translation>
     </message>
     <message>
         <source>Clear Button Function</source>
-        <translation>Tastenfunktion löschen</translation>
+        <translation>Funktion löschen</translation>
     </message>
     <message>
         <source>Find function</source>
@@ -127,11 +127,11 @@
     </message>
     <message>
         <source>Auto Connect</source>
-        <translation>Autom. verbinden</translation>
+        <translation>Verbinden</translation>
     </message>
     <message>
         <source>Auto Fill</source>
-        <translation>Autom. füllen</translation>
+        <translation>Auffüllen</translation>
     </message>
 </context>
 <context>
@@ -520,7 +520,7 @@
     </message>
     <message>
         <source>Network ID:</source>
-        <translation>Netzwerkname:</translation>
+        <translation>Netzname:</translation>
     </message>
     <message>
         <source>IP Address:</source>
@@ -589,7 +589,7 @@
     </message>
     <message>
         <source>Refresh List</source>
-        <translation>Liste aktualisieren</translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Target Name</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>Traget IP Address</source>
-        <translation>IP-Adresse des Zielgeräts</translation>
+        <translation>Ziel-IP-Adresse</translation>
     </message>
     <message>
         <source>Port</source>
@@ -663,15 +663,15 @@
     </message>
     <message>
         <source>The Target IP address is the IP address of the master control panel we are programming.</source>
-        <translation>Die IP-Adresse des Zielgeräts ist die IP-Adresse des Master-Control-Bedienfelds, das programmiert wird.</translation>
+        <translation>Die Ziel-IP-Adresse ist die IP-Adresse des zu programmierenden Bedienfelds.</translation>
     </message>
     <message>
         <source>Enter Target IP Address</source>
-        <translation>IP-Adresse des Zielgeräts</translation>
+        <translation>Ziel-IP-Adresse</translation>
     </message>
     <message>
         <source>Target IP Port</source>
-        <translation>IP-Port des Zielgeräts</translation>
+        <translation>Ziel-IP-Port</translation>
     </message>
 </context>
 <context>
@@ -682,7 +682,7 @@
     </message>
     <message>
         <source>Target name</source>
-        <translation>Name des Zielgeräts</translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <source>Target IP Address</source>
