@@ -1024,5 +1024,9 @@
         <source>All files(*.*)</source>
         <translation>Alle Dateien(*.*)</translation>
     </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <optional>
 
+#include "ui/dialog_fields.h"
+
 namespace {
 // The core's messages, chooser titles and filter texts, exactly as it words
 // them; lupdate takes them from here.
@@ -52,6 +54,7 @@ const std::vector<const char*> kFormats = {
     QT_TRANSLATE_NOOP("CoreMessages", "Could not connect to %s port %d: %s."),
     QT_TRANSLATE_NOOP("CoreMessages", "Cannot Find Target Device from saved file %s"),
     QT_TRANSLATE_NOOP("CoreMessages", "Cannot Find Target %s"),
+    dialog_fields::kEnterIntegerMessage,
     QT_TRANSLATE_NOOP("CoreMessages", "The copied function %s (group %d, operation code %d) is not in the function "
                                       "table of this document. The button was not changed."),
     // Documents, configuration files and the networking file.
