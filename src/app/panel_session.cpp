@@ -1,0 +1,97 @@
+#include "app/panel_session.h"
+
+#include <unistd.h>
+
+#include <atomic>
+
+#include "app/configuration_loader.h"
+#include "app/varnel_doc.h"
+#include "platform/file_io.h"
+#include "platform/paths.h"
+
+namespace {
+// A transfer file that no other session of this or another process uses.
+class CSessionFile {
+ public:
+  explicit CSessionFile(const char* kind) {
+    static std::atomic<unsigned> counter{0};
+    m_path = paths::PrivateDir() + "/" + kind + "." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+  }
+  ~CSessionFile() { ::unlink(m_path.c_str()); }
+  CSessionFile(const CSessionFile&) = delete;
+  CSessionFile& operator=(const CSessionFile&) = delete;
+  const std::string& Path() const { return m_path; }
+
+ private:
+  std::string m_path;
+};
+}  // namespace
+
+CPanelSession::CPanelSession(const CTransferTarget& target, const CTransferSettings& settings) : m_target(target) {
+  m_transfer.SetSettings(settings);
+}
+
+std::string CPanelSession::LastMessage() const {
+  return m_prompts.messages.empty() ? std::string() : m_prompts.messages.back();
+}
+
+bool CPanelSession::UseRollCall(const CDeviceDirectory& directory) {
+  if (m_target.mode != CConfigTransfer::kAddressByName) return true;
+  const int index = directory.FindDevice(m_target.name);
+  if (index < 0) {
+    m_unknownName = true;
+    Tell(CConfigTransfer::DeviceNotFoundText(m_target.name));
+    return false;
+  }
+  m_target.mode = CConfigTransfer::kAddressByIp;
+  m_target.host = directory.DeviceAddress(index);
+  m_target.port = directory.DevicePort(index);
+  return true;
+}
+
+std::string CPanelSession::Address() const {
+  if (m_target.mode != CConfigTransfer::kAddressByIp) return {};
+  return m_target.host + ":" + std::to_string(m_target.port);
+}
+
+bool CPanelSession::Send(const std::string& text, const TransferProgress& progress, const CCancelFlag* cancel) {
+  ScopedThreadPrompts own(m_prompts);
+  if (m_unknownName) {
+    Tell(kSendFailed);
+    return false;
+  }
+  const CSessionFile file("send");
+  auto write = [&] { return AtomicWriteFile(file.Path(), text) ? 1 : 0; };
+  if (m_transfer.SendFile(m_target, write, file.Path(), m_directory, m_socket, progress, cancel)) return true;
+  Tell(kSendFailed);
+  return false;
+}
+
+bool CPanelSession::Retrieve(std::string& text, const TransferProgress& progress, const CCancelFlag* cancel) {
+  ScopedThreadPrompts own(m_prompts);
+  if (m_unknownName) {
+    Tell(kRetrieveFailed);
+    return false;
+  }
+  const CSessionFile file("receive");
+  if (m_transfer.RetrieveFile(m_target, file.Path(), m_directory, m_socket, progress, cancel)) {
+    if (auto bytes = ReadWholeFile(file.Path())) {
+      text = std::move(*bytes);
+      return true;
+    }
+    Tell("ERROR: Could not open file " + file.Path());
+  }
+  Tell(kRetrieveFailed);
+  return false;
+}
+
+bool CPanelSession::RetrieveDocument(CFunctionDefFile& functionDefFile, CVarnelDoc& doc,
+                                     const TransferProgress& progress, const CCancelFlag* cancel) {
+  std::string text;
+  if (!Retrieve(text, progress, cancel)) return false;
+  ScopedThreadPrompts own(m_prompts);
+  std::string error;
+  if (CConfigurationLoader(functionDefFile).ReadIntoNewDocument(std::move(text), doc, error)) return true;
+  Tell("The configuration fetched from the target: " + error);
+  return false;
+}
