@@ -1,31 +1,7 @@
 #include "app/panel_session.h"
 
-#include <unistd.h>
-
-#include <atomic>
-
 #include "app/configuration_loader.h"
 #include "app/varnel_doc.h"
-#include "platform/file_io.h"
-#include "platform/paths.h"
-
-namespace {
-// A transfer file that no other session of this or another process uses.
-class CSessionFile {
- public:
-  explicit CSessionFile(const char* kind) {
-    static std::atomic<unsigned> counter{0};
-    m_path = paths::PrivateDir() + "/" + kind + "." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-  }
-  ~CSessionFile() { ::unlink(m_path.c_str()); }
-  CSessionFile(const CSessionFile&) = delete;
-  CSessionFile& operator=(const CSessionFile&) = delete;
-  const std::string& Path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
-}  // namespace
 
 CPanelSession::CPanelSession(const CTransferTarget& target, const CTransferSettings& settings) : m_target(target) {
   m_transfer.SetSettings(settings);
@@ -60,9 +36,11 @@ bool CPanelSession::Send(const std::string& text, const TransferProgress& progre
     Tell(kSendFailed);
     return false;
   }
-  const CSessionFile file("send");
-  auto write = [&] { return AtomicWriteFile(file.Path(), text) ? 1 : 0; };
-  if (m_transfer.SendFile(m_target, write, file.Path(), m_directory, m_socket, progress, cancel)) return true;
+  auto build = [&text](std::string& out) {
+    out = text;
+    return true;
+  };
+  if (m_transfer.SendFile(m_target, build, m_directory, m_socket, progress, cancel)) return true;
   Tell(kSendFailed);
   return false;
 }
@@ -73,14 +51,7 @@ bool CPanelSession::Retrieve(std::string& text, const TransferProgress& progress
     Tell(kRetrieveFailed);
     return false;
   }
-  const CSessionFile file("receive");
-  if (m_transfer.RetrieveFile(m_target, file.Path(), m_directory, m_socket, progress, cancel)) {
-    if (auto bytes = ReadWholeFile(file.Path())) {
-      text = std::move(*bytes);
-      return true;
-    }
-    Tell("ERROR: Could not open file " + file.Path());
-  }
+  if (m_transfer.RetrieveFile(m_target, text, m_directory, m_socket, progress, cancel)) return true;
   Tell(kRetrieveFailed);
   return false;
 }

@@ -9,10 +9,11 @@
 #include "platform/prompts.h"
 
 // One panel's transfers in a run that serves several panels side by side.
-// Each session has its own transfer, socket, device directory and transfer
-// files, and keeps the messages its transfers raise instead of showing
-// them, so that sessions on different threads never share anything and
-// their messages come out whole, in the order the caller chooses.
+// Each session has its own transfer, socket and device directory (and each
+// transfer its own private file), and keeps the messages its transfers
+// raise instead of showing them, so that sessions on different threads
+// never share anything and their messages come out whole, in the order the
+// caller chooses.
 //
 // Threads: a session is used by one thread at a time; the caller reads
 // Messages() once that thread is done with it.

@@ -11,7 +11,8 @@ namespace cli_targets {
 
 const std::vector<std::string> kRollCallOptions = {"--broadcast", "--udp-port", "--wait"};
 const std::vector<std::string> kTransferOptions = {"--name",     "--host",    "--port",           "--broadcast",
-                                                   "--udp-port", "--wait",    "--timeout", "--connect-timeout"};
+                                                   "--udp-port", "--wait",    "--timeout", "--connect-timeout",
+                                                   "--deadline"};
 
 const char* const kTargetHelp =
     "--name NAME looks the target up by a roll call, as \"Select Target to Configure\"\n"
@@ -19,7 +20,7 @@ const char* const kTargetHelp =
     "--broadcast ADDR replaces the networking file's broadcast address for this run;\n"
     "--udp-port N is the roll call's port (5580), --wait MS how long it listens\n"
     "(3000). --connect-timeout MS (5000) and --timeout MS (10000, for each wait\n"
-    "without progress) bound the waits.";
+    "without progress) bound the waits, and --deadline MS (60000) the whole transfer.";
 
 bool ParseNumber(const std::string& text, long long min, long long max, long long& value) {
   if (text.empty()) return false;
@@ -115,6 +116,13 @@ bool ParseTransferSettings(const ParsedArgs& args, CTransferSettings& settings, 
       return false;
     }
     settings.receiveTimeoutMs = settings.sendTimeoutMs = static_cast<int>(v);
+  }
+  if (args.Has("--deadline")) {
+    if (!ParseNumber(args.Get("--deadline"), 1, 86400000, v)) {
+      error = "--deadline needs a number of milliseconds";
+      return false;
+    }
+    settings.transferDeadlineMs = static_cast<int>(v);
   }
   return true;
 }

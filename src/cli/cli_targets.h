@@ -27,7 +27,7 @@ bool SetUpDirectory(const ParsedArgs& args, CDeviceDirectory& directory, std::st
 // stands).
 bool ParseTargets(const ParsedArgs& args, std::vector<CTransferTarget>& targets, std::string& error);
 
-// --connect-timeout, --timeout.
+// --connect-timeout, --timeout, --deadline.
 bool ParseTransferSettings(const ParsedArgs& args, CTransferSettings& settings, std::string& error);
 
 // --jobs N (1..256), 8 unless given.

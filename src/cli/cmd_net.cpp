@@ -20,7 +20,6 @@
 #include "net/device_directory.h"
 #include "net/target_socket.h"
 #include "platform/file_io.h"
-#include "platform/paths.h"
 #include "platform/prompts.h"
 
 namespace {
@@ -186,30 +185,25 @@ int RunRetrieve(const std::vector<std::string>& args) {
   transfer.SetSettings(settings);
   const CTransferTarget& target = targets.front();
 
-  // The file arrives in the private receive file; CONF is replaced only
-  // when the whole file has come.
-  const std::string receivePath = paths::ReceiveFilePath();
+  // The file arrives in a private file of this run's own; CONF is replaced
+  // only when the whole file has come.
   CTargetSocket socket;
+  std::string received;
   int fetched = 0;
   {
     CProgressLine progress("receiving");
-    fetched = transfer.RetrieveFile(target, receivePath, directory, socket, progress.Callback());
+    fetched = transfer.RetrieveFile(target, received, directory, socket, progress.Callback());
   }
   if (!fetched) {
     Prompts().Message(kRetrieveFailed);
     return kExitFailure;
   }
-  const auto bytes = ReadWholeFile(receivePath);
   const std::string& conf = parsed.positional[0];
-  if (!bytes) {
-    Prompts().Message("ERROR: Could not open file " + receivePath);
-    return kExitFailure;
-  }
   if (conf == "-") {
-    const bool written = std::fwrite(bytes->data(), 1, bytes->size(), stdout) == bytes->size();
+    const bool written = std::fwrite(received.data(), 1, received.size(), stdout) == received.size();
     return std::fflush(stdout) == 0 && written ? kExitOk : kExitFailure;
   }
-  if (!AtomicWriteFile(conf, *bytes, &error)) {
+  if (!AtomicWriteFile(conf, received, &error)) {
     Prompts().Message("Cannot write " + conf + ": " + error);
     return kExitFailure;
   }
