@@ -3,7 +3,10 @@
 #include "app/configuration_loader.h"
 #include "app/varnel_doc.h"
 
-CPanelSession::CPanelSession(const CTransferTarget& target, const CTransferSettings& settings) : m_target(target) {
+CPanelSession::CPanelSession(const CTransferTarget& target, const CTransferSettings& settings)
+    : m_target(target),
+      m_label(target.mode == CConfigTransfer::kAddressByName ? target.name
+                                                             : target.host + ":" + std::to_string(target.port)) {
   m_transfer.SetSettings(settings);
 }
 

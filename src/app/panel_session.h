@@ -54,9 +54,12 @@ class CPanelSession {
   // The last message, the reason of a failure ("" when none).
   std::string LastMessage() const;
   const CTransferTarget& Target() const { return m_target; }
+  // The target as it was given: its name, or ADDR:PORT.
+  const std::string& Label() const { return m_label; }
 
  private:
   CTransferTarget m_target;
+  std::string m_label;
   CConfigTransfer m_transfer;
   CDeviceDirectory m_directory;  // only for a target by name
   CTargetSocket m_socket;

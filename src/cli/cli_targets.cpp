@@ -14,9 +14,10 @@ const std::vector<std::string> kTransferOptions = {"--name",     "--host",    "-
                                                    "--udp-port", "--wait",    "--timeout", "--connect-timeout",
                                                    "--deadline"};
 
-const char* const kTargetHelp =
+const char* const kAddressHelp =
     "--name NAME looks the target up by a roll call, as \"Select Target to Configure\"\n"
-    "does; --host ADDR [--port N] addresses it directly (port 5580 unless given).\n"
+    "does; --host ADDR [--port N] addresses it directly (port 5580 unless given).\n";
+const char* const kNetworkHelp =
     "--broadcast ADDR replaces the networking file's broadcast address for this run;\n"
     "--udp-port N is the roll call's port (5580), --wait MS how long it listens\n"
     "(3000). --connect-timeout MS (5000) and --timeout MS (10000, for each wait\n"
@@ -137,11 +138,6 @@ bool ParseJobs(const ParsedArgs& args, int& jobs, std::string& error) {
   }
   jobs = static_cast<int>(v);
   return true;
-}
-
-std::string TargetLabel(const CTransferTarget& target) {
-  if (target.mode == CConfigTransfer::kAddressByName) return target.name;
-  return target.host + ":" + std::to_string(target.port);
 }
 
 bool RollCallFor(const std::vector<CTransferTarget>& targets, CDeviceDirectory& directory, std::string& error) {

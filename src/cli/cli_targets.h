@@ -33,14 +33,13 @@ bool ParseTransferSettings(const ParsedArgs& args, CTransferSettings& settings, 
 // --jobs N (1..256), 8 unless given.
 bool ParseJobs(const ParsedArgs& args, int& jobs, std::string& error);
 
-// How a target is named in a result line: its name, or ADDR:PORT.
-std::string TargetLabel(const CTransferTarget& target);
-
 // Runs the roll call that every target by name needs, once for them all.
 // False with `error` when it could not be made.
 bool RollCallFor(const std::vector<CTransferTarget>& targets, CDeviceDirectory& directory, std::string& error);
 
-// The help text of the target options.
-extern const char* const kTargetHelp;
+// The help texts of the target options (--name, --host, --port) and of the
+// roll call and time-out options.
+extern const char* const kAddressHelp;
+extern const char* const kNetworkHelp;
 
 }  // namespace cli_targets

@@ -100,7 +100,7 @@ std::string ResultLine(const SendResult& r, bool verify) {
     outcome = r.verified ? "verified" : "different";
     detail = difference_output::Summary(r.differences);
   }
-  return cli_output::TabLine({TargetLabel(s.Target()), s.Address(), outcome, detail});
+  return cli_output::TabLine({s.Label(), s.Address(), outcome, detail});
 }
 
 int RunSend(const std::vector<std::string>& args) {
@@ -149,7 +149,7 @@ int RunSend(const std::vector<std::string>& args) {
   std::string out;
   for (const SendResult& r : results) {
     for (const std::string& m : r.session->Messages()) {
-      const std::string line = several ? TargetLabel(r.session->Target()) + ": " + m : m;
+      const std::string line = several ? r.session->Label() + ": " + m : m;
       Prompts().Message(line);
     }
     allGood = allGood && r.sent && (!verify || r.verified);
@@ -229,12 +229,12 @@ CliRegistrar sendRegistrar(
                  "per panel, tab-separated: target, address, sent, verified, different or failed,\n"
                  "and the differences or the reason; each message on stderr then begins with\n"
                  "its target. The exit status is 1 when any panel failed or differed.\n") +
-         kTargetHelp,
+         kAddressHelp + kNetworkHelp,
      &RunSend});
 CliRegistrar retrieveRegistrar(
     {"retrieve", "retrieve CONF (--name NAME | --host ADDR [--port N]) [--broadcast ADDR] [--udp-port N]",
      std::string("Fetches the target's configuration file and writes it to CONF (- for the\n"
                  "standard output).\n") +
-         kTargetHelp,
+         kAddressHelp + kNetworkHelp,
      &RunRetrieve});
 }  // namespace
