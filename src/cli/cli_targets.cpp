@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdlib>
 
-#include "app/parallel_jobs.h"
 #include "app/varnel_doc.h"
 #include "net/device_directory.h"
 
@@ -128,8 +127,8 @@ bool ParseTransferSettings(const ParsedArgs& args, CTransferSettings& settings, 
   return true;
 }
 
-bool ParseJobs(const ParsedArgs& args, int& jobs, std::string& error) {
-  jobs = CParallelJobs::kDefaultWorkers;
+bool ParseJobs(const ParsedArgs& args, int fallback, int& jobs, std::string& error) {
+  jobs = fallback;
   if (!args.Has("--jobs")) return true;
   long long v = 0;
   if (!ParseNumber(args.Get("--jobs"), 1, 256, v)) {

@@ -30,8 +30,8 @@ bool ParseTargets(const ParsedArgs& args, std::vector<CTransferTarget>& targets,
 // --connect-timeout, --timeout, --deadline.
 bool ParseTransferSettings(const ParsedArgs& args, CTransferSettings& settings, std::string& error);
 
-// --jobs N (1..256), 8 unless given.
-bool ParseJobs(const ParsedArgs& args, int& jobs, std::string& error);
+// --jobs N (1..256), `fallback` unless given.
+bool ParseJobs(const ParsedArgs& args, int fallback, int& jobs, std::string& error);
 
 // Runs the roll call that every target by name needs, once for them all.
 // False with `error` when it could not be made.

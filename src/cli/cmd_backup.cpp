@@ -19,6 +19,10 @@
 namespace {
 using namespace cli_targets;
 
+// A retrieval is mostly waiting for the panel's answer, so a backup runs
+// more at once than a send does: 50 panels take two rounds.
+constexpr int kBackupJobs = 32;
+
 struct PanelBackup {
   std::string name;
   std::unique_ptr<CPanelSession> session;
@@ -84,7 +88,7 @@ int RunBackup(const std::vector<std::string>& args) {
   CTransferSettings settings;
   int jobs = 0;
   if (!SetUpDirectory(parsed, directory, error) || !ParseTransferSettings(parsed, settings, error) ||
-      !ParseJobs(parsed, jobs, error)) {
+      !ParseJobs(parsed, kBackupJobs, jobs, error)) {
     return UsageError("backup", error);
   }
   const CBackupFolder folder(parsed.positional[0]);
@@ -127,7 +131,7 @@ CliRegistrar backupRegistrar(
     {"backup", "backup DIR [--name NAME]... [--jobs N] [--broadcast ADDR] [--udp-port N]",
      std::string(
          "Runs a roll call and fetches the configuration of every panel that answers (or\n"
-         "of those named by --name) in parallel, --jobs N at once (8), into\n"
+         "of those named by --name) in parallel, --jobs N at once (32), into\n"
          "DIR/<panel name>/<UTC time>.xpy, the time as 20261218T205001.123Z. A file equal\n"
          "to that panel's latest one is not stored again. In the folder name, \"%\", \"/\",\n"
          "control bytes and a leading \".\" are written %XX. Every file is written to a\n"

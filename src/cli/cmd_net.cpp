@@ -115,7 +115,7 @@ int RunSend(const std::vector<std::string>& args) {
   CTransferSettings settings;
   int jobs = 0;
   if (!ParseTargets(parsed, targets, error) || !SetUpDirectory(parsed, directory, error) ||
-      !ParseTransferSettings(parsed, settings, error) || !ParseJobs(parsed, jobs, error)) {
+      !ParseTransferSettings(parsed, settings, error) || !ParseJobs(parsed, CParallelJobs::kDefaultWorkers, jobs, error)) {
     return UsageError("send", error);
   }
   if (targets.empty()) return UsageError("send", "give the target by --name or by --host");
