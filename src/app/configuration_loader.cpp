@@ -23,13 +23,13 @@ bool CConfigurationLoader::ReadIntoNewDocument(std::string text, CVarnelDoc& doc
 }
 
 bool CConfigurationLoader::LoadFile(const std::string& path, CVarnelDoc& doc, std::string& error) {
-  auto bytes = ReadWholeFile(path);
+  std::string why;
+  auto bytes = ReadWholeFile(path, &why);
   if (!bytes) {
-    error = "Cannot open " + path + ".";
+    error = "Cannot open " + why + ".";
     return false;
   }
   if (IsConfigurationText(*bytes)) {
-    std::string why;
     if (!ReadIntoNewDocument(std::move(*bytes), doc, why)) {
       error = path + ": " + why + ".";
       return false;
