@@ -103,6 +103,12 @@ struct DiffFiles {
     AtomicWriteFile(b, second->SaveToBytes());
   }
   std::string a, b;
+
+  // Both files as diff loads them; false with `error`.
+  bool Load(CFunctionDefFile& functionDefFile, CVarnelDoc& first, CVarnelDoc& second, std::string& error) const {
+    CConfigurationLoader loader(functionDefFile);
+    return loader.LoadFile(a, first, error) && loader.LoadFile(b, second, error);
+  }
 };
 
 void BM_DiffTwoFullDocuments(benchmark::State& state) {
@@ -114,10 +120,7 @@ void BM_DiffTwoFullDocuments(benchmark::State& state) {
   for (auto _ : state) {
     CVarnelDoc a, b;
     std::string error;
-    CConfigurationLoader loader(functionDefFile);
-    if (!loader.LoadFile(files.a, a, error) || !loader.LoadFile(files.b, b, error)) {
-      return state.SkipWithError(error.c_str());
-    }
+    if (!files.Load(functionDefFile, a, b, error)) return state.SkipWithError(error.c_str());
     const auto list = CompareConfigurations(a, b);
     const std::string text = difference_output::Lines(list);
     benchmark::DoNotOptimize(text.data());
@@ -135,10 +138,7 @@ void BM_DiffLoadOnly(benchmark::State& state) {
   for (auto _ : state) {
     CVarnelDoc a, b;
     std::string error;
-    CConfigurationLoader loader(functionDefFile);
-    if (!loader.LoadFile(files.a, a, error) || !loader.LoadFile(files.b, b, error)) {
-      return state.SkipWithError(error.c_str());
-    }
+    if (!files.Load(functionDefFile, a, b, error)) return state.SkipWithError(error.c_str());
     benchmark::DoNotOptimize(&b);
   }
 }
