@@ -200,6 +200,28 @@ TEST_F(ChangeManagementTest, SendToSeveralReportsEachFailure) {
   EXPECT_NE(r.err.find("Rack 02: Error Sending configuration file to target"), std::string::npos) << r.err;
 }
 
+TEST_F(ChangeManagementTest, EachHostTakesThePortAfterIt) {
+  const std::string store = folder + "/store";
+  ASSERT_EQ(::mkdir(store.c_str(), 0700), 0);
+  test_programs::Sim room;
+  ASSERT_TRUE(room.Start(Room({"--devices", "2", "--store", store})));
+  const std::string first = std::to_string(room.PanelTcpPorts().at(0));
+  const std::string second = std::to_string(room.PanelTcpPorts().at(1));
+  const auto r = Ctl({"send", doc, "--host", "127.0.0.1", "--port", second, "--host", "127.0.0.1", "--port", first});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(Lines(r.out), (std::vector<std::string>{"127.0.0.1:" + second + "\t127.0.0.1:" + second + "\tsent\t",
+                                                    "127.0.0.1:" + first + "\t127.0.0.1:" + first + "\tsent\t"}));
+  EXPECT_EQ(test_support::FolderEntries(store), (std::vector<std::string>{"panel-01.xpy", "panel-02.xpy"}));
+  for (const auto& usage : std::vector<std::vector<std::string>>{
+           {"send", doc, "--port", first, "--host", "127.0.0.1", "--host", "127.0.0.1"},
+           {"send", doc, "--host", "127.0.0.1", "--port", first, "--port", second, "--host", "127.0.0.1"},
+           {"send", doc, "--name", "Rack 01", "--port", first},
+           {"send", doc, "--host", "127.0.0.1", "--port", first, "--port", second},
+       }) {
+    EXPECT_EQ(Ctl(usage).exitCode, 2) << usage[2] << " " << usage[3] << " " << usage[4];
+  }
+}
+
 TEST_F(ChangeManagementTest, BackupOfTwentyPanelsTwiceStoresNothingNewTheSecondTime) {
   const std::string backups = folder + "/backups";
   test_programs::Sim room;
