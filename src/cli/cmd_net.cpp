@@ -225,7 +225,8 @@ CliRegistrar sendRegistrar(
                  "panel's configuration and compares it with DOC as diff does: \"verified\" on the\n"
                  "standard output, or one line per difference and exit status 1.\n"
                  "Several --name and --host options send to every one of them in parallel (--jobs N\n"
-                 "at once, 8 unless given; one roll call serves every --name) and print one line\n"
+                 "at once, 8 unless given; one roll call serves every --name; a --port belongs\n"
+                 "to the --host before it) and print one line\n"
                  "per panel, tab-separated: target, address, sent, verified, different or failed,\n"
                  "and the differences or the reason; each message on stderr then begins with\n"
                  "its target. The exit status is 1 when any panel failed or differed.\n") +
