@@ -226,10 +226,10 @@ CliRegistrar sendRegistrar(
                  "standard output, or one line per difference and exit status 1.\n"
                  "Several --name and --host options send to every one of them in parallel (--jobs N\n"
                  "at once, 8 unless given; one roll call serves every --name; a --port belongs\n"
-                 "to the --host before it) and print one line\n"
-                 "per panel, tab-separated: target, address, sent, verified, different or failed,\n"
-                 "and the differences or the reason; each message on stderr then begins with\n"
-                 "its target. The exit status is 1 when any panel failed or differed.\n") +
+                 "to the --host before it) and print one line per panel, tab-separated: target,\n"
+                 "address, sent, verified, different or failed, and the differences or the\n"
+                 "reason; each message on stderr then begins with its target. The exit status\n"
+                 "is 1 when any panel failed or differed.\n") +
          kAddressHelp + kNetworkHelp,
      &RunSend});
 CliRegistrar retrieveRegistrar(
