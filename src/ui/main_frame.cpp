@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app/varnel_doc.h"
+#include "net/device_directory.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "ui/button_illumination_dlg.h"
@@ -261,12 +262,23 @@ std::string CMainFrame::WithDefaultExtension(const std::string& path, const std:
   return path + "." + extension;
 }
 
+bool CMainFrame::RunTransfer(CWaitDlg& wait, const TransferWork& work) {
+  WaitForRollCall();
+  CDeviceDirectory devices = m_app.Devices();
+  const bool done = wait.Run([&devices, &work](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
+    return work(devices, progress, cancel);
+  });
+  // A transfer by name ran a roll call of its own: its devices are the newest.
+  m_app.Devices() = std::move(devices);
+  return done;
+}
+
 void CMainFrame::OnRetrieveConfiguration() {
   CVarnelDoc& doc = m_app.Document();
   CFetchWaitDlg wait(this);
-  const bool fetched = wait.Run([this, &doc](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
-    m_app.RollCallRunner().WaitUntilDone();
-    return m_app.Transfer().RetrieveConfiguration(doc, m_app.Devices(), m_app.TargetSocket(), progress, &cancel) == 1;
+  const bool fetched = RunTransfer(wait, [this, &doc](CDeviceDirectory& devices, const CWaitDlg::Progress& progress,
+                                                      const CCancelFlag& cancel) {
+    return m_app.Transfer().RetrieveConfiguration(doc, devices, m_app.TargetSocket(), progress, &cancel) == 1;
   });
   if (!fetched) {
     Prompts().Message("Error fetching configuration file from target");
@@ -284,9 +296,9 @@ void CMainFrame::OnRetrieveConfiguration() {
 void CMainFrame::OnSendConfiguration() {
   CVarnelDoc& doc = m_app.Document();
   CProgramWaitDlg wait(this);
-  const bool sent = wait.Run([this, &doc](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
-    m_app.RollCallRunner().WaitUntilDone();
-    return m_app.Transfer().SendConfiguration(doc, m_app.Devices(), m_app.TargetSocket(), progress, &cancel) == 1;
+  const bool sent = RunTransfer(wait, [this, &doc](CDeviceDirectory& devices, const CWaitDlg::Progress& progress,
+                                                   const CCancelFlag& cancel) {
+    return m_app.Transfer().SendConfiguration(doc, devices, m_app.TargetSocket(), progress, &cancel) == 1;
   });
   if (!sent) Prompts().Message("Error Sending configuration file to target");
 }
@@ -450,9 +462,10 @@ void CMainFrame::OnSpecifyTargetIpAddress() {
 }
 
 void CMainFrame::OnSelectTargetToConfigure() {
-  // The dialog runs its own roll call on the same device list.
+  // The dialog runs its own roll call on the device list, which it has to
+  // itself while it is open.
   m_app.RollCallRunner().Cancel();
-  m_app.RollCallRunner().WaitUntilDone();
+  m_app.RollCallRunner().Finish();
   CVarnelDoc& doc = m_app.Document();
   CSelectPanelDlg dialog(m_app.Devices(), doc.TargetName(), this);
   if (dialog.exec() != QDialog::Accepted) return;
@@ -472,17 +485,15 @@ void CMainFrame::OnSelectTargetToConfigure() {
 
 void CMainFrame::WaitForRollCall() {
   CRollCallRunner& rollCall = m_app.RollCallRunner();
-  if (!rollCall.IsRunning()) {
-    rollCall.WaitUntilDone();
-    return;
+  if (rollCall.IsRunning()) {
+    CWaitDlg wait("Please Wait", "Please wait while devices on the network answer", this);
+    wait.Run([&rollCall](const CWaitDlg::Progress&, const CCancelFlag& cancel) {
+      while (rollCall.IsRunning() && !cancel.IsCancelled()) QThread::msleep(20);
+      if (cancel.IsCancelled()) rollCall.Cancel();
+      return true;
+    });
   }
-  CWaitDlg wait("Please Wait", "Please wait while devices on the network answer", this);
-  wait.Run([&rollCall](const CWaitDlg::Progress&, const CCancelFlag& cancel) {
-    while (rollCall.IsRunning() && !cancel.IsCancelled()) QThread::msleep(20);
-    if (cancel.IsCancelled()) rollCall.Cancel();
-    rollCall.WaitUntilDone();
-    return true;
-  });
+  rollCall.Finish();
 }
 
 void CMainFrame::OnShowTargetInfo() {

@@ -8,12 +8,22 @@
 #include <map>
 #include <memory>
 
+#include "ui/wait_dlg.h"
+
+class CDeviceDirectory;
 class CVarnelApp;
 class CVarnelView;
 
 // The program's only top-level window: the menu bar with every command, and
 // the view. File New/Open/Save keep the document-file behaviour of a desktop
 // program: the modified flag, the save prompt, the title and the recent files.
+//
+// Threads: every command runs on the GUI thread. A network command runs its
+// work on a CWaitDlg worker: the background roll call has ended and been
+// taken over first, the worker gets a copy of the device directory of its
+// own (taken back once it has ended) and borrows the document and the
+// target socket, which the GUI thread leaves alone until the wait window
+// has closed.
 class CMainFrame : public QMainWindow {
   Q_OBJECT
  public:
@@ -92,8 +102,12 @@ class CMainFrame : public QMainWindow {
   // repaints.
   void RecordChange(const QString& name, const std::function<void()>& change);
   // Lets the background roll call end first, behind a wait window when it is
-  // still running, so the device list is complete.
+  // still running, and takes its devices over, so the device list is complete.
   void WaitForRollCall();
+  // Runs a transfer behind `wait` on a worker with its own device directory.
+  using TransferWork = std::function<bool(CDeviceDirectory& devices, const CWaitDlg::Progress& progress,
+                                          const CCancelFlag& cancel)>;
+  bool RunTransfer(CWaitDlg& wait, const TransferWork& work);
   void OnOpen();
   bool SaveTo(const QString& path);
 

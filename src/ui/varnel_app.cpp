@@ -23,7 +23,7 @@ CVarnelApp::~CVarnelApp() {
 }
 
 bool CVarnelApp::NewDocument() {
-  if (!m_doc->OnNewDocument(m_functionDefFile, [this] { m_rollCall.Start(); })) return false;
+  if (!m_doc->OnNewDocument(m_functionDefFile, [this] { StartRollCall(std::nullopt); })) return false;
   m_history->Reset();
   return true;
 }
@@ -34,12 +34,18 @@ bool CVarnelApp::OpenDocument(const std::string& path, std::string& error) {
     return false;
   }
   m_history->Reset();
-  m_rollCall.Start([this, targetName] {
-    if (m_devices.FindDevice(targetName) < 0) {
-      Prompts().Message("Cannot Find Target Device from saved file " + targetName);
+  StartRollCall(targetName);
+  return true;
+}
+
+void CVarnelApp::StartRollCall(std::optional<std::string> savedTarget) {
+  const std::string lookUp = savedTarget.value_or(std::string());
+  m_rollCall.Start(m_devices, lookUp, [this, savedTarget](CRollCallResult& result) {
+    m_devices = std::move(result.devices);
+    if (savedTarget && !result.cancelled && !result.targetFound) {
+      Prompts().Message("Cannot Find Target Device from saved file " + *savedTarget);
     }
   });
-  return true;
 }
 
 bool CVarnelApp::InitInstance(const QStringList& documentsToOpen) {

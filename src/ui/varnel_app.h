@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
@@ -19,6 +21,12 @@ class CMainFrame;
 // The application object: lives for the whole run, owns what outlives any
 // one document (the function definition file holder, the device directory,
 // the transfer object) and the one document, main frame and view.
+//
+// Everything it owns belongs to the GUI thread. A worker (the background
+// roll call, a transfer) gets its own copy of the device directory when it
+// starts, and the GUI thread takes the worker's copy over once it has
+// ended; the document and the target socket are lent to a transfer's
+// worker only while the GUI thread waits in its modal wait window.
 class CVarnelApp : public QObject {
   Q_OBJECT
  public:
@@ -49,13 +57,17 @@ class CVarnelApp : public QObject {
   bool OpenDocument(const std::string& path, std::string& error);
 
  private:
+  // Runs the roll call in the background and takes its devices over when it
+  // has ended; with `savedTarget`, says so when that target did not answer.
+  void StartRollCall(std::optional<std::string> savedTarget);
+
   QSettings m_settings;
   CRecentFileList m_recentFiles;
   CFunctionDefFile m_functionDefFile;
   CConfigTransfer m_transfer;
   CDeviceDirectory m_devices;
   CTargetSocket m_targetSocket;
-  CRollCallRunner m_rollCall{m_devices};
+  CRollCallRunner m_rollCall;
   CQtPrompts m_prompts;
   std::unique_ptr<CVarnelDoc> m_doc;
   std::unique_ptr<CDocumentHistory> m_history;

@@ -1,0 +1,115 @@
+// The background roll call of an opened document against a simulated panel
+// on loopback, while the user goes straight on to a transfer.
+#include <QtTest>
+#include <filesystem>
+
+#include "app/varnel_doc.h"
+#include "gui_test_app.h"
+#include "program_runner.h"
+#include "test_support.h"
+#include "ui/main_frame.h"
+#include "ui/varnel_app.h"
+
+namespace {
+constexpr const char* kPanelName = "Studio A Panel";
+}
+
+class RollCallRunnerTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { qputenv("SOURCE_DATE_EPOCH", "1700000000"); }
+
+  void init() {
+    m_dir = test_support::MakeTempDir();
+    m_fixture = std::make_unique<GuiTestApp>();
+    QVERIFY(m_fixture->Started());
+    m_app = &m_fixture->App();
+  }
+  void cleanup() {
+    m_app = nullptr;
+    m_fixture.reset();
+  }
+
+  // The roll call of File Open and the one of the send overlap; the saved
+  // target answers both, so neither may say it is missing.
+  void sendingStraightAfterOpeningFindsTheSavedTarget() {
+    test_programs::Sim sim;
+    const std::string stored = m_dir + "/stored.xpy";
+    QVERIFY(sim.Start({"--name", kPanelName, "--store", stored}));
+    ListenTo(sim);
+    const QString document = SaveDocumentTargeting(kPanelName);
+
+    for (int attempt = 1; attempt <= 8; ++attempt) {
+      m_fixture->Prompts() = CRecordingPrompts();
+      std::filesystem::remove(stored);
+      QVERIFY(m_app->MainFrame()->OpenDocument(document));
+      m_app->MainFrame()->Action(CMainFrame::ID_SEND)->trigger();
+      AllowTheRollCallToEnd();
+
+      const auto& messages = m_fixture->Prompts().messages;
+      QVERIFY2(messages.empty(), qPrintable(QString("attempt %1: %2").arg(attempt).arg(
+                                     QString::fromStdString(messages.empty() ? "" : messages.front()))));
+      QVERIFY2(std::filesystem::exists(stored), qPrintable(QString("attempt %1").arg(attempt)));
+      QCOMPARE(test_support::ReadFile(stored), m_app->Document().m_fileMaker.BuildConfigText(m_app->Document()));
+    }
+    // What the roll calls found is the program's device list afterwards.
+    QVERIFY(m_app->Devices().FindDevice(kPanelName) >= 0);
+  }
+
+  // The look-up is still made when nothing else is going on, and still says
+  // when the saved target is not there.
+  void openingAloneReportsOnlyAMissingTarget() {
+    test_programs::Sim sim;
+    QVERIFY(sim.Start({"--name", kPanelName}));
+    ListenTo(sim);
+
+    struct Case {
+      const char* target;
+      std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {kPanelName, {}},
+        {"Studio B Panel", {"Cannot Find Target Device from saved file Studio B Panel"}},
+    };
+    for (const Case& c : cases) {
+      const QString document = SaveDocumentTargeting(c.target);
+      m_fixture->Prompts() = CRecordingPrompts();
+      QVERIFY(m_app->MainFrame()->OpenDocument(document));
+      AllowTheRollCallToEnd();
+      QCOMPARE(m_fixture->Prompts().messages, c.messages);
+    }
+  }
+
+ private:
+  void ListenTo(const test_programs::Sim& sim) {
+    CRollCallSettings settings = m_app->Devices().RollCallSettings();
+    settings.udpPort = sim.UdpPort();
+    settings.windowMs = 2000;
+    settings.quietMs = 200;
+    m_app->Devices().SetRollCallSettings(settings);
+  }
+
+  QString SaveDocumentTargeting(const std::string& name) {
+    CVarnelDoc& doc = m_app->Document();
+    doc.m_confFileParser.m_flashVersion.SetSystemName(name);
+    m_app->Transfer().UseTargetName();
+    const std::string path = m_dir + "/" + name + ".varn";
+    std::string error;
+    if (!SaveDocumentFile(doc, path, error)) qFatal("%s", error.c_str());
+    return QString::fromStdString(path);
+  }
+
+  // Lets a roll call still running end, and whatever it posted to the GUI
+  // thread be handled.
+  void AllowTheRollCallToEnd() {
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->RollCallRunner().IsRunning(), 5000);
+    QTest::qWait(100);
+  }
+
+  std::unique_ptr<GuiTestApp> m_fixture;
+  CVarnelApp* m_app = nullptr;
+  std::string m_dir;
+};
+
+QTEST_MAIN(RollCallRunnerTest)
+#include "roll_call_runner_test.moc"
