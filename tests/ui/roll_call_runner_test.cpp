@@ -1,5 +1,7 @@
 // The background roll call of an opened document against a simulated panel
 // on loopback, while the user goes straight on to a transfer.
+#include <QApplication>
+#include <QTimer>
 #include <QtTest>
 #include <filesystem>
 
@@ -8,6 +10,7 @@
 #include "program_runner.h"
 #include "test_support.h"
 #include "ui/main_frame.h"
+#include "ui/target_description_dlg.h"
 #include "ui/varnel_app.h"
 
 namespace {
@@ -54,6 +57,34 @@ class RollCallRunnerTest : public QObject {
     }
     // What the roll calls found is the program's device list afterwards.
     QVERIFY(m_app->Devices().FindDevice(kPanelName) >= 0);
+  }
+
+  // Show Target Info waits for the roll call still running and shows what
+  // it found.
+  void targetInfoStraightAfterOpeningShowsTheSavedTarget() {
+    test_programs::Sim sim;
+    QVERIFY(sim.Start({"--name", kPanelName}));
+    ListenTo(sim);
+    const QString document = SaveDocumentTargeting(kPanelName);
+    m_fixture->Prompts() = CRecordingPrompts();
+
+    QStringList shown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+      auto* info = qobject_cast<CTargetDescriptionDlg*>(QApplication::activeModalWidget());
+      if (!info) return;  // still the wait window
+      shown = {info->NameEdit()->text(), info->IpAddressEdit()->text(), info->PortEdit()->text()};
+      info->CancelButton()->click();
+    });
+    closer.start(20);
+    QVERIFY(m_app->MainFrame()->OpenDocument(document));
+    QVERIFY(m_app->RollCallRunner().IsRunning());
+    m_app->MainFrame()->Action(CMainFrame::ID_SHOW_TARGET_INFO)->trigger();
+    closer.stop();
+
+    QCOMPARE(shown, QStringList({kPanelName, "127.0.0.1", QString::number(sim.TcpPort())}));
+    AllowTheRollCallToEnd();
+    QCOMPARE(m_fixture->Prompts().messages, std::vector<std::string>());
   }
 
   // The look-up is still made when nothing else is going on, and still says
