@@ -11,6 +11,7 @@
 #include "app/varnel_doc.h"
 #include "cli/cli_command.h"
 #include "cli/cli_documents.h"
+#include "cli/cli_output.h"
 #include "net/config_transfer.h"
 #include "net/device_directory.h"
 #include "net/target_socket.h"
@@ -136,7 +137,7 @@ int RunDiscover(const std::vector<std::string>& args) {
   std::string error;
   std::vector<std::string> options = kRollCallOptions;
   options.push_back("--wait");
-  if (!ParseArgs(args, options, parsed, error)) return UsageError("discover", error);
+  if (!ParseArgs(args, options, {"--json"}, parsed, error)) return UsageError("discover", error);
   if (!parsed.positional.empty()) return UsageError("discover", "unexpected argument " + parsed.positional[0]);
   CDeviceDirectory directory;
   if (!SetUpDirectory(parsed, directory, error)) return UsageError("discover", error);
@@ -146,11 +147,26 @@ int RunDiscover(const std::vector<std::string>& args) {
     std::fprintf(stderr, "varnelctl: discover: %s\n", directory.LastRollCallError().c_str());
     return kExitFailure;
   }
+  cli_output::JsonArray json;
+  std::string text;
   for (int i = 0; i < count; ++i) {
     const CDeviceRecord& d = *directory.Device(i);
-    std::printf("%s\t%s\t%d\t%s\t%s\t%s\n", d.m_name.c_str(), d.m_ipAddress.c_str(), d.m_port, d.m_model.c_str(),
-                CDeviceDirectory::TypeName(d.m_type).c_str(), CDeviceDirectory::FamilyName(d.m_family).c_str());
+    const std::string type = CDeviceDirectory::TypeName(d.m_type);
+    const std::string family = CDeviceDirectory::FamilyName(d.m_family);
+    if (parsed.Has("--json")) {
+      using cli_output::JsonString;
+      json.Add({{"name", JsonString(d.m_name)},
+                {"address", JsonString(d.m_ipAddress)},
+                {"port", std::to_string(d.m_port)},
+                {"model", JsonString(d.m_model)},
+                {"type", JsonString(type)},
+                {"family", JsonString(family)}});
+    } else {
+      text += cli_output::TabLine({d.m_name, d.m_ipAddress, std::to_string(d.m_port), d.m_model, type, family});
+    }
   }
+  if (parsed.Has("--json")) text = json.Text();
+  std::fputs(text.c_str(), stdout);
   return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
 }
 
@@ -235,9 +251,12 @@ constexpr const char* kTargetHelp =
     "--timeout MS (10000, for each wait without progress) bound the waits.";
 
 CliRegistrar discoverRegistrar(
-    {"discover", "discover [--broadcast ADDR] [--udp-port N] [--wait MS]",
+    {"discover", "discover [--json] [--broadcast ADDR] [--udp-port N] [--wait MS]",
      "Runs a roll call and prints one line per device found, tab-separated: name, IP\n"
-     "address, port, model, type, family. --wait MS is how long it listens (3000).",
+     "address, port, model, type, family (a tab, a line end or a backslash in a field\n"
+     "is written \\t, \\n or \\\\). --json prints one JSON array of objects with the\n"
+     "members name, address, port (a number), model, type and family instead.\n"
+     "--wait MS is how long it listens (3000).",
      &RunDiscover});
 CliRegistrar sendRegistrar({"send",
                             "send DOC (--name NAME | --host ADDR [--port N]) [--broadcast ADDR] [--udp-port N]",

@@ -74,13 +74,14 @@ void CButtonMapSection::Write(CVarnelDoc& doc, std::string& out) {
   for (const CPanelButton* button : panel.ButtonsInNumberOrder()) {
     const int32_t number = button->GetNumber();
     const int32_t function = button->GetFunction();
+    const size_t lineStart = out.size();
     if (function == kNoFunction) {
       AppendButtonLine(out, number, kNoFunction, kNoFunction, kUnassigned);
     } else {
       AppendButtonLine(out, number, doc.m_functions.GetGroupNumber(function), doc.m_functions.GetOpcode(function),
                        doc.m_functions.GetName(function));
     }
-    out.append(config_text::kLineEnd);
+    config_text::EndLine(out, lineStart);
   }
 }
 
@@ -103,7 +104,7 @@ int CButtonMapSection::Read(CTextCursor& cursor, CVarnelDoc& doc) {
     // line is still comment: read as a data line, a remainder such as " 2"
     // would take the next line's fields and reassign the wrong button.
     std::string comment;
-    const int ended = CConfFileParser::ReadField(cursor, comment);
+    const int ended = CConfFileParser::ReadLastField(cursor, comment);
     if (ended == CConfFileParser::kFieldFileEnded) return 1;
     if (ended == CConfFileParser::kFieldEndedByComma) CConfFileParser::SkipLine(cursor);
     CConfFileParser::TrimSpaces(comment);

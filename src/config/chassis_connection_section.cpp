@@ -104,7 +104,7 @@ int CChassisConnectionSection::Read(CTextCursor& cursor, CVarnelDoc& doc) {
     slot.SetIpAddress(field);
     if (!ReadTrimmedField(cursor, field)) return 1;
     slot.SetPort(config_scan::LeadingNumber(field).value_or(CChassisConnection::kNoPort));
-    if (CConfFileParser::ReadField(cursor, field) == CConfFileParser::kFieldFileEnded) return 1;
+    if (CConfFileParser::ReadLastField(cursor, field) == CConfFileParser::kFieldFileEnded) return 1;
     slot.SetAutoConnect(field.size() > 0 && field[0] == 'X' ? 1 : 0);
     slot.SetAutoFill(field.size() > 1 && field[1] == 'X' ? 1 : 0);
     Prompts().Repaint(std::nullopt);

@@ -135,6 +135,11 @@ int CConfFileParser::ReadField(CTextCursor& cursor, std::string& text) {
   }
 }
 
+int CConfFileParser::ReadLastField(CTextCursor& cursor, std::string& text) {
+  const int ended = ReadField(cursor, text);
+  return ended == kFieldFileEnded && !text.empty() ? kFieldEndedByLineEnd : ended;
+}
+
 void CConfFileParser::TrimSpaces(std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) {

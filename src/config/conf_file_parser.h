@@ -48,6 +48,10 @@ class CConfFileParser {
   // The next field, up to a comma or a line end (consumed, not kept):
   // 1 a comma ended it, 3 a line end, 2 the text ended first.
   static int ReadField(CTextCursor& cursor, std::string& text);
+  // ReadField for the last field of a data line. Once the field has begun,
+  // the end of the text ends it as a line end would (3), so a file's last
+  // line needs no line end; 2 only when the text ended before any character.
+  static int ReadLastField(CTextCursor& cursor, std::string& text);
   // Removes leading and trailing spaces (not tabs).
   static void TrimSpaces(std::string& text);
   // True when every character is a digit or "-"; an empty text passes.
