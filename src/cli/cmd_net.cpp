@@ -16,7 +16,6 @@
 #include "net/device_directory.h"
 #include "net/target_socket.h"
 #include "platform/file_io.h"
-#include "platform/paths.h"
 #include "platform/prompts.h"
 
 namespace {
@@ -25,7 +24,7 @@ constexpr const char* kRetrieveFailed = "Error fetching configuration file from 
 
 const std::vector<std::string> kRollCallOptions = {"--broadcast", "--udp-port"};
 const std::vector<std::string> kTransferOptions = {"--name",      "--host",    "--port",           "--broadcast",
-                                                   "--udp-port", "--timeout", "--connect-timeout"};
+                                                   "--udp-port", "--timeout", "--connect-timeout", "--deadline"};
 
 bool ParseNumber(const std::string& text, long long min, long long max, long long& value) {
   if (text.empty()) return false;
@@ -102,6 +101,13 @@ bool ParseTimeouts(const ParsedArgs& args, CConfigTransfer& transfer, std::strin
       return false;
     }
     settings.receiveTimeoutMs = settings.sendTimeoutMs = static_cast<int>(v);
+  }
+  if (args.Has("--deadline")) {
+    if (!ParseNumber(args.Get("--deadline"), 1, 86400000, v)) {
+      error = "--deadline needs a number of milliseconds";
+      return false;
+    }
+    settings.transferDeadlineMs = static_cast<int>(v);
   }
   transfer.SetSettings(settings);
   return true;
@@ -187,10 +193,7 @@ int RunSend(const std::vector<std::string>& args) {
   if (!OpenDocumentForCli(*doc, parsed.positional[0])) return kExitFailure;
   CTargetSocket socket;
   CProgressLine progress("sending");
-  CVarnelDoc& d = *doc;
-  const int sent = transfer.SendFile(
-      target, [&d] { return d.m_fileMaker.WriteConfigFile(d, ""); }, d.m_sendFilePath, directory, socket,
-      progress.Callback());
+  const int sent = transfer.SendConfigurationTo(target, *doc, directory, socket, progress.Callback());
   if (!sent) {
     Prompts().Message(kSendFailed);
     return kExitFailure;
@@ -213,30 +216,25 @@ int RunRetrieve(const std::vector<std::string>& args) {
     return UsageError("retrieve", error);
   }
 
-  // The file arrives in the private receive file; CONF is replaced only
-  // when the whole file has come.
-  const std::string receivePath = paths::ReceiveFilePath();
+  // The file arrives in a private file of this run's own; CONF is replaced
+  // only when the whole file has come.
   CTargetSocket socket;
+  std::string received;
   int fetched = 0;
   {
     CProgressLine progress("receiving");
-    fetched = transfer.RetrieveFile(target, receivePath, directory, socket, progress.Callback());
+    fetched = transfer.RetrieveFile(target, received, directory, socket, progress.Callback());
   }
   if (!fetched) {
     Prompts().Message(kRetrieveFailed);
     return kExitFailure;
   }
-  const auto bytes = ReadWholeFile(receivePath);
   const std::string& conf = parsed.positional[0];
-  if (!bytes) {
-    Prompts().Message("ERROR: Could not open file " + receivePath);
-    return kExitFailure;
-  }
   if (conf == "-") {
-    const bool written = std::fwrite(bytes->data(), 1, bytes->size(), stdout) == bytes->size();
+    const bool written = std::fwrite(received.data(), 1, received.size(), stdout) == received.size();
     return std::fflush(stdout) == 0 && written ? kExitOk : kExitFailure;
   }
-  if (!AtomicWriteFile(conf, *bytes, &error)) {
+  if (!AtomicWriteFile(conf, received, &error)) {
     Prompts().Message("Cannot write " + conf + ": " + error);
     return kExitFailure;
   }
@@ -248,7 +246,8 @@ constexpr const char* kTargetHelp =
     "does; --host ADDR [--port N] addresses it directly (port 5580 unless given).\n"
     "--broadcast ADDR replaces the networking file's broadcast address for this run;\n"
     "--udp-port N is the roll call's port (5580). --connect-timeout MS (5000) and\n"
-    "--timeout MS (10000, for each wait without progress) bound the waits.";
+    "--timeout MS (10000, for each wait without progress) bound the waits, and\n"
+    "--deadline MS (60000) the whole transfer.";
 
 CliRegistrar discoverRegistrar(
     {"discover", "discover [--json] [--broadcast ADDR] [--udp-port N] [--wait MS]",

@@ -10,6 +10,7 @@
 #include "net/roll_call_message.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/prompts.h"
 #include "platform/udp_socket.h"
 
 namespace {
@@ -63,6 +64,15 @@ std::optional<std::string> ParseNetworkingText(const std::string& text) {
   }
   return text.substr(begin, length);
 }
+// A missing networking file is usual and silent (the default address holds);
+// one that is there but cannot be read, a huge one above all, is said.
+std::optional<std::string> ReadNetworkingFileAt(const std::string& path) {
+  std::string why;
+  auto text = ReadWholeFile(path, &why, kNetworkingFileReadLimit);
+  if (!text && PathExists(path)) Prompts().Message("The networking file cannot be read: " + why);
+  return text;
+}
+
 }  // namespace
 
 CDeviceDirectory::CDeviceDirectory() : m_devices(kDeviceSlots) {}
@@ -81,8 +91,8 @@ std::string CDeviceDirectory::FallbackNetworkingFilePath() const {
 }
 
 void CDeviceDirectory::ReadNetworkingFile() {
-  auto text = ReadWholeFile(NetworkingFilePath());
-  if (!text) text = ReadWholeFile(FallbackNetworkingFilePath());
+  auto text = ReadNetworkingFileAt(NetworkingFilePath());
+  if (!text) text = ReadNetworkingFileAt(FallbackNetworkingFilePath());
   ReadNetworkingText(text ? *text : std::string());
 }
 
@@ -137,11 +147,13 @@ int CDeviceDirectory::RollCall(const CCancelFlag* cancel) {
 
   // Listen for the whole window until the first answer; after each answer
   // only as long as the next one might take. Every answer in that time is
-  // read, so several devices answering at once are all seen.
+  // read, so several devices answering at once are all seen. The window
+  // ends the roll call whatever arrives: answers that never pause are not
+  // read past it.
   const auto windowEnd = SocketClock::now() + milliseconds(m_rollCallSettings.windowMs);
   auto deadline = windowEnd;
   uint8_t buffer[roll_call::kMaxAnswerRead];
-  for (;;) {
+  while (SocketClock::now() < windowEnd) {
     const SocketResult r = socket.ReceiveFrom(buffer, sizeof buffer, deadline, cancel);
     if (!r.Ok()) break;
     if (r.bytes < roll_call::kMessageSize) continue;  // not an answer

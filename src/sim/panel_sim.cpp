@@ -1,5 +1,6 @@
 #include "sim/panel_sim.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string_view>
@@ -233,6 +234,14 @@ void CPanelSim::HoldOpen(CTcpSocket& connection) {
 }
 
 bool CPanelSim::SendAnswer(CTcpSocket& connection, std::vector<uint8_t> bytes, bool holdAfter) {
+  if (m_options.delayMs > 0) Nap(m_options.delayMs, m_stop);
+  if (m_options.reset) {
+    bytes.resize(std::min(bytes.size(), m_options.closeAfter.value_or(0)));
+    if (!bytes.empty()) connection.Send(bytes.data(), bytes.size(), kSendTimeoutMs, &m_stop);
+    Log("resetting after " + std::to_string(bytes.size()) + " bytes");
+    connection.CloseWithReset();
+    return false;
+  }
   if (m_options.stall) {
     Log("stalling");
     HoldOpen(connection);

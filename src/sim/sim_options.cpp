@@ -64,6 +64,11 @@ bool ApplyFault(const std::string& fault, CSimOptions& o, std::string& error) {
     o.slow = true;
   } else if (name == "endless") {
     o.endless = true;
+  } else if (name == "reset") {
+    o.reset = true;
+  } else if (name == "delay") {
+    if (!needNumber(600000)) return false;
+    o.delayMs = static_cast<int>(v);
   } else if (name == "flood") {
     if (!needNumber(100000)) return false;
     o.flood = static_cast<int>(v);
@@ -134,6 +139,9 @@ std::string SimUsage() {
          "  length-zero            announce a length of 0\n"
          "  slow                   send answers one byte per second\n"
          "  endless                keep sending after each answer\n"
+         "  reset                  reset the connection instead of answering (with\n"
+         "                         close-after=N: after N bytes of the answer)\n"
+         "  delay=MS               wait MS milliseconds before each answer\n"
          "  flood=N                answer a roll call as N devices\n"
          "  answer-length=N        cut or pad roll call answers to N bytes\n"
          "  silent                 do not answer roll calls\n"

@@ -37,6 +37,8 @@ struct CSimOptions {
   bool lengthZero = false;  // announces a length of 0
   bool slow = false;        // sends its answers one byte per second
   bool endless = false;     // keeps sending after each answer until the peer closes
+  bool reset = false;       // resets the connection (SO_LINGER 0) instead of answering, or after closeAfter bytes
+  int delayMs = 0;          // waits this long before each answer
 
   // Faults of the roll call.
   int flood = 0;                        // answers each request with this many devices

@@ -1,7 +1,10 @@
 #include "ui/varnel_app.h"
 
+#include <QThread>
+
 #include "platform/paths.h"
 #include "ui/main_frame.h"
+#include "ui/wait_dlg.h"
 
 // The user guide and other resources live in the static varnel_ui library,
 // which must register them itself.
@@ -46,6 +49,18 @@ void CVarnelApp::StartRollCall(std::optional<std::string> savedTarget) {
       Prompts().Message("Cannot Find Target Device from saved file " + *savedTarget);
     }
   });
+}
+
+void CVarnelApp::WaitForRollCall(QWidget* parent) {
+  if (m_rollCall.IsRunning()) {
+    CWaitDlg wait("Please Wait", "Please wait while devices on the network answer", parent);
+    wait.Run([this](const CWaitDlg::Progress&, const CCancelFlag& cancel) {
+      while (m_rollCall.IsRunning() && !cancel.IsCancelled()) QThread::msleep(20);
+      if (cancel.IsCancelled()) m_rollCall.Cancel();
+      return true;
+    });
+  }
+  m_rollCall.Finish();
 }
 
 bool CVarnelApp::InitInstance(const QStringList& documentsToOpen) {

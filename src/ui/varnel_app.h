@@ -1,5 +1,6 @@
 #pragma once
 #include <QObject>
+#include <QWidget>
 #include <QSettings>
 #include <QStringList>
 #include <memory>
@@ -55,6 +56,10 @@ class CVarnelApp : public QObject {
   // Opens a document file; once its roll call has ended, says so when the
   // stored target is not on the network.
   bool OpenDocument(const std::string& path, std::string& error);
+  // Lets the background roll call end, behind a wait window over `parent`
+  // while it is still running, and takes its devices over, so the device
+  // list is complete. GUI thread only.
+  void WaitForRollCall(QWidget* parent);
 
  private:
   // Runs the roll call in the background and takes its devices over when it
