@@ -388,14 +388,6 @@
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
     </message>
-    <message>
-        <source>Please Wait</source>
-        <translation>Bitte warten</translation>
-    </message>
-    <message>
-        <source>Please wait while devices on the network answer</source>
-        <translation>Bitte warten, bis die Geräte im Netzwerk antworten</translation>
-    </message>
 </context>
 <context>
     <name>CMiscParametersDlg</name>
@@ -750,6 +742,17 @@
     <message>
         <source>Exported the configuration to %1 (%2 bytes)</source>
         <translation>Konfiguration nach %1 exportiert (%2 Bytes)</translation>
+    </message>
+</context>
+<context>
+    <name>CVarnelApp</name>
+    <message>
+        <source>Please Wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>Please wait while devices on the network answer</source>
+        <translation>Bitte warten, bis die Geräte im Netzwerk antworten</translation>
     </message>
 </context>
 <context>
