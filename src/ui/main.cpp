@@ -193,7 +193,6 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Varnel");
   QApplication::setApplicationVersion(VARNEL_VERSION);
   QApplication::setDesktopFileName("varnel");
-  CAppTranslations::Install();
   // VARNEL_PALETTE=dark shows the program in the Fusion style on a dark
   // palette, as on a dark desktop.
   if (const char* palette = std::getenv("VARNEL_PALETTE"); palette && std::strcmp(palette, "dark") == 0) {
@@ -237,6 +236,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varnel: no display to open the window on (DISPLAY is not set)\n");
     return kExitFailure;
   }
+  // The window in the user's language; the command line above keeps its texts
+  // in every locale (scripts read them).
+  CAppTranslations::Install();
   CVarnelApp app;
   if (!app.InitInstance(documents)) return kExitFailure;
   if (QWidget* view = app.MainFrame() ? app.MainFrame()->centralWidget() : nullptr) {

@@ -286,6 +286,30 @@ TEST_F(PackagingTest, VarnelCommandLineErrors) {
   EXPECT_FALSE(fs::exists(m_work + "/out.pdf"));
 }
 
+// The window speaks the user's language; the command line does not: help,
+// usage errors and failures read the same under a German locale as under C.
+TEST_F(PackagingTest, CommandLinesReadTheSameInEveryLanguage) {
+  const std::string missing = Quoted(m_work + "/missing.varn");
+  const std::string commands[] = {
+      Program("varnel") + " --help",
+      Program("varnel") + " --no-such-option",
+      Program("varnel") + " --print-to",
+      Program("varnel") + " --print-to " + Quoted(m_work + "/out.pdf") + " " + missing,
+      Program("varnelctl") + " --help",
+      Program("varnelctl") + " layout " + missing,
+  };
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES ";
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    const CommandRun original = Shell(noDisplay + "-u LANGUAGE LANG=C " + command);
+    const CommandRun german = Shell(noDisplay + "LANG=de_DE.UTF-8 LANGUAGE=de " + command);
+    EXPECT_FALSE(original.out.empty() && original.err.empty());
+    EXPECT_EQ(german.exitCode, original.exitCode);
+    EXPECT_EQ(german.out, original.out);
+    EXPECT_EQ(german.err, original.err);
+  }
+}
+
 TEST_F(PackagingTest, DesktopEntryOpensDocumentsWithTheInstalledIcon) {
   const std::string entry = test_support::ReadFile(Installed("share/applications/varnel.desktop"));
   for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Varnel\n", "\nExec=varnel %f\n",
