@@ -113,6 +113,14 @@ bool ParseTimeouts(const ParsedArgs& args, CConfigTransfer& transfer, std::strin
   return true;
 }
 
+// "ADDRESS port N: REASON" when the transfer's connection was refused or
+// failed; empty otherwise.
+std::string ConnectFailure(const CTargetSocket& socket) {
+  const std::string cause = socket.LastConnectFailure();
+  if (cause.empty()) return {};
+  return socket.HostAddress() + " port " + std::to_string(socket.HostPort()) + ": " + cause;
+}
+
 // A progress line on stderr, only when stderr is a terminal.
 class CProgressLine {
  public:
@@ -195,7 +203,7 @@ int RunSend(const std::vector<std::string>& args) {
   CProgressLine progress("sending");
   const int sent = transfer.SendConfigurationTo(target, *doc, directory, socket, progress.Callback());
   if (!sent) {
-    Prompts().Message(kSendFailed);
+    Prompts().MessageWithCause(kSendFailed, ConnectFailure(socket));
     return kExitFailure;
   }
   return kExitOk;
@@ -226,7 +234,7 @@ int RunRetrieve(const std::vector<std::string>& args) {
     fetched = transfer.RetrieveFile(target, received, directory, socket, progress.Callback());
   }
   if (!fetched) {
-    Prompts().Message(kRetrieveFailed);
+    Prompts().MessageWithCause(kRetrieveFailed, ConnectFailure(socket));
     return kExitFailure;
   }
   const std::string& conf = parsed.positional[0];
@@ -235,7 +243,7 @@ int RunRetrieve(const std::vector<std::string>& args) {
     return std::fflush(stdout) == 0 && written ? kExitOk : kExitFailure;
   }
   if (!AtomicWriteFile(conf, received, &error)) {
-    Prompts().Message("Cannot write " + conf + ": " + error);
+    Prompts().MessageWithCause("Cannot write " + conf + ".", error);
     return kExitFailure;
   }
   return kExitOk;
