@@ -270,7 +270,7 @@ CliRegistrar sendRegistrar({"send",
                             std::string("Sends DOC's target configuration file to the target.\n") + kTargetHelp,
                             &RunSend});
 CliRegistrar retrieveRegistrar(
-    {"retrieve", "retrieve CONF (--name NAME | --host ADDR [--port N]) [--broadcast ADDR] [--udp-port N]",
+    {"retrieve", "retrieve CONF|- (--name NAME | --host ADDR [--port N]) [--broadcast ADDR] [--udp-port N]",
      std::string("Fetches the target's configuration file and writes it to CONF (- for the\n"
                  "standard output).\n") +
          kTargetHelp,
