@@ -1,5 +1,7 @@
 #include "cli/cli_documents.h"
 
+#include <cstdio>
+
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
 #include "platform/file_io.h"
@@ -40,6 +42,11 @@ bool OpenDocumentForCli(CVarnelDoc& doc, const std::string& path) {
 }
 
 bool SaveDocumentForCli(CVarnelDoc& doc, const std::string& path) {
+  if (path == "-") {
+    if (WriteToStdout(doc.SaveToBytes())) return true;
+    std::fprintf(stderr, "varnelctl: cannot write the document to the standard output\n");
+    return false;
+  }
   std::string error;
   if (!SaveDocumentFile(doc, path, error)) {
     ShowDocumentError(error);

@@ -18,5 +18,6 @@ void StartNewDocument(CVarnelDoc& doc, const ParsedArgs& args);
 // and returns false when it cannot.
 bool OpenDocumentForCli(CVarnelDoc& doc, const std::string& path);
 
-// Saves DOC; prints the message and returns false when it cannot.
+// Saves DOC, or writes it to the standard output for -; prints the message
+// and returns false when it cannot.
 bool SaveDocumentForCli(CVarnelDoc& doc, const std::string& path);

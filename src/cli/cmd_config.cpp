@@ -80,12 +80,13 @@ CliRegistrar exportRegistrar({"export", "export DOC [CONF|-]",
                               "gives the instant to use). DOC itself is not changed.",
                               &RunExport});
 
-CliRegistrar importRegistrar({"import", "import CONF|- DOC [--into BASE] [--functions FILE|-]",
+CliRegistrar importRegistrar({"import", "import CONF|- DOC|- [--into BASE] [--functions FILE|-]",
                               "Reads the target configuration file CONF (the standard input for -) into a new\n"
                               "document (its function table from FILE when --functions is given, and then from\n"
                               "no other file; - reads it from the standard input) or into the document BASE,\n"
-                              "and saves the result as DOC. When CONF cannot be read as a configuration, DOC\n"
-                              "is not written and the exit status is 1. No roll call is made.",
+                              "and saves the result as DOC (- for the standard output). When CONF cannot be\n"
+                              "read as a configuration, DOC is not written and the exit status is 1. No roll\n"
+                              "call is made.",
                               &RunImport});
 
 }  // namespace

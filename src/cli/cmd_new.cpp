@@ -17,10 +17,10 @@ int RunNew(const std::vector<std::string>& args) {
   return SaveDocumentForCli(*doc, parsed.positional[0]) ? kExitOk : kExitFailure;
 }
 
-CliRegistrar registrar({"new", "new DOC [--functions FILE|-]",
-                        "Writes a new document: the function table as a new document gets it (from FILE\n"
-                        "when --functions is given, and then from no other file; - reads it from the\n"
-                        "standard input) and eight panels with their default buttons. No roll call is\n"
-                        "made.",
+CliRegistrar registrar({"new", "new DOC|- [--functions FILE|-]",
+                        "Writes a new document (to the standard output for -): the function table as a\n"
+                        "new document gets it (from FILE when --functions is given, and then from no\n"
+                        "other file; - reads it from the standard input) and eight panels with their\n"
+                        "default buttons. No roll call is made.",
                         &RunNew});
 }  // namespace

@@ -73,6 +73,7 @@ struct CliStandardStreamsTest : ::testing::Test {
 // Each command's output to "-" is the file it writes under a name.
 TEST_F(CliStandardStreamsTest, EveryWrittenFileCanBeTheStandardOutput) {
   const std::string out = folder + "/out";
+  ASSERT_EQ(Ctl({"export", doc, folder + "/d.xpy"}).exitCode, 0);
   test_programs::Sim sim;
   ASSERT_TRUE(sim.Start({}));
   const std::string port = std::to_string(sim.TcpPort());
@@ -87,6 +88,8 @@ TEST_F(CliStandardStreamsTest, EveryWrittenFileCanBeTheStandardOutput) {
       {{"functions", "export"}, {}},
       {{"functions", "export"}, {"--from", doc}},
       {{"retrieve"}, {"--host", "127.0.0.1", "--port", port}},
+      {{"new"}, {}},
+      {{"import", folder + "/d.xpy"}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before[0] + " " + (c.after.empty() ? "" : c.after[0]));
