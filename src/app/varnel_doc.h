@@ -96,3 +96,6 @@ bool SaveDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& err
 // the system's reason on a second line.
 bool LoadDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& error,
                       const CVarnelDoc::TargetCheck& targetCheck = {});
+// The same for the file's bytes, already read from `path`.
+bool LoadDocumentBytes(CVarnelDoc& doc, const std::string& bytes, const std::string& path, std::string& error,
+                       const CVarnelDoc::TargetCheck& targetCheck = {});

@@ -84,6 +84,11 @@ TEST_F(CliFailureCauseTest, TheMessageIsFollowedByWhatFailedAndWhy) {
        "127.0.0.1 port " + port + ": Connection refused"},
       {{"retrieve", "-", "--host", "127.0.0.1", "--port", port}, 1, "Error fetching configuration file from target",
        "127.0.0.1 port " + port + ": Connection refused"},
+      {{"diff", doc, "--host", "127.0.0.1", "--port", port}, 2, "Error fetching configuration file from target",
+       "127.0.0.1 port " + port + ": Connection refused"},
+      {{"send", doc, "--host", "127.0.0.1", "--port", port, "--host", "127.0.0.1", "--port", port}, 1,
+       "127.0.0.1:" + port + ": Error Sending configuration file to target",
+       "127.0.0.1 port " + port + ": Connection refused"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1]);
