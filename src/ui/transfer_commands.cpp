@@ -50,11 +50,10 @@ std::string CTransferCommands::WithConnectionFailure(const std::string& message)
   // transfer's connect, refused (Closed) or failed; a time-out or a cancel
   // has said so already.
   const CTargetSocket& socket = m_app.TargetSocket();
-  const SocketResult& connect = socket.LastConnectResult();
-  const bool refusedOrFailed = connect.status == SocketStatus::Closed || connect.status == SocketStatus::Failed;
-  if (!refusedOrFailed || connect.error == 0) return message;
+  const std::string cause = socket.LastConnectFailure();
+  if (cause.empty()) return message;
   return message + "\n\nCould not connect to " + socket.HostAddress() + " port " + std::to_string(socket.HostPort()) +
-         ": " + SocketErrorText(connect.error) + ".";
+         ": " + cause + ".";
 }
 
 bool CTransferCommands::RunTransfer(CWaitDlg& wait, const TransferWork& work) {
