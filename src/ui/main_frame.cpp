@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "ui/button_illumination_dlg.h"
 #include "ui/chassis_connection_dlg.h"
+#include "ui/compare_commands.h"
 #include "ui/function_table_file_dlg.h"
 #include "ui/misc_parameters_dlg.h"
 #include "ui/monitor_wall_dlg.h"
@@ -42,6 +43,7 @@ CMainFrame::CMainFrame(CVarnelApp& app) : m_app(app) {
   m_app.QtPrompts().SetView(m_view);
   // The status line tells what a transfer did; the view keeps its size.
   m_transfers = std::make_unique<CTransferCommands>(app, *this, *m_view, *statusBar());
+  m_compare = std::make_unique<CCompareCommands>(app, *m_transfers, *this, *statusBar());
   BuildMenus();
   connect(&m_app.History(), &CDocumentHistory::DocumentRestored, m_view, qOverload<>(&QWidget::update));
   m_app.Document().SetModifiedObserver([this] { setWindowModified(m_app.Document().IsModified()); });
@@ -79,7 +81,7 @@ void CMainFrame::BuildMenus() {
   AddCommand(file, "Save &As...", ID_FILE_SAVE_AS, [this] { SaveDocumentAs(); });
   file->addSeparator();
   AddCommand(file, "Retrieve Configuration From Target", ID_RETRIEVE, [this] { m_transfers->Retrieve(); });
-  AddCommand(file, "Send Configuration To Target", ID_SEND, [this] { m_transfers->Send(); });
+  AddCommand(file, "Send Configuration To Target", ID_SEND, [this] { m_compare->SendAndVerify(); });
   file->addSeparator();
   AddCommand(file, "Import Target Configuration From File", ID_IMPORT_CONFIG, [this] { m_transfers->Import(); });
   AddCommand(file, "Export Target Configuration To File", ID_EXPORT_CONFIG, [this] { m_transfers->Export(); });
@@ -129,6 +131,9 @@ void CMainFrame::BuildMenus() {
   AddCommand(comms, "Select Target to Configure", ID_SELECT_TARGET, [this] { OnSelectTargetToConfigure(); });
   AddCommand(comms, "Show Target Info", ID_SHOW_TARGET_INFO, [this] { OnShowTargetInfo(); });
   AddCommand(comms, "Specify Target IP Address", ID_SPECIFY_TARGET_ADDRESS, [this] { OnSpecifyTargetIpAddress(); });
+  comms->addSeparator();
+  AddCommand(comms, tr("Compare with Target..."), ID_COMPARE_WITH_TARGET, [this] { m_compare->CompareWithTarget(); });
+  m_compare->BindVerifySetting(*AddCommand(comms, tr("Verify after sending"), ID_VERIFY_AFTER_SENDING, {}));
 
   QMenu* help = menuBar()->addMenu("&Help");
   AddCommand(help, "&Help Topics", ID_HELP_FINDER, [this] { OnHelpTopics(); })->setShortcut(QKeySequence(Qt::Key_F1));

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+class CCompareCommands;
 class CTransferCommands;
 class CVarnelApp;
 class CVarnelView;
@@ -31,6 +32,7 @@ class CMainFrame : public QMainWindow {
     ID_MISC_PARAMETERS = 32788, ID_SYSTEM_INFO = 32779, ID_SELECT_TARGET = 32775,
     ID_SHOW_TARGET_INFO = 32776, ID_SPECIFY_TARGET_ADDRESS = 32774,
     ID_EDIT_UNDO = 57643, ID_EDIT_REDO = 57644,
+    ID_COMPARE_WITH_TARGET = 32801, ID_VERIFY_AFTER_SENDING = 32802, ID_BACKUP_ALL_PANELS = 32803,
   };
 
   explicit CMainFrame(CVarnelApp& app);
@@ -105,5 +107,6 @@ class CMainFrame : public QMainWindow {
   std::map<int, QAction*> m_actions;
   QString m_path;
   std::unique_ptr<CTransferCommands> m_transfers;
+  std::unique_ptr<CCompareCommands> m_compare;
   std::unique_ptr<QPrinter> m_printer;
 };

@@ -34,7 +34,10 @@ std::string CTransferCommands::WithDefaultExtension(const std::string& path, con
   return path + "." + extension;
 }
 
-void CTransferCommands::Report(const QString& text) { m_status.showMessage(text, kStatusMs); }
+void CTransferCommands::Report(const QString& text) {
+  m_lastReport = text;
+  m_status.showMessage(text, kStatusMs);
+}
 
 QString CTransferCommands::TargetText() const {
   const CTargetSocket& socket = m_app.TargetSocket();
@@ -84,7 +87,7 @@ void CTransferCommands::Retrieve() {
   Report(QString("Retrieved %1 bytes from %2").arg(bytes).arg(TargetText()));
 }
 
-void CTransferCommands::Send() {
+bool CTransferCommands::Send() {
   CVarnelDoc& doc = m_app.Document();
   m_app.TargetSocket() = CTargetSocket();
   CProgramWaitDlg wait(&m_window);
@@ -99,9 +102,10 @@ void CTransferCommands::Send() {
   });
   if (!sent) {
     if (!wait.CancelRequested()) Prompts().Message(WithConnectionFailure("Error Sending configuration file to target"));
-    return;
+    return false;
   }
   Report(QString("Sent %1 bytes to %2").arg(bytes).arg(TargetText()));
+  return true;
 }
 
 void CTransferCommands::Import() {

@@ -60,7 +60,9 @@ class TransferE2eTest : public QObject {
     QCOMPARE(sent, doc.m_fileMaker.BuildConfigText(doc));
     QVERIFY(sent.find("Transition Take") != std::string::npos);
     const QString target = QString("127.0.0.1 port %1").arg(sim.TcpPort());
-    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(), QString("Sent %1 bytes to %2").arg(sent.size()).arg(target));
+    // Verify after sending is on by default: the panel's file was fetched back and matched.
+    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
+             QString("Sent %1 bytes to %2. Verified: the panel holds this configuration.").arg(sent.size()).arg(target));
 
     // Change the button, then fetch the panel's file back.
     button->SetFunction(-1);
