@@ -88,16 +88,16 @@ bool SaveDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& err
 
 bool LoadDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& error,
                       const CVarnelDoc::TargetCheck& targetCheck) {
-  const auto bytes = ReadWholeFile(path);
+  std::string why;
+  const auto bytes = ReadWholeFile(path, &why);
   if (!bytes) {
-    error = "Cannot open the document " + path + ".";
+    error = "Cannot open the document " + path + ": " + why + ".";
     return false;
   }
   // Loading replaces only what the file holds; everything else (panel
   // rectangles and types, chassis record 10, unlisted blocks) keeps the open
   // document's values. So load into a copy and swap it in on success.
   auto candidate = std::make_unique<CVarnelDoc>(doc);
-  std::string why;
   if (!candidate->LoadFromBytes(*bytes, why, targetCheck)) {
     error = "Cannot open the document " + path + ": it is damaged or not a Varnel document (" + why + ").";
     return false;

@@ -46,9 +46,10 @@ bool HasReader(const std::string& header) {
 
 int CConfFileParser::ReadConfigFile(CVarnelDoc& doc, std::string& path) {
   if (path.empty()) path = doc.m_receiveFilePath;
-  auto text = ReadWholeFile(path);
+  std::string why;
+  auto text = ReadWholeFile(path, &why);
   if (!text) {
-    Prompts().Message(Substitute("File %s cannot be opened for parsing from target", path));
+    Prompts().Message(Substitute("File %s cannot be opened for parsing from target", path) + "\n" + why);
     return 0;
   }
   return ReadConfigText(doc, std::move(*text));

@@ -7,6 +7,7 @@
 #include "config/config_text.h"
 #include "config/router_section.h"
 #include "platform/file_io.h"
+#include "platform/paths.h"
 #include "platform/prompts.h"
 
 namespace {
@@ -59,14 +60,24 @@ std::string CFileMaker::BuildConfigText(CVarnelDoc& doc) {
 }
 
 int CFileMaker::WriteConfigFile(CVarnelDoc& doc, std::string path) {
-  if (path.empty()) path = doc.m_sendFilePath;
+  const bool sendFile = path.empty();
+  if (sendFile) path = doc.m_sendFilePath;
   const std::string previousDate = doc.m_confFileParser.m_flashVersion.GetFileDate();
   const std::string text = BuildConfigText(doc);
-  if (path.empty() || !AtomicWriteFile(path, text)) {
+  std::string why;
+  bool written = false;
+  if (path.empty()) {
+    // No send file: the private folder it belongs in was refused.
+    paths::PrivateDir(&why);
+    if (why.empty()) why = "there is no private folder for the send file";
+  } else {
+    written = AtomicWriteFile(path, text, &why, sendFile ? FileAccess::kPrivateFile : FileAccess::kUserFile);
+  }
+  if (!written) {
     doc.m_confFileParser.m_flashVersion.SetFileDate(previousDate);
     std::string message(kCannotWrite);
     message.replace(message.find("%s"), 2, path);
-    Prompts().Message(message);
+    Prompts().Message(message + "\n" + why);
     return 0;
   }
   return 1;

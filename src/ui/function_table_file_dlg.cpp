@@ -4,11 +4,12 @@
 
 #include "functions/function_def_file.h"
 #include "ui/dialog_units.h"
+#include "ui/native_file_name.h"
 
 CFunctionTableFileDlg::CFunctionTableFileDlg(CFunctionDefFile& functionDefFile, QWidget* parent)
     : COkCancelDlg(parent), m_functionDefFile(functionDefFile) {
   BuildControls();
-  m_fileName->setText(QString::fromStdString(m_functionDefFile.GetFileName()));
+  m_fileName->setText(native_file_name::Decode(m_functionDefFile.GetFileName()));
 }
 
 void CFunctionTableFileDlg::BuildControls() {
@@ -35,10 +36,10 @@ void CFunctionTableFileDlg::BuildControls() {
 void CFunctionTableFileDlg::OnChange() {
   // A confirmed choice becomes the file name at once, even if the dialog is
   // then cancelled.
-  if (const auto chosen = m_functionDefFile.ChooseChangedFileName()) m_fileName->setText(QString::fromStdString(*chosen));
+  if (const auto chosen = m_functionDefFile.ChooseChangedFileName()) m_fileName->setText(native_file_name::Decode(*chosen));
 }
 
 bool CFunctionTableFileDlg::WriteBack() {
-  m_functionDefFile.SetFileName(m_fileName->text().toStdString());
+  m_functionDefFile.SetFileName(native_file_name::Encode(m_fileName->text()));
   return true;
 }

@@ -26,6 +26,8 @@
 #include "ui/function_table_file_dlg.h"
 #include "ui/misc_parameters_dlg.h"
 #include "ui/monitor_wall_dlg.h"
+#include "ui/native_file_name.h"
+#include "ui/panel_painter.h"
 #include "ui/panel_printout.h"
 #include "ui/qt_prompts.h"
 #include "ui/select_panel_dlg.h"
@@ -198,12 +200,12 @@ void CMainFrame::OnOpen() {
   request.title = "Open";
   request.filters = {{"All Files", "*"}};
   const auto path = Prompts().ChooseFile(request);
-  if (path) OpenDocument(QString::fromStdString(*path));
+  if (path) OpenDocument(native_file_name::Decode(*path));
 }
 
 bool CMainFrame::OpenDocument(const QString& path) {
   std::string error;
-  if (!m_app.OpenDocument(path.toStdString(), error)) {
+  if (!m_app.OpenDocument(native_file_name::Encode(path), error)) {
     Prompts().Message(error);
     return false;
   }
@@ -216,7 +218,7 @@ bool CMainFrame::OpenDocument(const QString& path) {
 
 bool CMainFrame::SaveTo(const QString& path) {
   std::string error;
-  if (!SaveDocumentFile(m_app.Document(), path.toStdString(), error)) {
+  if (!SaveDocumentFile(m_app.Document(), native_file_name::Encode(path), error)) {
     Prompts().Message(error);
     return false;
   }
@@ -237,10 +239,10 @@ bool CMainFrame::SaveDocumentAs() {
   request.kind = FileChooserRequest::Kind::Save;
   request.title = "Save As";
   request.filters = {{"All Files", "*"}};
-  request.initialName = m_path.isEmpty() ? "Varn" : m_path.toStdString();
+  request.initialName = m_path.isEmpty() ? "Varn" : native_file_name::Encode(m_path);
   const auto path = Prompts().ChooseFile(request);
   if (!path) return false;
-  return SaveTo(QString::fromStdString(*path));
+  return SaveTo(native_file_name::Decode(*path));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -295,13 +297,13 @@ void CMainFrame::OnSendMail() {
   // The mail program gets a copy of the document as it is now, saved or not.
   const std::string folder = paths::PrivateDir();
   const QString name = DocumentName();
-  const std::string copy = folder + "/" + name.toStdString();
+  const std::string copy = folder + "/" + native_file_name::Encode(name);
   std::string error;
-  if (folder.empty() || !AtomicWriteFile(copy, m_app.Document().SaveToBytes(), &error)) {
+  if (folder.empty() || !AtomicWriteFile(copy, m_app.Document().SaveToBytes(), &error, FileAccess::kPrivateFile)) {
     Prompts().Message("The document could not be prepared for mailing: " + error);
     return;
   }
-  if (!QProcess::startDetached(mailer, {"--attach", QString::fromStdString(copy)})) {
+  if (!QProcess::startDetached(mailer, {"--attach", native_file_name::Decode(copy)})) {
     Prompts().Message("The mail program could not be started.");
   }
 }
