@@ -83,6 +83,8 @@ int CConfFileParser::ReadConfigText(CVarnelDoc& doc, std::string text) {
 int CConfFileParser::NextHeader(CTextCursor& cursor, std::string& text) {
   enum class State { kBetween, kInHeader, kComment } state = State::kBetween;
   for (;;) {
+    if (state == State::kBetween) cursor.SkipToAny("[#");
+    if (state == State::kInHeader) cursor.AppendWhile(text, [](int c) { return c != ']'; });
     const int c = cursor.Get();
     switch (state) {
       case State::kBetween:
@@ -118,22 +120,15 @@ int CConfFileParser::NextHeader(CTextCursor& cursor, std::string& text) {
 }
 
 int CConfFileParser::SkipLine(CTextCursor& cursor) {
-  for (;;) {
-    const int c = cursor.Get();
-    if (c == CTextCursor::kEnd) return kLineFileEnded;
-    if (c == '\n') return kLineSkipped;
-  }
+  return cursor.SkipPastLineEnd() ? kLineSkipped : kLineFileEnded;
 }
 
 int CConfFileParser::ReadField(CTextCursor& cursor, std::string& text) {
-  text.clear();
-  for (;;) {
-    const int c = cursor.Get();
-    if (c == CTextCursor::kEnd) return kFieldFileEnded;
-    if (c == ',') return kFieldEndedByComma;
-    if (c == '\n') return kFieldEndedByLineEnd;
-    text.push_back(static_cast<char>(c));
-  }
+  text.assign(cursor.TakeToAnyOnLine(","));
+  const int c = cursor.Get();
+  if (c == CTextCursor::kEnd) return kFieldFileEnded;
+  if (c == ',') return kFieldEndedByComma;
+  return kFieldEndedByLineEnd;
 }
 
 int CConfFileParser::ReadLastField(CTextCursor& cursor, std::string& text) {

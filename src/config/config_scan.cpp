@@ -37,18 +37,13 @@ bool IsWhiteSpace(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-void SkipWhiteSpace(CTextCursor& cursor) {
-  while (IsWhiteSpace(cursor.Peek())) cursor.Get();
-}
+void SkipWhiteSpace(CTextCursor& cursor) { cursor.SkipWhile(IsWhiteSpace); }
 
 void SkipBlanks(CTextCursor& cursor) {
-  while (cursor.Peek() == ' ' || cursor.Peek() == '\t') cursor.Get();
+  cursor.SkipWhile([](int c) { return c == ' ' || c == '\t'; });
 }
 
-void SkipRestOfLine(CTextCursor& cursor) {
-  for (int c = cursor.Get(); c != CTextCursor::kEnd && c != '\n'; c = cursor.Get()) {
-  }
-}
+void SkipRestOfLine(CTextCursor& cursor) { cursor.SkipPastLineEnd(); }
 
 void SkipCommentLines(CTextCursor& cursor) {
   for (;;) {
@@ -63,9 +58,7 @@ std::string ReadRunOf(CTextCursor& cursor, std::string_view set, size_t maxLengt
       cursor, [set](int c) { return set.find(static_cast<char>(c)) != std::string_view::npos; }, maxLength);
 }
 
-std::string ReadToLineEnd(CTextCursor& cursor) {
-  return ReadRun(cursor, [](int c) { return c != '\n'; });
-}
+std::string ReadToLineEnd(CTextCursor& cursor) { return std::string(cursor.TakeToLineEnd()); }
 
 bool MatchChar(CTextCursor& cursor, char c) {
   if (cursor.Peek() != static_cast<unsigned char>(c)) return false;
