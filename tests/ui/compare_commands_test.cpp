@@ -124,7 +124,7 @@ class CompareCommandsTest : public QObject {
       c.open(doc);
       test_programs::Sim sim;
       QVERIFY(sim.Start({"--serve", served}));
-      AddressTheSimulator(sim);
+      m_fixture->AddressTarget(sim.TcpPort());
       const std::string before = doc.SaveToBytes();
 
       const ShownDifferences seen = RunAndAnswer(m_app->MainFrame()->Action(CMainFrame::ID_COMPARE_WITH_TARGET));
@@ -150,7 +150,7 @@ class CompareCommandsTest : public QObject {
     test_programs::Sim sim;
     const QString stored = m_dir + "/stored.xpy";
     QVERIFY(sim.Start({"--store", stored.toStdString()}));
-    AddressTheSimulator(sim);
+    m_fixture->AddressTarget(sim.TcpPort());
     CVarnelDoc& doc = m_app->Document();
     doc.AssignButtonFunction(100, 6, 3, "");
 
@@ -207,7 +207,7 @@ class CompareCommandsTest : public QObject {
       std::vector<std::string> options = {"--store", stored.toStdString()};
       options.insert(options.end(), c.simOptions.begin(), c.simOptions.end());
       QVERIFY(sim.Start(options));
-      AddressTheSimulator(sim);
+      m_fixture->AddressTarget(sim.TcpPort());
 
       const ShownDifferences seen = RunAndAnswer(m_app->MainFrame()->Action(CMainFrame::ID_SEND));
       QVERIFY2(m_fixture->Prompts().messages.empty(), Messages());
@@ -244,7 +244,7 @@ class CompareCommandsTest : public QObject {
   void aCancelledComparisonSaysOnlyThatItWasCancelled() {
     test_programs::Sim sim;
     QVERIFY(sim.Start({"--fault", "stall"}));
-    AddressTheSimulator(sim);
+    m_fixture->AddressTarget(sim.TcpPort());
     QTimer::singleShot(400, [] {
       auto* wait = qobject_cast<CWaitDlg*>(QApplication::activeModalWidget());
       QVERIFY(wait);
@@ -257,12 +257,6 @@ class CompareCommandsTest : public QObject {
   }
 
  private:
-  void AddressTheSimulator(const test_programs::Sim& sim) {
-    CVarnelDoc& doc = m_app->Document();
-    doc.m_targetAddress = "127.0.0.1";
-    doc.m_targetPort = sim.TcpPort();
-    m_app->Transfer().UseTargetAddress();
-  }
   const char* Messages() {
     m_messages.clear();
     for (const auto& m : m_fixture->Prompts().messages) m_messages += m + "\n";

@@ -41,7 +41,7 @@ class TransferE2eTest : public QObject {
     const QString stored = m_dir + "/stored.xpy";
     QVERIFY(sim.Start({"--store", stored.toStdString()}));
     CVarnelDoc& doc = m_app->Document();
-    AddressTheSimulator(sim);
+    m_fixture->AddressTarget(sim.TcpPort());
 
     // Assign "Transition Take" to button 100 through the editor.
     CPanelButton* button = doc.CurrentPanel().FindButton(100);
@@ -77,7 +77,7 @@ class TransferE2eTest : public QObject {
   void theWindowKeepsWorkingDuringAStalledSendAndCancelEndsIt() {
     test_programs::Sim sim;
     QVERIFY(sim.Start({"--fault", "stall"}));
-    AddressTheSimulator(sim);
+    m_fixture->AddressTarget(sim.TcpPort());
 
     int ticks = 0;
     QTimer ticker;
@@ -107,7 +107,7 @@ class TransferE2eTest : public QObject {
   void aCancelledRetrievalSaysOnlyThatItWasCancelled() {
     test_programs::Sim sim;
     QVERIFY(sim.Start({"--fault", "stall"}));
-    AddressTheSimulator(sim);
+    m_fixture->AddressTarget(sim.TcpPort());
     const std::string before = m_app->Document().SaveToBytes();
     QTimer::singleShot(400, [] {
       auto* wait = qobject_cast<CWaitDlg*>(QApplication::activeModalWidget());
@@ -133,7 +133,7 @@ class TransferE2eTest : public QObject {
     QFETCH(QString, message);
     test_programs::Sim sim;
     QVERIFY(sim.Start({"--fault", "refuse"}));
-    AddressTheSimulator(sim);
+    m_fixture->AddressTarget(sim.TcpPort());
     m_app->MainFrame()->Action(command)->trigger();
     QVERIFY(!m_fixture->Prompts().messages.empty());
     QCOMPARE(QString::fromStdString(m_fixture->Prompts().messages.back()),
@@ -144,13 +144,6 @@ class TransferE2eTest : public QObject {
   }
 
  private:
-  void AddressTheSimulator(const test_programs::Sim& sim) {
-    CVarnelDoc& doc = m_app->Document();
-    doc.m_targetAddress = "127.0.0.1";
-    doc.m_targetPort = sim.TcpPort();
-    m_app->Transfer().UseTargetAddress();
-  }
-
   std::unique_ptr<GuiTestApp> m_fixture;
   CVarnelApp* m_app = nullptr;
   QString m_dir;
