@@ -108,7 +108,7 @@ bool CConfigTransfer::ConnectTo(const CTransferTarget& target, Direction directi
     }
     const int index = directory.FindDevice(target.name);
     if (index < 0) {
-      Tell(Format(kDeviceNotFound, target.name.c_str()));
+      Tell(DeviceNotFoundText(target.name));
       if (direction == Direction::Retrieve) Tell(kRetrieveNoConnection);
       return false;
     }
@@ -301,6 +301,10 @@ int CConfigTransfer::SendFile(const CTransferTarget& target, const TextBuilder& 
     return 0;
   }
   return 1;
+}
+
+std::string CConfigTransfer::DeviceNotFoundText(const std::string& name) {
+  return Format(kDeviceNotFound, name.c_str());
 }
 
 CTransferTarget CConfigTransfer::TargetOf(const CVarnelDoc& doc) const {

@@ -6,6 +6,7 @@
 namespace {
 CStderrPrompts g_stderrPrompts;
 std::atomic<IPrompts*> g_prompts{nullptr};
+thread_local IPrompts* t_threadPrompts = nullptr;
 }  // namespace
 
 void CStderrPrompts::Message(const std::string& text) {
@@ -44,6 +45,7 @@ std::optional<std::string> CRecordingPrompts::ChooseFile(const FileChooserReques
 }
 
 IPrompts& Prompts() {
+  if (t_threadPrompts) return *t_threadPrompts;
   IPrompts* p = g_prompts.load();
   return p ? *p : g_stderrPrompts;
 }
@@ -53,3 +55,9 @@ void SetPrompts(IPrompts* prompts) { g_prompts.store(prompts); }
 ScopedPrompts::ScopedPrompts(IPrompts& prompts) : m_previous(g_prompts.load()) { SetPrompts(&prompts); }
 
 ScopedPrompts::~ScopedPrompts() { SetPrompts(m_previous); }
+
+ScopedThreadPrompts::ScopedThreadPrompts(IPrompts& prompts) : m_previous(t_threadPrompts) {
+  t_threadPrompts = &prompts;
+}
+
+ScopedThreadPrompts::~ScopedThreadPrompts() { t_threadPrompts = m_previous; }

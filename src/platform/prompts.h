@@ -71,7 +71,9 @@ class CRecordingPrompts : public IPrompts {
   std::vector<Answer> questionAnswers;  // consumed front first; empty: Cancel
 };
 
-// The prompts object the core talks to. Defaults to a CStderrPrompts.
+// The prompts object the core talks to: the calling thread's own when one
+// is installed (ScopedThreadPrompts), else the process's, which defaults to
+// a CStderrPrompts.
 IPrompts& Prompts();
 // Installs another prompts object (not owned); nullptr restores the default.
 void SetPrompts(IPrompts* prompts);
@@ -83,6 +85,20 @@ class ScopedPrompts {
   ~ScopedPrompts();
   ScopedPrompts(const ScopedPrompts&) = delete;
   ScopedPrompts& operator=(const ScopedPrompts&) = delete;
+
+ private:
+  IPrompts* m_previous;
+};
+
+// Installs a prompts object for the calling thread alone, for the lifetime
+// of the guard: transfers run side by side each tell their own, and none
+// sees another's messages.
+class ScopedThreadPrompts {
+ public:
+  explicit ScopedThreadPrompts(IPrompts& prompts);
+  ~ScopedThreadPrompts();
+  ScopedThreadPrompts(const ScopedThreadPrompts&) = delete;
+  ScopedThreadPrompts& operator=(const ScopedThreadPrompts&) = delete;
 
  private:
   IPrompts* m_previous;
