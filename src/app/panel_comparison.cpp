@@ -2,22 +2,9 @@
 
 #include <utility>
 
+#include "app/configuration_loader.h"
 #include "app/varnel_doc.h"
-#include "config/config_headers.h"
 #include "platform/prompts.h"
-
-namespace {
-// The reader takes a text without any section as a configuration that sets
-// nothing; what a panel answers must at least open the definitions, or an
-// empty answer would compare as a panel holding every default.
-bool OpensTheDefinitions(const std::string& text) {
-  const std::string_view marker = config_headers::kConfigDefinitionDataStart;
-  for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
-    if (at == 0 || text[at - 1] == '\n' || text[at - 1] == '\r') return true;
-  }
-  return false;
-}
-}  // namespace
 
 CPanelComparison::CPanelComparison(const CVarnelDoc& open) : m_panel(std::make_unique<CVarnelDoc>()) {
   // The new-document sequence, with the open document's table in place of
@@ -41,7 +28,10 @@ bool CPanelComparison::Fetch(CConfigTransfer& transfer, const CTransferTarget& t
 }
 
 bool CPanelComparison::Read(std::string text) {
-  if (OpensTheDefinitions(text) && m_panel->m_confFileParser.ReadConfigText(*m_panel, std::move(text)) == 1) return true;
+  // The reader takes a text without any section as a configuration that
+  // sets nothing; an answer that is no configuration at all must not
+  // compare as a panel that holds every default.
+  if (CConfigurationLoader::IsConfigurationText(text) && m_panel->m_confFileParser.ReadConfigText(*m_panel, std::move(text)) == 1) return true;
   Prompts().Message(kNotReadable);
   return false;
 }

@@ -10,6 +10,11 @@ CPanelSession::CPanelSession(const CTransferTarget& target, const CTransferSetti
   m_transfer.SetSettings(settings);
 }
 
+void CPanelSession::TellConnectFailure() {
+  // The transfers say nothing of a refused connection but that it failed.
+  if (const std::string cause = m_socket.ConnectFailureText(); !cause.empty()) Tell(cause);
+}
+
 std::string CPanelSession::LastMessage() const {
   return m_prompts.messages.empty() ? std::string() : m_prompts.messages.back();
 }
@@ -44,6 +49,7 @@ bool CPanelSession::Send(const std::string& text, const TransferProgress& progre
     return true;
   };
   if (m_transfer.SendFile(m_target, build, m_directory, m_socket, progress, cancel)) return true;
+  TellConnectFailure();
   Tell(kSendFailed);
   return false;
 }
@@ -55,6 +61,7 @@ bool CPanelSession::Retrieve(std::string& text, const TransferProgress& progress
     return false;
   }
   if (m_transfer.RetrieveFile(m_target, text, m_directory, m_socket, progress, cancel)) return true;
+  TellConnectFailure();
   Tell(kRetrieveFailed);
   return false;
 }

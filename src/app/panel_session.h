@@ -58,6 +58,8 @@ class CPanelSession {
   const std::string& Label() const { return m_label; }
 
  private:
+  void TellConnectFailure();
+
   CTransferTarget m_target;
   std::string m_label;
   CConfigTransfer m_transfer;

@@ -14,3 +14,10 @@ int CTargetSocket::ConnectToTarget(int timeoutMs, const CCancelFlag* cancel, Soc
   m_lastConnect = m_connection.Connect(m_hostAddress, m_hostPort, timeoutMs, cancel, until);
   return m_lastConnect.Ok() ? 1 : 0;
 }
+
+std::string CTargetSocket::ConnectFailureText() const {
+  const bool refusedOrFailed = m_lastConnect.status == SocketStatus::Closed || m_lastConnect.status == SocketStatus::Failed;
+  if (!refusedOrFailed || m_lastConnect.error == 0) return {};
+  return "Could not connect to " + m_hostAddress + " port " + std::to_string(m_hostPort) + ": " +
+         SocketErrorText(m_lastConnect.error) + ".";
+}

@@ -23,6 +23,7 @@
 #include "platform/paths.h"
 #include "ui/button_illumination_dlg.h"
 #include "ui/chassis_connection_dlg.h"
+#include "ui/backup_commands.h"
 #include "ui/compare_commands.h"
 #include "ui/document_drop_filter.h"
 #include "ui/document_lock.h"
@@ -52,6 +53,7 @@ CMainFrame::CMainFrame(CVarnelApp& app) : m_app(app) {
   // The status line tells what a transfer did; the view keeps its size.
   m_transfers = std::make_unique<CTransferCommands>(app, *this, *m_view, *statusBar());
   m_compare = std::make_unique<CCompareCommands>(app, *m_transfers, *this, *statusBar());
+  m_backup = std::make_unique<CBackupCommands>(app, *this, *statusBar());
   BuildMenus();
   new CDocumentDropFilter(*this);
   connect(&m_app.History(), &CDocumentHistory::DocumentRestored, m_view, qOverload<>(&QWidget::update));
@@ -163,6 +165,7 @@ void CMainFrame::BuildMenus() {
   comms->addSeparator();
   AddCommand(comms, tr("Compare with Target..."), ID_COMPARE_WITH_TARGET, [this] { m_compare->CompareWithTarget(); });
   m_compare->BindVerifySetting(*AddCommand(comms, tr("Verify after sending"), ID_VERIFY_AFTER_SENDING, {}));
+  AddCommand(comms, tr("Back Up All Panels..."), ID_BACKUP_ALL_PANELS, [this] { m_backup->BackUpAllPanels(); });
 
   QMenu* help = menuBar()->addMenu("&Help");
   AddCommand(help, "&Help Topics", ID_HELP_FINDER, [this] { OnHelpTopics(); })->setShortcut(QKeySequence(Qt::Key_F1));

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+class CBackupCommands;
 class CCompareCommands;
 class CTransferCommands;
 class CVarnelApp;
@@ -114,5 +115,6 @@ class CMainFrame : public QMainWindow {
   std::unique_ptr<CDocumentLock> m_lock;
   std::unique_ptr<CTransferCommands> m_transfers;
   std::unique_ptr<CCompareCommands> m_compare;
+  std::unique_ptr<CBackupCommands> m_backup;
   std::unique_ptr<QPrinter> m_printer;
 };

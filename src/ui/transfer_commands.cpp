@@ -5,7 +5,6 @@
 
 #include "app/varnel_doc.h"
 #include "platform/prompts.h"
-#include "platform/socket_status.h"
 #include "ui/dialog_fields.h"
 #include "ui/varnel_app.h"
 #include "ui/wait_dlg.h"
@@ -47,15 +46,10 @@ QString CTransferCommands::TargetText() const {
 }
 
 std::string CTransferCommands::WithConnectionFailure(const std::string& message) const {
-  // The socket was fresh before the transfer: an errno here is this
-  // transfer's connect, refused (Closed) or failed; a time-out or a cancel
-  // has said so already.
-  const CTargetSocket& socket = m_app.TargetSocket();
-  const SocketResult& connect = socket.LastConnectResult();
-  const bool refusedOrFailed = connect.status == SocketStatus::Closed || connect.status == SocketStatus::Failed;
-  if (!refusedOrFailed || connect.error == 0) return message;
-  return message + "\n\nCould not connect to " + socket.HostAddress() + " port " + std::to_string(socket.HostPort()) +
-         ": " + SocketErrorText(connect.error) + ".";
+  // The socket was fresh before the transfer: a failure here is this
+  // transfer's connect.
+  const std::string cause = m_app.TargetSocket().ConnectFailureText();
+  return cause.empty() ? message : message + "\n\n" + cause;
 }
 
 void CTransferCommands::Retrieve() {

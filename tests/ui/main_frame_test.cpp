@@ -125,7 +125,7 @@ class MainFrameTest : public QObject {
         "&Edit: Undo|Redo|-|Button Brightness|Chassis Connection Attributes|Monitor Wall Configuration|Miscellaneous Parameters",
         "System: System Info",
         "Communications: Select Target to Configure|Show Target Info|Specify Target IP Address|-|Compare with "
-        "Target...|Verify after sending",
+        "Target...|Verify after sending|Back Up All Panels...",
         "&Help: &Help Topics|-|&About Varnel...",
     };
     QCOMPARE(seen.size(), expected.size());
