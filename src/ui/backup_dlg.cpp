@@ -97,7 +97,8 @@ void CBackupDlg::ShowOutcome(const std::vector<CPanelBackup::Panel>& panels) {
     if (panel.state == CPanelBackup::State::Unchanged) ++counts[1];
     if (panel.state == CPanelBackup::State::Failed) ++counts[2];
   }
-  m_table->resizeColumnsToContents();
+  // The last column takes the room that is left.
+  for (int column = 0; column < kDetail; ++column) m_table->resizeColumnToContents(column);
   m_summary->setText(tr("Backed up %1 panels into %2: %3 new, %4 unchanged, %5 failed")
                          .arg(panels.size())
                          .arg(m_folder)

@@ -58,5 +58,6 @@ void CDifferencesDlg::Fill(const std::vector<ConfigDifference>& differences) {
     m_table->setItem(row, kThePanel, new QTableWidgetItem(theirs));
     ++row;
   }
-  m_table->resizeColumnsToContents();
+  // The last column takes the room that is left.
+  for (int column = 0; column < kThePanel; ++column) m_table->resizeColumnToContents(column);
 }
