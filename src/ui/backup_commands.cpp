@@ -25,18 +25,21 @@ void CBackupCommands::BackUpAllPanels() {
   const std::string folder = *chosen;
   m_app.Settings().setValue(kFolderSettingKey, QString::fromStdString(folder));
 
-  // A roll call of its own, so that every panel on the network now is found.
-  m_app.RollCallRunner().Cancel();
-  m_app.RollCallRunner().WaitUntilDone();
+  // A roll call of its own, so that every panel on the network now is found,
+  // on a device directory the worker has to itself.
+  m_app.WaitForRollCall(&m_window);
+  CDeviceDirectory directory = m_app.Devices();
   std::vector<std::string> names;  // written by the worker, read once it has ended
   CWaitDlg wait(tr("Please Wait"), tr("Please wait while devices on the network answer"), &m_window);
-  const bool called = wait.Run([this, &names](const CWaitDlg::Progress&, const CCancelFlag& cancel) {
-    m_app.Devices().FillPanelList(names, &cancel);
+  const bool called = wait.Run([&directory, &names](const CWaitDlg::Progress&, const CCancelFlag& cancel) {
+    directory.FillPanelList(names, &cancel);
     return !cancel.IsCancelled();
   });
   if (!called) return;
+  // The newest devices are the program's from now on.
+  m_app.Devices() = directory;
   if (names.empty()) {
-    const std::string& why = m_app.Devices().LastRollCallError();
+    const std::string& why = directory.LastRollCallError();
     Prompts().Message(why.empty() ? tr("No panel answered the roll call.").toStdString()
                                   : tr("The roll call could not be made: %1").arg(QString::fromStdString(why)).toStdString());
     return;
@@ -44,7 +47,6 @@ void CBackupCommands::BackUpAllPanels() {
 
   // In name order, as a list of panels is read; the workers get copies.
   std::sort(names.begin(), names.end());
-  const CDeviceDirectory directory = m_app.Devices();
   const CTransferSettings settings = m_app.Transfer().Settings();
   std::vector<CPanelBackup::Panel> panels;
   for (const std::string& name : names) panels.push_back({name, directory.AddressOf(name), {}, {}});

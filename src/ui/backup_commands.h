@@ -10,10 +10,10 @@ class CVarnelApp;
 // folder (CPanelBackup) behind a CBackupDlg that shows each panel's
 // progress and outcome.
 //
-// Threads: the roll call runs on the application's device directory while
-// the wait window keeps the GUI thread off it; the backup's workers get a
-// copy of that directory and of the transfer settings, and touch nothing
-// else of the application's.
+// Threads: the roll call runs on a copy of the application's device
+// directory, which becomes the application's once the worker has ended; the
+// backup's workers get copies of that directory and of the transfer
+// settings, and touch nothing of the application's.
 class CBackupCommands {
   Q_DECLARE_TR_FUNCTIONS(CBackupCommands)
  public:

@@ -35,10 +35,10 @@ bool CCompareCommands::FetchPanel(CPanelComparison& comparison, const QString& w
   m_app.TargetSocket() = CTargetSocket();
   CFetchWaitDlg wait(&m_window);
   if (!waitText.isEmpty()) wait.Text()->setText(waitText);
-  const bool fetched =
-      wait.Run([this, &comparison, target](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
-        m_app.RollCallRunner().WaitUntilDone();
-        return comparison.Fetch(m_app.Transfer(), target, m_app.Devices(), m_app.TargetSocket(), progress, &cancel);
+  const bool fetched = m_transfers.RunTransfer(
+      wait, [this, &comparison, target](CDeviceDirectory& devices, const CWaitDlg::Progress& progress,
+                                        const CCancelFlag& cancel) {
+        return comparison.Fetch(m_app.Transfer(), target, devices, m_app.TargetSocket(), progress, &cancel);
       });
   if (!fetched && !wait.CancelRequested()) Prompts().Message(m_transfers.WithConnectionFailure(kRetrieveFailed));
   return fetched;

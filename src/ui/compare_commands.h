@@ -20,10 +20,11 @@ class CVarnelApp;
 // window with Cancel and read into a document of its own (CPanelComparison),
 // never into the open one; the differences show in a CDifferencesDlg.
 //
-// Threads: the worker touches the transfer object, the device directory and
-// the target socket of the application, and the comparison it was given,
-// while the modal wait window keeps the GUI thread off them; the open
-// document is read on the GUI thread only.
+// Threads: the fetch runs as the transfer commands run theirs
+// (CTransferCommands::RunTransfer): the worker has a device directory of its
+// own, and borrows the transfer object, the target socket and the
+// comparison it was given, which the GUI thread leaves alone until the wait
+// window has closed; the open document is read on the GUI thread only.
 class CCompareCommands {
   Q_DECLARE_TR_FUNCTIONS(CCompareCommands)
  public:
