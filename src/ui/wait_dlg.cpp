@@ -29,6 +29,13 @@ CWaitDlg::CWaitDlg(const QString& title, const QString& text, QWidget* parent) :
 
   connect(m_cancel, &QPushButton::clicked, this, &CWaitDlg::reject);
   connect(this, &CWaitDlg::ProgressChanged, this, &CWaitDlg::OnProgress, Qt::QueuedConnection);
+  // Made here, on the GUI thread, so that the worker's end is told by a
+  // queued signal alone: no slot object of the worker's making is handed
+  // across (the thread checker cannot see Qt's hand-over of one).
+  connect(this, &CWaitDlg::WorkEnded, this, [this] {
+    m_running = false;
+    done(QDialog::Accepted);
+  }, Qt::QueuedConnection);
 }
 
 void CWaitDlg::OnProgress(qulonglong done, qulonglong total) {
@@ -65,13 +72,7 @@ bool CWaitDlg::Run(const Work& work) {
   // the futexes behind Qt's own waits).
   std::thread worker([&] {
     result = work(progress, m_cancelFlag);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          m_running = false;
-          done(QDialog::Accepted);
-        },
-        Qt::QueuedConnection);
+    emit WorkEnded();
   });
   exec();
   worker.join();

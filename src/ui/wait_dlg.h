@@ -42,6 +42,8 @@ class CWaitDlg : public QDialog {
 
  signals:
   void ProgressChanged(qulonglong done, qulonglong total);
+  // Emitted on the worker once the work has returned.
+  void WorkEnded();
 
  protected:
   void reject() override;
