@@ -22,6 +22,18 @@ CPanelBackup::State StateOf(CBackupFolder::Outcome outcome) {
   }
   return CPanelBackup::State::Failed;
 }
+std::string ConnectFailure(const CTargetSocket& socket) {
+  const std::string cause = socket.LastConnectFailure();
+  if (cause.empty()) return {};
+  return socket.HostAddress() + " port " + std::to_string(socket.HostPort()) + ": " + cause;
+}
+
+// The transfers say of a refused connection only that the retrieval failed;
+// the socket knows why.
+std::string FailureReason(const CPanelSession& session) {
+  const std::string failure = ConnectFailure(session.Socket());
+  return failure.empty() ? session.Messages().front() : "Could not connect to " + failure + ".";
+}
 }  // namespace
 
 std::vector<CPanelBackup::Panel> CPanelBackup::Run(const std::string& folder, const std::vector<std::string>& names,
@@ -56,10 +68,13 @@ std::vector<CPanelBackup::Panel> CPanelBackup::Run(const std::string& folder, co
     if (IsCancelled(cancel)) return report(i, State::Failed, kNotStarted);
     report(i, State::Fetching, {});
     std::string text;
-    if (!session.Retrieve(text, {}, cancel)) return report(i, State::Failed, session.Messages().front());
+    if (!session.Retrieve(text, {}, cancel)) return report(i, State::Failed, FailureReason(session));
     const CBackupFolder::Result stored = store.Store(names[i], text, std::chrono::system_clock::now());
     report(i, StateOf(stored.outcome), stored.outcome == CBackupFolder::Outcome::Failed ? stored.error : stored.path);
   });
-  for (size_t i = 0; i < names.size(); ++i) panels[i].messages = sessions[i]->Messages();
+  for (size_t i = 0; i < names.size(); ++i) {
+    panels[i].messages = sessions[i]->Messages();
+    panels[i].connectFailure = ConnectFailure(sessions[i]->Socket());
+  }
   return panels;
 }

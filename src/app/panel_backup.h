@@ -25,8 +25,11 @@ class CPanelBackup {
     std::string address;  // where it was reached ("" until known)
     State state = State::Waiting;
     std::string detail;   // the file (new, unchanged) or why it failed
-    // Every message of the panel's transfers, in order (once Run has returned).
+    // Every message of the panel's transfers, in order, and why its
+    // connection failed ("127.0.0.1 port 5580: Connection refused"; empty
+    // when it did not), once Run has returned.
     std::vector<std::string> messages;
+    std::string connectFailure;
   };
   using Progress = std::function<void(size_t index, const Panel& panel)>;
   // A retrieval is mostly waiting for the panel's answer, so a backup runs

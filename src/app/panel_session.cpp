@@ -10,11 +10,6 @@ CPanelSession::CPanelSession(const CTransferTarget& target, const CTransferSetti
   m_transfer.SetSettings(settings);
 }
 
-void CPanelSession::TellConnectFailure() {
-  // The transfers say nothing of a refused connection but that it failed.
-  if (const std::string cause = m_socket.ConnectFailureText(); !cause.empty()) Tell(cause);
-}
-
 std::string CPanelSession::LastMessage() const {
   return m_prompts.messages.empty() ? std::string() : m_prompts.messages.back();
 }
@@ -49,7 +44,6 @@ bool CPanelSession::Send(const std::string& text, const TransferProgress& progre
     return true;
   };
   if (m_transfer.SendFile(m_target, build, m_directory, m_socket, progress, cancel)) return true;
-  TellConnectFailure();
   Tell(kSendFailed);
   return false;
 }
@@ -61,7 +55,6 @@ bool CPanelSession::Retrieve(std::string& text, const TransferProgress& progress
     return false;
   }
   if (m_transfer.RetrieveFile(m_target, text, m_directory, m_socket, progress, cancel)) return true;
-  TellConnectFailure();
   Tell(kRetrieveFailed);
   return false;
 }

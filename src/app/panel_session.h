@@ -56,10 +56,11 @@ class CPanelSession {
   const CTransferTarget& Target() const { return m_target; }
   // The target as it was given: its name, or ADDR:PORT.
   const std::string& Label() const { return m_label; }
+  // The socket of the last transfer (LastConnectFailure() says why it could
+  // not connect).
+  const CTargetSocket& Socket() const { return m_socket; }
 
  private:
-  void TellConnectFailure();
-
   CTransferTarget m_target;
   std::string m_label;
   CConfigTransfer m_transfer;

@@ -64,6 +64,7 @@ int RunBackup(const std::vector<std::string>& args) {
   std::string summary;
   for (const CPanelBackup::Panel& panel : panels) {
     for (const std::string& m : panel.messages) Prompts().Message(panel.name + ": " + m);
+    if (!panel.connectFailure.empty()) std::fprintf(stderr, "varnelctl: %s\n", panel.connectFailure.c_str());
     allStored = allStored && panel.state != CPanelBackup::State::Failed;
     summary += SummaryLine(panel);
   }

@@ -49,7 +49,7 @@ int CConfFileParser::ReadConfigFile(CVarnelDoc& doc, std::string& path) {
   std::string why;
   auto text = ReadWholeFile(path, &why);
   if (!text) {
-    Prompts().Message(Substitute("File %s cannot be opened for parsing from target", path) + "\n" + why);
+    Prompts().MessageWithCause(Substitute("File %s cannot be opened for parsing from target", path), why);
     return 0;
   }
   return ReadConfigText(doc, std::move(*text));

@@ -77,7 +77,7 @@ int CFileMaker::WriteConfigFile(CVarnelDoc& doc, std::string path) {
     doc.m_confFileParser.m_flashVersion.SetFileDate(previousDate);
     std::string message(kCannotWrite);
     message.replace(message.find("%s"), 2, path);
-    Prompts().Message(message + "\n" + why);
+    Prompts().MessageWithCause(message, why);
     return 0;
   }
   return 1;

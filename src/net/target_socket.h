@@ -27,10 +27,10 @@ class CTargetSocket {
   int ConnectToTarget(int timeoutMs, const CCancelFlag* cancel,
                       SocketClock::time_point until = CTcpSocket::kNoDeadline);
   const SocketResult& LastConnectResult() const { return m_lastConnect; }
-  // Why the last connect failed, for the user: "Could not connect to
-  // 127.0.0.1 port 5580: Connection refused." when it was refused or failed
-  // with a cause; "" otherwise (a time-out or a cancel says so itself).
-  std::string ConnectFailureText() const;
+  // The system's reason ("Connection refused") when the last connection was
+  // refused or failed with one; empty otherwise (never tried, made, timed
+  // out or cancelled, which the transfer has said itself).
+  std::string LastConnectFailure() const;
 
   CTcpSocket& Connection() { return m_connection; }
   void Close() { m_connection.Close(); }

@@ -213,7 +213,10 @@ int main(int argc, char** argv) {
   parser.addPositionalArgument("FILE", "The document file to open (or to print).", "[FILE]");
 
   if (!parser.parse(ArgumentsKeepingBytes(argc, argv))) return UsageError(parser, parser.errorText());
-  if (parser.isSet(helpOption) || parser.isSet("help-all")) {
+  // Only the parser's own help lists Qt's options (-platform, -style, ...);
+  // it prints them and ends the program with status 0.
+  if (parser.isSet("help-all")) parser.process(ArgumentsKeepingBytes(argc, argv));
+  if (parser.isSet(helpOption)) {
     std::fputs(qPrintable(parser.helpText()), stdout);
     return kExitOk;
   }

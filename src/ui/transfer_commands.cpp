@@ -6,6 +6,7 @@
 #include "app/varnel_doc.h"
 #include "net/device_directory.h"
 #include "platform/prompts.h"
+#include "platform/socket_status.h"
 #include "ui/dialog_fields.h"
 #include "ui/varnel_app.h"
 #include "ui/wait_dlg.h"
@@ -47,10 +48,14 @@ QString CTransferCommands::TargetText() const {
 }
 
 std::string CTransferCommands::WithConnectionFailure(const std::string& message) const {
-  // The socket was fresh before the transfer: a failure here is this
-  // transfer's connect.
-  const std::string cause = m_app.TargetSocket().ConnectFailureText();
-  return cause.empty() ? message : message + "\n\n" + cause;
+  // The socket was fresh before the transfer: an errno here is this
+  // transfer's connect, refused (Closed) or failed; a time-out or a cancel
+  // has said so already.
+  const CTargetSocket& socket = m_app.TargetSocket();
+  const std::string cause = socket.LastConnectFailure();
+  if (cause.empty()) return message;
+  return message + "\n\nCould not connect to " + socket.HostAddress() + " port " + std::to_string(socket.HostPort()) +
+         ": " + cause + ".";
 }
 
 bool CTransferCommands::RunTransfer(CWaitDlg& wait, const TransferWork& work) {
