@@ -1,14 +1,8 @@
 // varnelctl backup DIR [--name NAME]... [--jobs N]: every panel's
 // configuration, fetched in parallel, kept as DIR/<panel name>/<UTC time>.xpy.
-#include <atomic>
-#include <chrono>
 #include <cstdio>
-#include <memory>
-#include <set>
 
-#include "app/backup_folder.h"
-#include "app/panel_session.h"
-#include "app/parallel_jobs.h"
+#include "app/panel_backup.h"
 #include "cli/cli_command.h"
 #include "cli/cli_output.h"
 #include "cli/cli_progress_line.h"
@@ -19,62 +13,11 @@
 namespace {
 using namespace cli_targets;
 
-// A retrieval is mostly waiting for the panel's answer, so a backup runs
-// more at once than a send does: 50 panels take two rounds.
-constexpr int kBackupJobs = 32;
-
-struct PanelBackup {
-  std::string name;
-  std::unique_ptr<CPanelSession> session;
-  CBackupFolder::Result result;
-};
-
-// The panels the roll call found, or those named (a name it did not find
-// fails with the transfers' message). A name that more than one panel
-// answered with cannot be told apart: all but the first fail.
-std::vector<PanelBackup> ChoosePanels(const std::vector<std::string>& found, const std::vector<std::string>& named,
-                                      const CDeviceDirectory& directory, const CTransferSettings& settings) {
-  std::vector<PanelBackup> panels;
-  std::set<std::string> seen;
-  for (const std::string& name : named.empty() ? found : named) {
-    PanelBackup p;
-    p.name = name;
-    CTransferTarget target;
-    target.mode = CConfigTransfer::kAddressByName;
-    target.name = name;
-    p.session = std::make_unique<CPanelSession>(target, settings);
-    if (p.session->UseRollCall(directory)) {
-      if (!seen.insert(name).second) p.session->Tell("more than one panel answered the roll call with this name");
-    }
-    panels.push_back(std::move(p));
-  }
-  return panels;
-}
-
-void BackUpOne(PanelBackup& panel, const CBackupFolder& folder) {
-  if (!panel.session->Messages().empty()) {
-    panel.result.error = panel.session->Messages().front();
-    return;
-  }
-  std::string text;
-  if (!panel.session->Retrieve(text)) {
-    panel.result.error = panel.session->Messages().front();
-    return;
-  }
-  panel.result = folder.Store(panel.name, text, std::chrono::system_clock::now());
-}
-
-std::string SummaryLine(const PanelBackup& panel) {
-  const CBackupFolder::Result& r = panel.result;
-  switch (r.outcome) {
-    case CBackupFolder::Outcome::New:
-      return cli_output::TabLine({panel.name, panel.session->Address(), "new", r.path});
-    case CBackupFolder::Outcome::Unchanged:
-      return cli_output::TabLine({panel.name, panel.session->Address(), "unchanged", r.path});
-    case CBackupFolder::Outcome::Failed:
-      break;
-  }
-  return cli_output::TabLine({panel.name, panel.session->Address(), "failed", r.error});
+std::string SummaryLine(const CPanelBackup::Panel& panel) {
+  const char* outcome = panel.state == CPanelBackup::State::New         ? "new"
+                        : panel.state == CPanelBackup::State::Unchanged ? "unchanged"
+                                                                        : "failed";
+  return cli_output::TabLine({panel.name, panel.address, outcome, panel.detail});
 }
 
 int RunBackup(const std::vector<std::string>& args) {
@@ -88,38 +31,41 @@ int RunBackup(const std::vector<std::string>& args) {
   CTransferSettings settings;
   int jobs = 0;
   if (!SetUpDirectory(parsed, directory, error) || !ParseTransferSettings(parsed, settings, error) ||
-      !ParseJobs(parsed, kBackupJobs, jobs, error)) {
+      !ParseJobs(parsed, CPanelBackup::kDefaultJobs, jobs, error)) {
     return UsageError("backup", error);
   }
-  const CBackupFolder folder(parsed.positional[0]);
-
   std::vector<std::string> found;
   directory.FillPanelList(found);
   if (!directory.LastRollCallError().empty()) {
     std::fprintf(stderr, "varnelctl: backup: %s\n", directory.LastRollCallError().c_str());
     return kExitFailure;
   }
-  std::vector<PanelBackup> panels = ChoosePanels(found, parsed.GetAll("--name"), directory, settings);
-  if (panels.empty()) {
+  const std::vector<std::string> named = parsed.GetAll("--name");
+  const std::vector<std::string>& names = named.empty() ? found : named;
+  if (names.empty()) {
     std::fprintf(stderr, "varnelctl: backup: no panel answered the roll call\n");
     return kExitFailure;
   }
 
+  std::vector<CPanelBackup::Panel> panels;
   {
     CProgressLine progress("backup");
-    std::atomic<size_t> done{0};
-    progress.Show("0 of " + std::to_string(panels.size()) + " panels");
-    CParallelJobs::Run(panels.size(), jobs, [&](size_t i) {
-      BackUpOne(panels[i], folder);
-      progress.Show(std::to_string(++done) + " of " + std::to_string(panels.size()) + " panels");
-    });
+    size_t done = 0;  // counted in the progress calls, which come one at a time
+    const std::string of = " of " + std::to_string(names.size()) + " panels";
+    progress.Show("0" + of);
+    panels = CPanelBackup::Run(parsed.positional[0], names, jobs, directory, settings,
+                               [&](size_t, const CPanelBackup::Panel& panel) {
+                                 if (panel.state == CPanelBackup::State::Fetching) return;
+                                 progress.Show(std::to_string(++done) + of);
+                               });
   }
 
   bool allStored = true;
   std::string summary;
-  for (const PanelBackup& panel : panels) {
-    ShowSessionMessages(*panel.session, panel.name + ": ");
-    allStored = allStored && panel.result.outcome != CBackupFolder::Outcome::Failed;
+  for (const CPanelBackup::Panel& panel : panels) {
+    for (const std::string& m : panel.messages) Prompts().Message(panel.name + ": " + m);
+    if (!panel.connectFailure.empty()) std::fprintf(stderr, "varnelctl: %s\n", panel.connectFailure.c_str());
+    allStored = allStored && panel.state != CPanelBackup::State::Failed;
     summary += SummaryLine(panel);
   }
   std::fputs(summary.c_str(), stdout);

@@ -12,7 +12,7 @@ struct FileFilter {
 };
 
 struct FileChooserRequest {
-  enum class Kind { Open, Save };
+  enum class Kind { Open, Save, Folder };  // Folder: an existing folder; no filters
   Kind kind = Kind::Open;
   std::string title;
   std::vector<FileFilter> filters;

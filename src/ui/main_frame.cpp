@@ -24,6 +24,8 @@
 #include "platform/paths.h"
 #include "ui/button_illumination_dlg.h"
 #include "ui/chassis_connection_dlg.h"
+#include "ui/backup_commands.h"
+#include "ui/compare_commands.h"
 #include "ui/document_drop_filter.h"
 #include "ui/document_lock.h"
 #include "ui/document_mailer.h"
@@ -51,6 +53,8 @@ CMainFrame::CMainFrame(CVarnelApp& app) : m_app(app) {
   m_app.QtPrompts().SetView(m_view);
   // The status line tells what a transfer did; the view keeps its size.
   m_transfers = std::make_unique<CTransferCommands>(app, *this, *m_view, *statusBar());
+  m_compare = std::make_unique<CCompareCommands>(app, *m_transfers, *this, *statusBar());
+  m_backup = std::make_unique<CBackupCommands>(app, *this, *statusBar());
   BuildMenus();
   new CDocumentDropFilter(*this);
   connect(&m_app.History(), &CDocumentHistory::DocumentRestored, m_view, qOverload<>(&QWidget::update));
@@ -111,7 +115,7 @@ void CMainFrame::BuildMenus() {
                       QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file->addSeparator();
   AddCommand(file, tr("Retrieve Configuration From Target"), ID_RETRIEVE, [this] { m_transfers->Retrieve(); });
-  AddCommand(file, tr("Send Configuration To Target"), ID_SEND, [this] { m_transfers->Send(); });
+  AddCommand(file, tr("Send Configuration To Target"), ID_SEND, [this] { m_compare->SendAndVerify(); });
   file->addSeparator();
   AddCommand(file, tr("Import Target Configuration From File"), ID_IMPORT_CONFIG, [this] { m_transfers->Import(); });
   AddCommand(file, tr("Export Target Configuration To File"), ID_EXPORT_CONFIG, [this] { m_transfers->Export(); });
@@ -162,6 +166,10 @@ void CMainFrame::BuildMenus() {
   AddCommand(comms, tr("Select Target to Configure"), ID_SELECT_TARGET, [this] { OnSelectTargetToConfigure(); });
   AddCommand(comms, tr("Show Target Info"), ID_SHOW_TARGET_INFO, [this] { OnShowTargetInfo(); });
   AddCommand(comms, tr("Specify Target IP Address"), ID_SPECIFY_TARGET_ADDRESS, [this] { OnSpecifyTargetIpAddress(); });
+  comms->addSeparator();
+  AddCommand(comms, tr("Compare with Target..."), ID_COMPARE_WITH_TARGET, [this] { m_compare->CompareWithTarget(); });
+  m_compare->BindVerifySetting(*AddCommand(comms, tr("Verify after sending"), ID_VERIFY_AFTER_SENDING, {}));
+  AddCommand(comms, tr("Back Up All Panels..."), ID_BACKUP_ALL_PANELS, [this] { m_backup->BackUpAllPanels(); });
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
   AddCommand(help, tr("&Help Topics"), ID_HELP_FINDER, [this] { OnHelpTopics(); })

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 
+class CBackupCommands;
+class CCompareCommands;
 class CTransferCommands;
 class CVarnelApp;
 class CVarnelView;
@@ -36,6 +38,7 @@ class CMainFrame : public QMainWindow {
     ID_MISC_PARAMETERS = 32788, ID_SYSTEM_INFO = 32779, ID_SELECT_TARGET = 32775,
     ID_SHOW_TARGET_INFO = 32776, ID_SPECIFY_TARGET_ADDRESS = 32774,
     ID_EDIT_UNDO = 57643, ID_EDIT_REDO = 57644,
+    ID_COMPARE_WITH_TARGET = 32801, ID_VERIFY_AFTER_SENDING = 32802, ID_BACKUP_ALL_PANELS = 32803,
   };
 
   explicit CMainFrame(CVarnelApp& app);
@@ -111,5 +114,7 @@ class CMainFrame : public QMainWindow {
   // Tells another running program that this document is open here.
   std::unique_ptr<CDocumentLock> m_lock;
   std::unique_ptr<CTransferCommands> m_transfers;
+  std::unique_ptr<CCompareCommands> m_compare;
+  std::unique_ptr<CBackupCommands> m_backup;
   std::unique_ptr<QPrinter> m_printer;
 };

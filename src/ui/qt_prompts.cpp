@@ -55,6 +55,10 @@ std::optional<std::string> CQtPrompts::RunFileChooser(QWidget* parent, const Fil
   dialog.setFileMode(request.kind == FileChooserRequest::Kind::Save ? QFileDialog::AnyFile
                                                                      : QFileDialog::ExistingFile);
   if (request.kind == FileChooserRequest::Kind::Open && !request.mustExist) dialog.setFileMode(QFileDialog::AnyFile);
+  if (request.kind == FileChooserRequest::Kind::Folder) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+  }
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   dialog.setOption(QFileDialog::ReadOnly, false);
   QStringList filters;

@@ -36,7 +36,10 @@ std::string CTransferCommands::WithDefaultExtension(const std::string& path, con
   return path + "." + extension;
 }
 
-void CTransferCommands::Report(const QString& text) { m_status.showMessage(text, kStatusMs); }
+void CTransferCommands::Report(const QString& text) {
+  m_lastReport = text;
+  m_status.showMessage(text, kStatusMs);
+}
 
 QString CTransferCommands::TargetText() const {
   const CTargetSocket& socket = m_app.TargetSocket();
@@ -95,7 +98,7 @@ void CTransferCommands::Retrieve() {
   Report(tr("Retrieved %1 bytes from %2").arg(bytes).arg(TargetText()));
 }
 
-void CTransferCommands::Send() {
+bool CTransferCommands::Send() {
   CVarnelDoc& doc = m_app.Document();
   m_app.TargetSocket() = CTargetSocket();
   CProgramWaitDlg wait(&m_window);
@@ -110,9 +113,10 @@ void CTransferCommands::Send() {
   });
   if (!sent) {
     if (!wait.CancelRequested()) Prompts().Message(WithConnectionFailure("Error Sending configuration file to target"));
-    return;
+    return false;
   }
   Report(tr("Sent %1 bytes to %2").arg(bytes).arg(TargetText()));
+  return true;
 }
 
 void CTransferCommands::Import() {

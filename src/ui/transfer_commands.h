@@ -33,28 +33,36 @@ class CTransferCommands {
   CTransferCommands(CVarnelApp& app, QWidget& window, QWidget& view, QStatusBar& status);
 
   void Retrieve();
-  void Send();
+  // True when the target took the configuration.
+  bool Send();
   void Import();
   void Export();
 
   // The name typed into a chooser with `extension` appended when it has none.
   static std::string WithDefaultExtension(const std::string& path, const std::string& extension);
 
- private:
+  // What the last command said in the status line ("Sent 1234 bytes to ...").
+  QString LastReport() const { return m_lastReport; }
+
   // Runs a transfer behind `wait` on a worker with its own device directory.
   using TransferWork = std::function<bool(CDeviceDirectory& devices, const CWaitDlg::Progress& progress,
                                           const CCancelFlag& cancel)>;
+  // The compare commands run their fetches through it too.
   bool RunTransfer(CWaitDlg& wait, const TransferWork& work);
+
   // The target as the last transfer reached it: its name when it was looked
   // up by name, then its address and port.
   QString TargetText() const;
   // `message`, and after it why the last connection failed, when it was
   // refused or the target was unreachable.
   std::string WithConnectionFailure(const std::string& message) const;
+
+ private:
   void Report(const QString& text);
 
   CVarnelApp& m_app;
   QWidget& m_window;
   QWidget& m_view;
   QStatusBar& m_status;
+  QString m_lastReport;
 };

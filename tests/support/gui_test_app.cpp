@@ -21,3 +21,10 @@ GuiTestApp::~GuiTestApp() {
   SetPrompts(nullptr);
   m_app.reset();
 }
+
+void GuiTestApp::AddressTarget(int port) {
+  CVarnelDoc& doc = m_app->Document();
+  doc.m_targetAddress = "127.0.0.1";
+  doc.m_targetPort = port;
+  m_app->Transfer().UseTargetAddress();
+}

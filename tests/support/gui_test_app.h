@@ -20,6 +20,9 @@ class GuiTestApp {
   bool Started() const { return m_started; }
   CVarnelApp& App() { return *m_app; }
   CRecordingPrompts& Prompts() { return m_prompts; }
+  // Makes the panel listening on 127.0.0.1 `port` the document's target,
+  // addressed by IP as "Specify Target IP Address" does.
+  void AddressTarget(int port);
 
  private:
   CRecordingPrompts m_prompts;

@@ -123,7 +123,8 @@ class MainFrameTest : public QObject {
         "Setup...|-|Sen&d...|-|Recent File|-|E&xit",
         "&Edit: Undo|Redo|-|Button Brightness|Chassis Connection Attributes|Monitor Wall Configuration|Miscellaneous Parameters",
         "System: System Info",
-        "Communications: Select Target to Configure|Show Target Info|Specify Target IP Address",
+        "Communications: Select Target to Configure|Show Target Info|Specify Target IP Address|-|Compare with "
+        "Target...|Verify after sending|Back Up All Panels...",
         "&Help: &Help Topics|-|&About Varnel...",
     };
     QCOMPARE(seen.size(), expected.size());

@@ -49,7 +49,7 @@ class TransferE2eTest : public QObject {
     const QString stored = m_dir + "/stored.xpy";
     QVERIFY(sim.Start({"--store", stored.toStdString()}));
     CVarnelDoc& doc = m_app->Document();
-    AddressTheSimulator(sim);
+    m_fixture->AddressTarget(sim.TcpPort());
 
     // Assign "Transition Take" to button 100 through the editor.
     CPanelButton* button = doc.CurrentPanel().FindButton(100);
@@ -68,7 +68,9 @@ class TransferE2eTest : public QObject {
     QCOMPARE(sent, doc.m_fileMaker.BuildConfigText(doc));
     QVERIFY(sent.find("Transition Take") != std::string::npos);
     const QString target = QString("127.0.0.1 port %1").arg(sim.TcpPort());
-    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(), QString("Sent %1 bytes to %2").arg(sent.size()).arg(target));
+    // Verify after sending is on by default: the panel's file was fetched back and matched.
+    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
+             QString("Sent %1 bytes to %2. Verified: the panel holds this configuration.").arg(sent.size()).arg(target));
 
     // Change the button, then fetch the panel's file back.
     button->SetFunction(-1);
@@ -83,7 +85,7 @@ class TransferE2eTest : public QObject {
   void theWindowKeepsWorkingDuringAStalledSendAndCancelEndsIt() {
     test_programs::Sim sim;
     QVERIFY(sim.Start({"--fault", "stall"}));
-    AddressTheSimulator(sim);
+    m_fixture->AddressTarget(sim.TcpPort());
 
     int ticks = 0;
     QTimer ticker;
@@ -113,7 +115,7 @@ class TransferE2eTest : public QObject {
   void aCancelledRetrievalSaysOnlyThatItWasCancelled() {
     test_programs::Sim sim;
     QVERIFY(sim.Start({"--fault", "stall"}));
-    AddressTheSimulator(sim);
+    m_fixture->AddressTarget(sim.TcpPort());
     const std::string before = m_app->Document().SaveToBytes();
     QTimer::singleShot(400, [] {
       auto* wait = qobject_cast<CWaitDlg*>(QApplication::activeModalWidget());
@@ -139,7 +141,7 @@ class TransferE2eTest : public QObject {
     QFETCH(QString, message);
     test_programs::Sim sim;
     QVERIFY(sim.Start({"--fault", "refuse"}));
-    AddressTheSimulator(sim);
+    m_fixture->AddressTarget(sim.TcpPort());
     m_app->MainFrame()->Action(command)->trigger();
     QVERIFY(!m_fixture->Prompts().messages.empty());
     QCOMPARE(QString::fromStdString(m_fixture->Prompts().messages.back()),
@@ -228,13 +230,6 @@ class TransferE2eTest : public QObject {
   }
 
  private:
-  void AddressTheSimulator(const test_programs::Sim& sim) {
-    CVarnelDoc& doc = m_app->Document();
-    doc.m_targetAddress = "127.0.0.1";
-    doc.m_targetPort = sim.TcpPort();
-    m_app->Transfer().UseTargetAddress();
-  }
-
   void ListenTo(const test_programs::Sim& sim) {
     CRollCallSettings settings = m_app->Devices().RollCallSettings();
     settings.udpPort = sim.UdpPort();
