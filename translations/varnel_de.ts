@@ -2,6 +2,88 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CBackupCommands</name>
+    <message>
+        <source>Back Up All Panels</source>
+        <translation>Alle Bedienfelder sichern</translation>
+    </message>
+    <message>
+        <source>Please Wait</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>Please wait while devices on the network answer</source>
+        <translation>Bitte warten, bis die Geräte im Netzwerk antworten</translation>
+    </message>
+    <message>
+        <source>No panel answered the roll call.</source>
+        <translation>Kein Bedienfeld hat auf den Geräteaufruf geantwortet.</translation>
+    </message>
+    <message>
+        <source>The roll call could not be made: %1</source>
+        <translation>Der Geräteaufruf war nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Backed up %1 panels into %2, %3 failed</source>
+        <translation>%1 Bedienfelder in %2 gesichert, %3 fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>CBackupDlg</name>
+    <message>
+        <source>Back Up All Panels</source>
+        <translation>Alle Bedienfelder sichern</translation>
+    </message>
+    <message>
+        <source>Backing up %1 panels into %2</source>
+        <translation>%1 Bedienfelder werden in %2 gesichert</translation>
+    </message>
+    <message>
+        <source>Panel</source>
+        <translation>Bedienfeld</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>File or reason</source>
+        <translation>Datei oder Grund</translation>
+    </message>
+    <message>
+        <source>%v of %m panels</source>
+        <translation>%v von %m Bedienfeldern</translation>
+    </message>
+    <message>
+        <source>waiting</source>
+        <translation>wartet</translation>
+    </message>
+    <message>
+        <source>fetching</source>
+        <translation>wird abgerufen</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unverändert</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Backed up %1 panels into %2: %3 new, %4 unchanged, %5 failed</source>
+        <translation>%1 Bedienfelder in %2 gesichert: %3 neu, %4 unverändert, %5 fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
     <name>CButtonEditorDlg</name>
     <message>
         <source>Button Editor</source>
@@ -135,10 +217,84 @@
     </message>
 </context>
 <context>
+    <name>CCompareCommands</name>
+    <message>
+        <source>Compared this document with %1</source>
+        <translation>Dieses Dokument mit %1 verglichen</translation>
+    </message>
+    <message>
+        <source>Compare with Target</source>
+        <translation>Mit Zielgerät vergleichen</translation>
+    </message>
+    <message>
+        <source>This document compared with %1</source>
+        <translation>Dieses Dokument verglichen mit %1</translation>
+    </message>
+    <message>
+        <source>Please wait while the configuration the panel now holds is fetched to verify it</source>
+        <translation>Bitte warten, die Konfiguration des Bedienfelds wird zur Prüfung abgerufen</translation>
+    </message>
+    <message>
+        <source>%1. Verified: the panel holds this configuration.</source>
+        <translation>%1. Geprüft: Das Bedienfeld hat diese Konfiguration.</translation>
+    </message>
+    <message>
+        <source>%1. Not verified: the panel holds another configuration.</source>
+        <translation>%1. Nicht bestätigt: Das Bedienfeld hat eine andere Konfiguration.</translation>
+    </message>
+    <message>
+        <source>Verify after sending</source>
+        <translation>Nach dem Senden prüfen</translation>
+    </message>
+    <message>
+        <source>%1 does not hold what was sent</source>
+        <translation>%1 hat nicht, was gesendet wurde</translation>
+    </message>
+</context>
+<context>
     <name>CDialogFocus</name>
     <message>
         <source>%1, part %2 of %3</source>
         <translation>%1, Teil %2 von %3</translation>
+    </message>
+</context>
+<context>
+    <name>CDifferencesDlg</name>
+    <message>
+        <source>No differences</source>
+        <translation>Keine Unterschiede</translation>
+    </message>
+    <message>
+        <source>1 difference</source>
+        <translation>1 Unterschied</translation>
+    </message>
+    <message>
+        <source>%1 differences</source>
+        <translation>%1 Unterschiede</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>This document</source>
+        <translation>Dieses Dokument</translation>
+    </message>
+    <message>
+        <source>The panel</source>
+        <translation>Das Bedienfeld</translation>
+    </message>
+    <message>
+        <source>&amp;Send Configuration To Target</source>
+        <translation>Konfiguration an Zielgerät &amp;senden</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
     </message>
 </context>
 <context>
@@ -387,6 +543,18 @@
     <message>
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>Compare with Target...</source>
+        <translation>Mit Zielgerät vergleichen...</translation>
+    </message>
+    <message>
+        <source>Verify after sending</source>
+        <translation>Nach dem Senden prüfen</translation>
+    </message>
+    <message>
+        <source>Back Up All Panels...</source>
+        <translation>Alle Bedienfelder sichern...</translation>
     </message>
 </context>
 <context>
