@@ -13,7 +13,7 @@
 #include "cli/cli_documents.h"
 #include "panel/panel.h"
 #include "panel/panel_draw_data.h"
-#include "ui/qt_drawing_context.h"
+#include "render/qt_drawing_context.h"
 
 namespace {
 constexpr int32_t kDefaultWidth = 1590;

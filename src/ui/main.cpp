@@ -25,7 +25,7 @@
 #include "panel/panel_draw_data.h"
 #include "platform/prompts.h"
 #include "ui/main_frame.h"
-#include "ui/panel_painter.h"
+#include "render/panel_painter.h"
 #include "ui/varnel_app.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "ui/function_table_file_dlg.h"
 #include "ui/misc_parameters_dlg.h"
 #include "ui/monitor_wall_dlg.h"
-#include "ui/panel_painter.h"
+#include "render/panel_painter.h"
 #include "ui/qt_prompts.h"
 #include "ui/select_panel_dlg.h"
 #include "ui/system_info_dlg.h"

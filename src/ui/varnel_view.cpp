@@ -17,7 +17,7 @@
 #include "panel/panel_button.h"
 #include "ui/button_editor_dlg.h"
 #include "ui/main_frame.h"
-#include "ui/panel_painter.h"
+#include "render/panel_painter.h"
 #include "ui/varnel_app.h"
 
 CVarnelView::CVarnelView(CVarnelApp& app, QWidget* parent) : QWidget(parent), m_app(app) {
