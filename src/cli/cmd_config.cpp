@@ -28,13 +28,13 @@ int RunExport(const std::vector<std::string>& args) {
   auto doc = std::make_unique<CVarnelDoc>();
   if (!OpenDocumentForCli(*doc, parsed.positional[0])) return kExitFailure;
   if (conf == "-") {
-    if (!WriteToStdout(doc->m_fileMaker.BuildConfigText(*doc))) {
+    if (!WriteToStdout(doc->BuildConfigText())) {
       std::fprintf(stderr, "varnelctl: export: cannot write to the standard output\n");
       return kExitFailure;
     }
     return kExitOk;
   }
-  return doc->m_fileMaker.WriteConfigFile(*doc, conf) ? kExitOk : kExitFailure;
+  return doc->WriteConfigFile(conf) ? kExitOk : kExitFailure;
 }
 
 int RunImport(const std::vector<std::string>& args) {
@@ -55,7 +55,7 @@ int RunImport(const std::vector<std::string>& args) {
   } else {
     StartNewDocument(*doc, parsed);
   }
-  if (!doc->m_confFileParser.ReadConfigFile(*doc, conf)) {
+  if (!doc->ReadConfigFile(conf)) {
     std::fprintf(stderr, "varnelctl: import: %s was not read as a target configuration file; %s not written\n",
                  conf.c_str(), docPath.c_str());
     return kExitFailure;

@@ -173,7 +173,7 @@ int RunSend(const std::vector<std::string>& args) {
   CProgressLine progress("sending");
   CVarnelDoc& d = *doc;
   const int sent = transfer.SendFile(
-      target, [&d] { return d.m_fileMaker.WriteConfigFile(d, ""); }, d.m_sendFilePath, directory, socket,
+      target, [&d] { return d.WriteConfigFile(""); }, d.m_sendFilePath, directory, socket,
       progress.Callback());
   if (!sent) {
     Prompts().Message(kSendFailed);

@@ -45,16 +45,83 @@ void SkipBlanks(CTextCursor& cursor) {
   while (cursor.Peek() == ' ' || cursor.Peek() == '\t') cursor.Get();
 }
 
-void SkipRestOfLine(CTextCursor& cursor) {
-  for (int c = cursor.Get(); c != CTextCursor::kEnd && c != '\n'; c = cursor.Get()) {
+HeaderScan NextHeader(CTextCursor& cursor, std::string& text) {
+  enum class State { kBetween, kInHeader, kComment } state = State::kBetween;
+  for (;;) {
+    const int c = cursor.Get();
+    switch (state) {
+      case State::kBetween:
+        if (c == CTextCursor::kEnd) {
+          text.clear();
+          return HeaderScan::kNoMoreHeaders;
+        }
+        if (c == '[') {
+          text = "[";
+          state = State::kInHeader;
+        } else if (c == '#') {
+          state = State::kComment;
+        }
+        break;
+      case State::kInHeader:
+        if (c == CTextCursor::kEnd) return HeaderScan::kEndedInsideHeader;
+        text.push_back(static_cast<char>(c));
+        if (c == ']') return HeaderScan::kHeaderFound;
+        break;
+      case State::kComment:
+        if (c == CTextCursor::kEnd) {
+          text.clear();
+          return HeaderScan::kEndedInsideHeader;
+        }
+        if (c != '\n' && SkipLine(cursor) == LineSkip::kTextEnded) {
+          text.clear();
+          return HeaderScan::kEndedInsideHeader;
+        }
+        state = State::kBetween;
+        break;
+    }
   }
+}
+
+LineSkip SkipLine(CTextCursor& cursor) {
+  for (;;) {
+    const int c = cursor.Get();
+    if (c == CTextCursor::kEnd) return LineSkip::kTextEnded;
+    if (c == '\n') return LineSkip::kSkipped;
+  }
+}
+
+FieldEnd ReadField(CTextCursor& cursor, std::string& text) {
+  text.clear();
+  for (;;) {
+    const int c = cursor.Get();
+    if (c == CTextCursor::kEnd) return FieldEnd::kTextEnd;
+    if (c == ',') return FieldEnd::kComma;
+    if (c == '\n') return FieldEnd::kLineEnd;
+    text.push_back(static_cast<char>(c));
+  }
+}
+
+void TrimSpaces(std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    text.clear();
+    return;
+  }
+  text.erase(text.find_last_not_of(' ') + 1);
+  text.erase(0, first);
+}
+
+bool IsNumeric(std::string_view text) {
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || c == '-')) return false;
+  return true;
 }
 
 void SkipCommentLines(CTextCursor& cursor) {
   for (;;) {
     SkipWhiteSpace(cursor);
     if (cursor.Peek() != '#') return;
-    SkipRestOfLine(cursor);
+    SkipLine(cursor);
   }
 }
 
@@ -164,7 +231,7 @@ bool NextDataLine(CTextCursor& cursor) {
     const int c = cursor.Get();
     if (c == CTextCursor::kEnd) return false;
     if (c == '#') {
-      SkipRestOfLine(cursor);
+      SkipLine(cursor);
       continue;
     }
     if (c == '\n') continue;

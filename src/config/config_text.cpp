@@ -13,25 +13,29 @@ void AppendLines(std::string& out, std::span<const std::string_view> lines) {
   for (std::string_view line : lines) AppendLine(out, line);
 }
 
+void AppendPadded(std::string& out, std::string_view text, size_t width, Align align, char fill) {
+  const size_t fillCount = text.size() < width ? width - text.size() : 0;
+  if (align == Align::kRight) out.append(fillCount, fill);
+  out.append(text);
+  if (align == Align::kLeft) out.append(fillCount, fill);
+}
+
 std::string PadRight(std::string_view text, size_t width) {
-  std::string padded(text);
-  if (padded.size() < width) padded.append(width - padded.size(), ' ');
+  std::string padded;
+  AppendPadded(padded, text, width, Align::kLeft);
   return padded;
 }
 
 std::string PadLeft(std::string_view text, size_t width, char fill) {
   std::string padded;
-  if (text.size() < width) padded.assign(width - text.size(), fill);
-  padded.append(text);
+  AppendPadded(padded, text, width, Align::kRight, fill);
   return padded;
 }
 
 void AppendDecimal(std::string& out, int32_t value, size_t width) {
   char digits[16];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const auto length = static_cast<size_t>(end - digits);
-  if (length < width) out.append(width - length, ' ');
-  out.append(digits, length);
+  AppendPadded(out, std::string_view(digits, static_cast<size_t>(end - digits)), width, Align::kRight);
 }
 
 std::string Decimal(int32_t value, size_t width) {

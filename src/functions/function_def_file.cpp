@@ -141,9 +141,7 @@ std::string CFunctionDefFile::FunctionTableText(const CFunctionGroupList& groups
 bool CFunctionDefFile::WriteFunctionTable(const std::string& path, const CFunctionGroupList& groups,
                                           const CFunctionList& functions) const {
   if (path.empty() || !AtomicWriteFile(path, FunctionTableText(groups, functions))) {
-    std::string message = fmt::kCannotWriteMessage;
-    message.replace(message.find("%s"), 2, path);
-    Prompts().Message(message);
+    Prompts().Message(FillIn(fmt::kCannotWriteMessage, path));
     return false;
   }
   return true;

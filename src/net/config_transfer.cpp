@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/varnel_doc.h"
 #include "net/device_directory.h"
 #include "net/retrieve_answer.h"
 #include "net/target_socket.h"
@@ -352,24 +351,4 @@ int CConfigTransfer::SendFile(const CTransferTarget& target, const std::function
     return 0;
   }
   return 1;
-}
-
-CTransferTarget CConfigTransfer::TargetOf(const CVarnelDoc& doc) const {
-  CTransferTarget target;
-  target.mode = m_addressingMode;
-  target.name = doc.TargetName();
-  target.host = doc.m_targetAddress;
-  target.port = doc.m_targetPort;
-  return target;
-}
-
-int CConfigTransfer::RetrieveConfiguration(CVarnelDoc& doc, CDeviceDirectory& directory, CTargetSocket& socket,
-                                           const TransferProgress& progress, const CCancelFlag* cancel) {
-  return RetrieveFile(TargetOf(doc), doc.m_receiveFilePath, directory, socket, progress, cancel);
-}
-
-int CConfigTransfer::SendConfiguration(CVarnelDoc& doc, CDeviceDirectory& directory, CTargetSocket& socket,
-                                       const TransferProgress& progress, const CCancelFlag* cancel) {
-  auto writeSendFile = [&doc] { return doc.m_fileMaker.WriteConfigFile(doc, ""); };
-  return SendFile(TargetOf(doc), writeSendFile, doc.m_sendFilePath, directory, socket, progress, cancel);
 }

@@ -17,6 +17,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include "app/document_transfer.h"
 #include "app/varnel_doc.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -266,7 +267,7 @@ void CMainFrame::OnRetrieveConfiguration() {
   CFetchWaitDlg wait(this);
   const bool fetched = wait.Run([this, &doc](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
     m_app.RollCallRunner().WaitUntilDone();
-    return m_app.Transfer().RetrieveConfiguration(doc, m_app.Devices(), m_app.TargetSocket(), progress, &cancel) == 1;
+    return RetrieveConfiguration(m_app.Transfer(), doc, m_app.Devices(), m_app.TargetSocket(), progress, &cancel) == 1;
   });
   if (!fetched) {
     Prompts().Message("Error fetching configuration file from target");
@@ -274,7 +275,7 @@ void CMainFrame::OnRetrieveConfiguration() {
   }
   m_app.History().Record([&doc] {
     std::string path;  // empty: the receive file
-    doc.m_confFileParser.ReadConfigFile(doc, path);
+    doc.ReadConfigFile(path);
     doc.SetModifiedFlag(true);
   }, "Retrieve Configuration From Target");
   UpdateTitle();
@@ -286,7 +287,7 @@ void CMainFrame::OnSendConfiguration() {
   CProgramWaitDlg wait(this);
   const bool sent = wait.Run([this, &doc](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
     m_app.RollCallRunner().WaitUntilDone();
-    return m_app.Transfer().SendConfiguration(doc, m_app.Devices(), m_app.TargetSocket(), progress, &cancel) == 1;
+    return SendConfiguration(m_app.Transfer(), doc, m_app.Devices(), m_app.TargetSocket(), progress, &cancel) == 1;
   });
   if (!sent) Prompts().Message("Error Sending configuration file to target");
 }
@@ -312,7 +313,7 @@ void CMainFrame::OnImportTargetConfiguration() {
   CVarnelDoc& doc = m_app.Document();
   m_app.History().Record([&doc, &chosen] {
     std::string path = WithDefaultExtension(*chosen, "xpy");
-    if (doc.m_confFileParser.ReadConfigFile(doc, path) == 1) doc.SetModifiedFlag(true);
+    if (doc.ReadConfigFile(path) == 1) doc.SetModifiedFlag(true);
   }, "Import Target Configuration");
   UpdateTitle();
   RepaintView();
@@ -322,7 +323,7 @@ void CMainFrame::OnExportTargetConfiguration() {
   const auto chosen = Prompts().ChooseFile(TargetConfigurationChooser("Export to Configuration File"));
   CVarnelDoc& doc = m_app.Document();
   // Cancelled: the configuration goes to the send file.
-  doc.m_fileMaker.WriteConfigFile(doc, chosen ? WithDefaultExtension(*chosen, "xpy") : std::string());
+  doc.WriteConfigFile(chosen ? WithDefaultExtension(*chosen, "xpy") : std::string());
 }
 
 QPrinter& CMainFrame::Printer() {
@@ -402,7 +403,7 @@ void CMainFrame::RecordChange(const QString& name, const std::function<void()>& 
 // the commands only show them, each as one undoable step.
 void CMainFrame::OnButtonBrightness() {
   RecordChange("Button Brightness", [this] {
-    CButtonIlluminationDlg dialog(m_app.Document().m_confFileParser.m_dspPwm, this);
+    CButtonIlluminationDlg dialog(m_app.Document().m_dspPwm, this);
     dialog.exec();
   });
 }
@@ -416,21 +417,21 @@ void CMainFrame::OnChassisConnectionAttributes() {
 
 void CMainFrame::OnMonitorWallConfiguration() {
   RecordChange("Monitor Wall Configuration", [this] {
-    CMonitorWallDlg dialog(m_app.Document().m_confFileParser.m_monitorSwitcher, this);
+    CMonitorWallDlg dialog(m_app.Document().m_monitorSwitcher, this);
     dialog.exec();
   });
 }
 
 void CMainFrame::OnMiscellaneousParameters() {
   RecordChange("Miscellaneous Parameters", [this] {
-    CMiscParametersDlg dialog(m_app.Document().m_confFileParser.m_misc, this);
+    CMiscParametersDlg dialog(m_app.Document().m_misc, this);
     dialog.exec();
   });
 }
 
 void CMainFrame::OnSystemInfo() {
   RecordChange("System Info", [this] {
-    CSystemInfoDlg dialog(m_app.Document().m_confFileParser.m_flashVersion, this);
+    CSystemInfoDlg dialog(m_app.Document().m_flashVersion, this);
     dialog.exec();
   });
   RepaintLcdArea();  // the LCD shows the system name
@@ -457,7 +458,7 @@ void CMainFrame::OnSelectTargetToConfigure() {
   CSelectPanelDlg dialog(m_app.Devices(), doc.TargetName(), this);
   if (dialog.exec() != QDialog::Accepted) return;
   RecordChange("Select Target to Configure", [this, &doc, &dialog] {
-    CFlashVersionSection& flash = doc.m_confFileParser.m_flashVersion;
+    CFlashVersionSection& flash = doc.m_flashVersion;
     // Nothing selected keeps the target name.
     const std::string name = dialog.Selection().empty() ? flash.GetSystemName() : dialog.Selection();
     flash.SetSystemName(name);

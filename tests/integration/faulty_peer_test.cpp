@@ -21,6 +21,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/document_transfer.h"
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
 #include "net/config_transfer.h"
@@ -99,14 +100,14 @@ struct FaultyPeerTest : ::testing::Test {
     folder = test_support::MakeTempDir();
     servedPath = folder + "/served.conf";
     auto doc = NewDoc();
-    doc->m_confFileParser.m_flashVersion.SetSystemName("Served Panel");
-    served = doc->m_fileMaker.BuildConfigText(*doc);
+    doc->m_flashVersion.SetSystemName("Served Panel");
+    served = doc->BuildConfigText();
     test_support::WriteFile(servedPath, served);
   }
 
   std::unique_ptr<CVarnelDoc> NewDoc() {
     auto doc = test_support::NewDocument();
-    doc->m_confFileParser.m_flashVersion.SetSystemName("Studio 4");
+    doc->m_flashVersion.SetSystemName("Studio 4");
     prompts.messages.clear();
     return doc;
   }
@@ -155,7 +156,7 @@ std::unique_ptr<CVarnelDoc> RunTransferCase(FaultyPeerTest& f, const TransferCas
   doc->m_targetPort = port;
   // Writing the send file stamps the document with today's date, as every
   // export does: stamp it first, so only what the fault did shows.
-  if (direction == Direction::kSend) doc->m_fileMaker.BuildConfigText(*doc);
+  if (direction == Direction::kSend) doc->BuildConfigText();
   const std::string before = doc->SaveToBytes();
   CConfigTransfer transfer;
   transfer.UseTargetAddress();
@@ -165,8 +166,8 @@ std::unique_ptr<CVarnelDoc> RunTransferCase(FaultyPeerTest& f, const TransferCas
 
   const CMemoryWatch memory;
   const auto start = steady_clock::now();
-  const int result = direction == Direction::kSend ? transfer.SendConfiguration(*doc, directory, socket)
-                                                   : transfer.RetrieveConfiguration(*doc, directory, socket);
+  const int result = direction == Direction::kSend ? SendConfiguration(transfer, *doc, directory, socket)
+                                                   : RetrieveConfiguration(transfer, *doc, directory, socket);
   const auto elapsed = steady_clock::now() - start;
 
   EXPECT_EQ(result, c.result);
@@ -419,7 +420,7 @@ TEST_F(FaultyPeerTest, AFloodOfTenThousandAnswersFromManyPortsStaysWithinSlotsWi
 
   // A retrieval from a panel that is not among them, by name.
   auto doc = NewDoc();
-  doc->m_confFileParser.m_flashVersion.SetSystemName("Missing");
+  doc->m_flashVersion.SetSystemName("Missing");
   const std::string before = doc->SaveToBytes();
   CConfigTransfer transfer;
   transfer.UseTargetName();
@@ -428,7 +429,7 @@ TEST_F(FaultyPeerTest, AFloodOfTenThousandAnswersFromManyPortsStaysWithinSlotsWi
   CTargetSocket socket;
   const CMemoryWatch memory;
   const auto start = steady_clock::now();
-  EXPECT_EQ(transfer.RetrieveConfiguration(*doc, directory, socket), 0);
+  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, directory, socket), 0);
   const auto elapsed = steady_clock::now() - start;
 
   EXPECT_TRUE(peer.Requested());
@@ -504,7 +505,7 @@ TEST_F(FaultyPeerTest, NobodyAnsweringTheRollCallEndsWithTheWindow) {
   CDeviceDirectory directory = LoopbackDirectory(udpPort);
   CTargetSocket socket;
   const auto start = steady_clock::now();
-  EXPECT_EQ(transfer.SendConfiguration(*doc, directory, socket), 0);
+  EXPECT_EQ(SendConfiguration(transfer, *doc, directory, socket), 0);
   const auto elapsed = steady_clock::now() - start;
   EXPECT_THAT(prompts.messages, ::testing::ElementsAre("Device Studio 4 not does not exist on network"));
   EXPECT_GE(elapsed, milliseconds(kWindowMs));

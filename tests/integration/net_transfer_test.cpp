@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/document_transfer.h"
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
 #include "net/config_transfer.h"
@@ -59,9 +60,9 @@ struct TransferTest : ::testing::Test {
   // A configuration file as a panel would hold it.
   std::string ServedFile() {
     auto doc = NewDoc();
-    doc->m_confFileParser.m_flashVersion.SetSystemName("Served Panel");
-    doc->m_confFileParser.m_flashVersion.SetCustomerName("Channel 9");
-    return doc->m_fileMaker.BuildConfigText(*doc);
+    doc->m_flashVersion.SetSystemName("Served Panel");
+    doc->m_flashVersion.SetCustomerName("Channel 9");
+    return doc->BuildConfigText();
   }
 
   void Address(CVarnelDoc& doc, const test_programs::Sim& sim) {
@@ -83,16 +84,16 @@ TEST_F(TransferTest, SendByNameStoresExactlyTheFileWritten) {
   test_programs::Sim sim;
   ASSERT_TRUE(sim.Start(SimOptions({"--name", "Studio 4", "--store", stored})));
   auto doc = NewDoc();
-  doc->m_confFileParser.m_flashVersion.SetSystemName("Studio 4");
+  doc->m_flashVersion.SetSystemName("Studio 4");
   transfer.UseTargetName();
   std::vector<std::pair<size_t, size_t>> progress;
-  EXPECT_EQ(transfer.SendConfiguration(*doc, directory, socket,
+  EXPECT_EQ(SendConfiguration(transfer, *doc, directory, socket,
                                        [&](size_t done, size_t total) { progress.emplace_back(done, total); }),
             1);
   EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0];
   const std::string sent = test_support::ReadFile(stored);
   EXPECT_EQ(sent, test_support::ReadFile(doc->m_sendFilePath));
-  EXPECT_EQ(sent, doc->m_fileMaker.BuildConfigText(*doc));
+  EXPECT_EQ(sent, doc->BuildConfigText());
   EXPECT_EQ(doc->m_sendFilePath.rfind(runtime, 0), 0u);
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back(), std::make_pair(sent.size(), sent.size()));
@@ -105,12 +106,12 @@ TEST_F(TransferTest, RetrievalLoadsTheSimulatorsFileIntoTheDocument) {
   ASSERT_TRUE(sim.Start(SimOptions({"--serve", served})));
   auto doc = NewDoc();
   Address(*doc, sim);
-  ASSERT_EQ(transfer.RetrieveConfiguration(*doc, directory, socket), 1);
+  ASSERT_EQ(RetrieveConfiguration(transfer, *doc, directory, socket), 1);
   EXPECT_EQ(test_support::ReadFile(doc->m_receiveFilePath), test_support::ReadFile(served));  // byte for byte
   std::string path;  // the receive file, as the main frame reads it
-  EXPECT_EQ(doc->m_confFileParser.ReadConfigFile(*doc, path), 1);
+  EXPECT_EQ(doc->ReadConfigFile(path), 1);
   EXPECT_EQ(doc->TargetName(), "Served Panel");
-  EXPECT_EQ(doc->m_confFileParser.m_flashVersion.GetCustomerName(), "Channel 9");
+  EXPECT_EQ(doc->m_flashVersion.GetCustomerName(), "Channel 9");
   EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -145,12 +146,12 @@ TEST_F(TransferTest, RetrievalFaultsEndWithTheirMessageAndLeaveTheDocument) {
     Address(*doc, sim);
     const std::string before = doc->SaveToBytes();
     const auto start = steady_clock::now();
-    const int result = transfer.RetrieveConfiguration(*doc, directory, socket);
+    const int result = RetrieveConfiguration(transfer, *doc, directory, socket);
     EXPECT_LT(steady_clock::now() - start, milliseconds(kShortTimeoutMs + 1000));
     EXPECT_EQ(result, 0);
     if (result) {
       std::string path;
-      doc->m_confFileParser.ReadConfigFile(*doc, path);
+      doc->ReadConfigFile(path);
     }
     EXPECT_EQ(prompts.messages, c.messages);
     EXPECT_TRUE(doc->SaveToBytes() == before);
@@ -179,7 +180,7 @@ TEST_F(TransferTest, SendFaultsEndWithTheirMessage) {
     auto doc = NewDoc();
     Address(*doc, sim);
     const auto start = steady_clock::now();
-    EXPECT_EQ(transfer.SendConfiguration(*doc, directory, socket), c.result);
+    EXPECT_EQ(SendConfiguration(transfer, *doc, directory, socket), c.result);
     EXPECT_LT(steady_clock::now() - start, milliseconds(kShortTimeoutMs + 1000));
     EXPECT_EQ(prompts.messages, c.messages);
     prompts.messages.clear();
@@ -193,7 +194,7 @@ TEST_F(TransferTest, AnEndlessStreamIsReadNoFurtherThanTheFile) {
   ASSERT_TRUE(sim.Start(SimOptions({"--serve", served, "--fault", "endless"})));
   auto doc = NewDoc();
   Address(*doc, sim);
-  EXPECT_EQ(transfer.RetrieveConfiguration(*doc, directory, socket), 1);
+  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, directory, socket), 1);
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_TRUE(test_support::ReadFile(doc->m_receiveFilePath) == test_support::ReadFile(served));
 }
@@ -206,7 +207,7 @@ TEST_F(TransferTest, ASlowButSteadyTargetIsNotCutOff) {
   auto doc = NewDoc();
   Address(*doc, sim);
   transfer.SetSettings({1000, 1500, 1500});
-  EXPECT_EQ(transfer.RetrieveConfiguration(*doc, directory, socket), 1);
+  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, directory, socket), 1);
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_EQ(test_support::ReadFile(doc->m_receiveFilePath), "");
 }

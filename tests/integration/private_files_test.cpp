@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/document_transfer.h"
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
 #include "net/config_transfer.h"
@@ -77,7 +78,7 @@ struct PrivateFilesTest : ::testing::Test {
 
   std::unique_ptr<CVarnelDoc> NewDoc() {
     auto doc = test_support::NewDocument();
-    doc->m_confFileParser.m_flashVersion.SetSystemName("Studio 4");
+    doc->m_flashVersion.SetSystemName("Studio 4");
     prompts.messages.clear();
     return doc;
   }
@@ -100,7 +101,7 @@ TEST_F(PrivateFilesTest, ThePrivateFolderIsMadeForItsOwnerOnly) {
   auto doc = NewDoc();
   EXPECT_EQ(doc->m_sendFilePath, SendFile());
   EXPECT_EQ(doc->m_receiveFilePath, ReceiveFile());
-  ASSERT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, ""), 1);
+  ASSERT_EQ(doc->WriteConfigFile(""), 1);
   EXPECT_TRUE(IsRegularFile(SendFile()));
 }
 
@@ -142,7 +143,7 @@ TEST_F(PrivateFilesTest, AFolderOthersCouldReachIsRefused) {
     EXPECT_EQ(paths::SendFilePath(), "");
     EXPECT_EQ(paths::ReceiveFilePath(), "");
     auto doc = NewDoc();
-    EXPECT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, ""), 0);
+    EXPECT_EQ(doc->WriteConfigFile(""), 0);
     EXPECT_EQ(prompts.messages.size(), 1u);
 
     // Refused as it was found: neither opened up to us nor written into.
@@ -162,10 +163,10 @@ TEST_F(PrivateFilesTest, ExportToTheSendFileReplacesALinkThere) {
     fs::remove(SendFile());
     const std::string victim = PlantLink(SendFile(), dangling);
     auto doc = NewDoc();
-    ASSERT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, ""), 1);
+    ASSERT_EQ(doc->WriteConfigFile(""), 1);
     ExpectUntouched(victim, dangling);
     EXPECT_TRUE(IsRegularFile(SendFile()));
-    EXPECT_TRUE(test_support::ReadFile(SendFile()) == doc->m_fileMaker.BuildConfigText(*doc));
+    EXPECT_TRUE(test_support::ReadFile(SendFile()) == doc->BuildConfigText());
   }
 }
 
@@ -190,16 +191,16 @@ TEST_F(PrivateFilesTest, ASendNeverReadsThroughALink) {
   transfer.UseTargetAddress();
   doc->m_targetAddress = "127.0.0.1";
   doc->m_targetPort = sim.TcpPort();
-  EXPECT_EQ(transfer.SendConfiguration(*doc, directory, socket), 1);
+  EXPECT_EQ(SendConfiguration(transfer, *doc, directory, socket), 1);
   EXPECT_TRUE(prompts.messages.empty());
   ExpectUntouched(victim, false);
-  EXPECT_TRUE(test_support::ReadFile(stored) == doc->m_fileMaker.BuildConfigText(*doc));
+  EXPECT_TRUE(test_support::ReadFile(stored) == doc->BuildConfigText());
 
   // A link that takes the file's place between writing and reading it is
   // not read through: nothing is sent.
   fs::remove(stored);
   auto writeThenSwap = [&] {
-    if (!doc->m_fileMaker.WriteConfigFile(*doc, "")) return 0;
+    if (!doc->WriteConfigFile("")) return 0;
     fs::remove(SendFile());
     return ::symlink(victim.c_str(), SendFile().c_str()) == 0 ? 1 : 0;
   };
@@ -213,7 +214,7 @@ TEST_F(PrivateFilesTest, ARetrievalNeverWritesThroughALink) {
   const std::string served = outside + "/served.conf";
   {
     auto panel = NewDoc();
-    test_support::WriteFile(served, panel->m_fileMaker.BuildConfigText(*panel));
+    test_support::WriteFile(served, panel->BuildConfigText());
   }
   test_programs::Sim sim;
   ASSERT_TRUE(sim.Start({"--serve", served, "--udp-port", std::to_string(udpPort)}));
@@ -234,7 +235,7 @@ TEST_F(PrivateFilesTest, ARetrievalNeverWritesThroughALink) {
     transfer.SetSettings({2000, 2000, 2000});
     CDeviceDirectory directory;
     CTargetSocket socket;
-    EXPECT_EQ(transfer.RetrieveConfiguration(*doc, directory, socket), 0);
+    EXPECT_EQ(RetrieveConfiguration(transfer, *doc, directory, socket), 0);
     EXPECT_THAT(prompts.messages, ::testing::ElementsAre("ERROR: Could not open file " + ReceiveFile()));
     ExpectUntouched(victim, dangling);
     EXPECT_TRUE(IsLink(ReceiveFile()));
@@ -261,7 +262,7 @@ TEST_F(PrivateFilesTest, ARetrievalNeverWritesThroughALink) {
   CDeviceDirectory directory;
   CTargetSocket socket;
   prompts.messages.clear();
-  ASSERT_EQ(transfer.RetrieveConfiguration(*doc, directory, socket), 1);
+  ASSERT_EQ(RetrieveConfiguration(transfer, *doc, directory, socket), 1);
   struct stat st {};
   ASSERT_EQ(::lstat(ReceiveFile().c_str(), &st), 0);
   EXPECT_TRUE(S_ISREG(st.st_mode));

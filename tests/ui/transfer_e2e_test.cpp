@@ -52,7 +52,7 @@ class TransferE2eTest : public QObject {
     m_app->MainFrame()->Action(CMainFrame::ID_SEND)->trigger();
     QVERIFY2(m_fixture->Prompts().messages.empty(), m_fixture->Prompts().messages.empty() ? "" : m_fixture->Prompts().messages[0].c_str());
     const std::string sent = test_support::ReadFile(stored.toStdString());
-    QCOMPARE(sent, doc.m_fileMaker.BuildConfigText(doc));
+    QCOMPARE(sent, doc.BuildConfigText());
     QVERIFY(sent.find("Transition Take") != std::string::npos);
 
     // Change the button, then fetch the panel's file back.
