@@ -56,7 +56,7 @@ HeaderScan NextHeader(CTextCursor& cursor, std::string& text) {
           return HeaderScan::kNoMoreHeaders;
         }
         if (c == '[') {
-          text = "[";
+          text.assign(1, '[');
           state = State::kInHeader;
         } else if (c == '#') {
           state = State::kComment;

@@ -48,7 +48,9 @@ std::string ZeroPaddedDecimal(int32_t value, size_t width) {
   const std::string digits = std::to_string(value < 0 ? -static_cast<int64_t>(value) : value);
   if (value >= 0) return PadLeft(digits, width, '0');
   // printf puts the sign before the zeros and counts it in the width.
-  return "-" + PadLeft(digits, width > 0 ? width - 1 : 0, '0');
+  std::string text(1, '-');
+  AppendPadded(text, digits, width > 0 ? width - 1 : 0, Align::kRight, '0');
+  return text;
 }
 
 std::string ZeroPaddedHex(int32_t value, size_t width) {

@@ -271,7 +271,8 @@ TEST(FunctionDefParserTest, LineFeedAloneReadsLikeCarriageReturnLineFeed) {
 
 TEST(FunctionDefParserTest, TooManyFunctionsAreReportedAndReadingGoesOn) {
   std::string text;
-  for (int i = 0; i < 3002; ++i) text += Function("F" + std::to_string(i), i, "L");
+  // Appended: GCC 12 at -O2 reports a false overlap in "F" + std::to_string(i).
+  for (int i = 0; i < 3002; ++i) text += Function(std::string("F").append(std::to_string(i)), i, "L");
   text += "[FUNCTION_GROUP_DEF]\nGROUPNUM=1\nGROUPNAME=After\n";
   Reading r(text);
   EXPECT_EQ(r.functions.GetCount(), 3000);
