@@ -68,15 +68,18 @@ CTransferTarget SimTarget() {
 
 void BM_SendToSimulator(benchmark::State& state) {
   if (!Sim().TcpPort()) return state.SkipWithError("varnel-panel-sim did not start");
-  const std::string sendPath = WorkFolder() + "/send.tmp";
-  AtomicWriteFile(sendPath, LargestFile());
+  const std::string file = LargestFile();
+  auto giveFile = [&file](std::string& text) {
+    text = file;
+    return true;
+  };
   CRecordingPrompts prompts;
   ScopedPrompts scoped(prompts);
   CConfigTransfer transfer;
   CDeviceDirectory directory;
   CTargetSocket socket;
   for (auto _ : state) {
-    if (!transfer.SendFile(SimTarget(), [] { return 1; }, sendPath, directory, socket)) {
+    if (!transfer.SendFile(SimTarget(), giveFile, directory, socket)) {
       return state.SkipWithError(prompts.messages.empty() ? "send failed" : prompts.messages.back().c_str());
     }
   }
@@ -85,14 +88,14 @@ void BM_SendToSimulator(benchmark::State& state) {
 
 void BM_RetrieveFromSimulator(benchmark::State& state) {
   if (!Sim().TcpPort()) return state.SkipWithError("varnel-panel-sim did not start");
-  const std::string receivePath = WorkFolder() + "/receive.tmp";
+  std::string received;
   CRecordingPrompts prompts;
   ScopedPrompts scoped(prompts);
   CConfigTransfer transfer;
   CDeviceDirectory directory;
   CTargetSocket socket;
   for (auto _ : state) {
-    if (!transfer.RetrieveFile(SimTarget(), receivePath, directory, socket)) {
+    if (!transfer.RetrieveFile(SimTarget(), received, directory, socket)) {
       return state.SkipWithError(prompts.messages.empty() ? "retrieve failed" : prompts.messages.back().c_str());
     }
   }

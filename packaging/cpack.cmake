@@ -2,12 +2,13 @@
 # cmake --preset release && cmake --build --preset release &&
 # (cd build/release && cpack -G DEB)) gives varnel_<version>_<arch>.deb.
 
-set(VARNEL_PACKAGE_MAINTAINER "Varnel developers <varnel-devel@localhost>"
+set(VARNEL_PACKAGE_MAINTAINER "Varnel developers <devel@varnel.org>"
     CACHE STRING "The Maintainer field of the Debian package")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME varnel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://varnel.org/")
 set(CPACK_PACKAGE_CONTACT "${VARNEL_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "configure the button panel of a broadcast master-control installation")
 # The long description; CPack puts the summary line before it.

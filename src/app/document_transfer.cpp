@@ -11,14 +11,23 @@ CTransferTarget TargetOf(const CConfigTransfer& transfer, const CVarnelDoc& doc)
   return target;
 }
 
-int RetrieveConfiguration(CConfigTransfer& transfer, CVarnelDoc& doc, CDeviceDirectory& directory,
-                          CTargetSocket& socket, const TransferProgress& progress, const CCancelFlag* cancel) {
-  return transfer.RetrieveFile(TargetOf(transfer, doc), doc.m_receiveFilePath, directory, socket, progress, cancel);
+int RetrieveConfiguration(CConfigTransfer& transfer, const CVarnelDoc& doc, std::string& received,
+                          CDeviceDirectory& directory, CTargetSocket& socket, const TransferProgress& progress,
+                          const CCancelFlag* cancel) {
+  return transfer.RetrieveFile(TargetOf(transfer, doc), received, directory, socket, progress, cancel);
 }
 
 int SendConfiguration(CConfigTransfer& transfer, CVarnelDoc& doc, CDeviceDirectory& directory,
                       CTargetSocket& socket, const TransferProgress& progress, const CCancelFlag* cancel) {
-  auto writeSendFile = [&doc] { return doc.WriteConfigFile(""); };
-  return transfer.SendFile(TargetOf(transfer, doc), writeSendFile, doc.m_sendFilePath, directory, socket, progress,
-                           cancel);
+  return SendConfigurationTo(transfer, TargetOf(transfer, doc), doc, directory, socket, progress, cancel);
+}
+
+int SendConfigurationTo(CConfigTransfer& transfer, const CTransferTarget& target, CVarnelDoc& doc,
+                        CDeviceDirectory& directory, CTargetSocket& socket, const TransferProgress& progress,
+                        const CCancelFlag* cancel) {
+  auto buildText = [&doc](std::string& text) {
+    text = doc.BuildConfigText();
+    return true;
+  };
+  return transfer.SendFile(target, buildText, directory, socket, progress, cancel);
 }

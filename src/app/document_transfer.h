@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "net/config_transfer.h"
 
 class CDeviceDirectory;
@@ -13,13 +15,17 @@ class CVarnelDoc;
 // name (SYSTEM_NAME) in mode 1, its target address and port in mode 2.
 CTransferTarget TargetOf(const CConfigTransfer& transfer, const CVarnelDoc& doc);
 
-// Fetches the target's file into the document's receive file. 1 on success;
-// the caller then reads the receive file into the document.
-int RetrieveConfiguration(CConfigTransfer& transfer, CVarnelDoc& doc, CDeviceDirectory& directory,
-                          CTargetSocket& socket, const TransferProgress& progress = {},
+// Fetches the document's target's file into `received`. 1 on success; the
+// caller then reads it into the document.
+int RetrieveConfiguration(CConfigTransfer& transfer, const CVarnelDoc& doc, std::string& received,
+                          CDeviceDirectory& directory, CTargetSocket& socket, const TransferProgress& progress = {},
                           const CCancelFlag* cancel = nullptr);
-// Writes the document's configuration to its send file and sends that to
-// the target. 1 when the target took it without errors.
+// Writes the document's configuration to a send file of this transfer's own
+// and sends that to the target. 1 when the target took it without errors.
 int SendConfiguration(CConfigTransfer& transfer, CVarnelDoc& doc, CDeviceDirectory& directory,
                       CTargetSocket& socket, const TransferProgress& progress = {},
                       const CCancelFlag* cancel = nullptr);
+// The same to a target given apart from the document (varnelctl).
+int SendConfigurationTo(CConfigTransfer& transfer, const CTransferTarget& target, CVarnelDoc& doc,
+                        CDeviceDirectory& directory, CTargetSocket& socket, const TransferProgress& progress = {},
+                        const CCancelFlag* cancel = nullptr);

@@ -24,11 +24,33 @@ std::string ParsedArgs::Get(const std::string& option, const std::string& fallba
   return it == values.end() ? fallback : it->second;
 }
 
+const char* const kHelpRequested = "--help";
+
 bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
-               ParsedArgs& out, std::string& error) {
+               const std::vector<std::string>& flagOptions, ParsedArgs& out, std::string& error) {
   out = {};
+  auto listed = [](const std::vector<std::string>& list, const std::string& name) {
+    for (const auto& o : list)
+      if (o == name) return true;
+    return false;
+  };
+  bool optionsEnded = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (optionsEnded) {
+      out.positional.push_back(a);
+      continue;
+    }
+    if (a == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    // Only here, where an option may stand, is -h a request for help: as
+    // the value of an option ("--name -h") it is that value.
+    if (a == "-h" || a == "--help") {
+      error = kHelpRequested;
+      return false;
+    }
     if (a.size() < 3 || a.compare(0, 2, "--") != 0) {
       out.positional.push_back(a);
       continue;
@@ -41,9 +63,15 @@ bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::stri
       value = a.substr(eq + 1);
       haveValue = true;
     }
-    bool known = false;
-    for (const auto& o : valueOptions) known = known || o == name;
-    if (!known) {
+    if (listed(flagOptions, name)) {
+      if (haveValue) {
+        error = "option " + name + " takes no value";
+        return false;
+      }
+      out.values[name] = "";
+      continue;
+    }
+    if (!listed(valueOptions, name)) {
       error = "unknown option " + name;
       return false;
     }
@@ -59,7 +87,20 @@ bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::stri
   return true;
 }
 
+bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
+               ParsedArgs& out, std::string& error) {
+  return ParseArgs(args, valueOptions, {}, out, error);
+}
+
+void PrintHelp(const CliCommand& command) {
+  std::printf("usage: varnelctl %s\n\n%s\n", command.usage.c_str(), command.help.c_str());
+}
+
 int UsageError(const CliCommand& command, const std::string& error) {
+  if (error == kHelpRequested) {
+    PrintHelp(command);
+    return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
+  }
   std::fprintf(stderr, "varnelctl: %s\nusage: varnelctl %s\n", error.c_str(), command.usage.c_str());
   return kExitUsage;
 }

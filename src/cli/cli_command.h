@@ -35,12 +35,21 @@ struct ParsedArgs {
   std::string Get(const std::string& option, const std::string& fallback = {}) const;
 };
 
-// Splits args into positional arguments and "--option VALUE" pairs (also
-// "--option=VALUE"). Only the listed options are accepted. A lone "-" is a
-// positional argument. False with `error` set on an unknown or incomplete option.
+// Splits args into positional arguments, "--option VALUE" pairs (also
+// "--option=VALUE") and flags ("--json"; Has() tells). Only the listed
+// options are accepted. A lone "-" is a positional argument, and after "--"
+// every argument is. False with `error` set on an unknown or incomplete
+// option, and on -h or --help where an option may stand (not as an option's
+// value): UsageError then prints the command's help and returns kExitOk.
+bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
+               const std::vector<std::string>& flagOptions, ParsedArgs& out, std::string& error);
 bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
                ParsedArgs& out, std::string& error);
 
-// Prints "varnelctl: <error>" and the command's usage to stderr; returns kExitUsage.
+// The command's usage line and help paragraph, on stdout.
+void PrintHelp(const CliCommand& command);
+
+// Prints "varnelctl: <error>" and the command's usage to stderr; returns
+// kExitUsage. For a help request from ParseArgs it prints the help instead.
 int UsageError(const CliCommand& command, const std::string& error);
 int UsageError(const std::string& commandName, const std::string& error);

@@ -1,4 +1,4 @@
-// varnelctl layout DOC [--size WxH] [--type TEXT]
+// varnelctl layout DOC [--size WxH] [--type TEXT] [--json]
 // varnelctl render DOC OUT.png [--size WxH] [--type TEXT]
 #include <QGuiApplication>
 #include <QImage>
@@ -11,6 +11,7 @@
 #include "app/varnel_doc.h"
 #include "cli/cli_command.h"
 #include "cli/cli_documents.h"
+#include "cli/cli_output.h"
 #include "panel/panel.h"
 #include "panel/panel_draw_data.h"
 #include "render/qt_drawing_context.h"
@@ -47,7 +48,9 @@ struct LayoutRequest {
 int ParseRequest(const std::string& command, const std::vector<std::string>& args, size_t positional,
                  LayoutRequest& request) {
   std::string error;
-  if (!ParseArgs(args, {"--size", "--type"}, request.args, error)) return UsageError(command, error);
+  const std::vector<std::string> flags = command == "layout" ? std::vector<std::string>{"--json"}
+                                                              : std::vector<std::string>{};
+  if (!ParseArgs(args, {"--size", "--type"}, flags, request.args, error)) return UsageError(command, error);
   if (request.args.positional.size() != positional) {
     return UsageError(command, positional == 1 ? "expected one document" : "expected a document and an image file");
   }
@@ -87,17 +90,44 @@ int RunLayout(const std::vector<std::string>& args) {
 
   CPanel& panel = doc->CurrentPanel();
   panel.Layout({0, 0, request.width, request.height});
+  const bool json = request.args.Has("--json");
   std::string out;
+  cli_output::JsonArray records;
+  auto rectMembers = [](const CRect& r) {
+    return std::vector<cli_output::JsonArray::Member>{{"left", std::to_string(r.left)},
+                                                      {"top", std::to_string(r.top)},
+                                                      {"right", std::to_string(r.right)},
+                                                      {"bottom", std::to_string(r.bottom)}};
+  };
+  using cli_output::JsonString;
   for (const CPanelArea* area : panel.AreasInLayoutOrder()) {
     const std::string name = area->ClassName();
-    out += "area\t" + name + '\t' + RectFields(area->GetAreaRect()) + '\n';
+    if (json) {
+      auto members = rectMembers(area->GetAreaRect());
+      members.insert(members.begin(), {{"kind", JsonString("area")}, {"class", JsonString(name)}});
+      records.Add(members);
+    } else {
+      out += "area\t" + name + '\t' + RectFields(area->GetAreaRect()) + '\n';
+    }
     const CButtonBlock& block = area->Block();
     for (int32_t slot = 0; slot < block.GetButtonCount(); ++slot) {
       const CPanelButton& button = *block.GetButton(slot);
-      out += "button\t" + name + '\t' + std::to_string(slot) + '\t' + std::to_string(button.GetNumber()) + '\t' +
-             RectFields(button.GetRect()) + '\t' + doc->m_functions.GetLabel(button.GetFunction()) + '\n';
+      const std::string label = doc->m_functions.GetLabel(button.GetFunction());
+      if (json) {
+        auto members = rectMembers(button.GetRect());
+        members.insert(members.begin(), {{"kind", JsonString("button")},
+                                         {"class", JsonString(name)},
+                                         {"slot", std::to_string(slot)},
+                                         {"number", std::to_string(button.GetNumber())}});
+        members.push_back({"label", JsonString(label)});
+        records.Add(members);
+      } else {
+        out += "button\t" + name + '\t' + std::to_string(slot) + '\t' + std::to_string(button.GetNumber()) + '\t' +
+               RectFields(button.GetRect()) + '\t' + cli_output::EscapeField(label) + '\n';
+      }
     }
   }
+  if (json) out = records.Text();
   const bool written = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
   if (std::fflush(stdout) != 0 || !written) {
     std::fprintf(stderr, "varnelctl: layout: cannot write to the standard output\n");
@@ -141,10 +171,13 @@ int RunRender(const std::vector<std::string>& args) {
   return kExitOk;
 }
 
-CliRegistrar layoutRegistrar({"layout", "layout DOC [--size WxH] [--type TEXT]",
+CliRegistrar layoutRegistrar({"layout", "layout DOC [--size WxH] [--type TEXT] [--json]",
                               "Prints where the current panel's areas and buttons are drawn at that client size\n"
                               "(1590x881 unless given), one tab-separated line per area (area CLASS L T R B) and\n"
                               "after it one per button in slot order (button CLASS SLOT NUMBER L T R B LABEL).\n"
+                              "--json prints one JSON array of the same records instead: objects with kind\n"
+                              "(\"area\" or \"button\"), class, left, top, right, bottom and, for buttons,\n"
+                              "slot, number and label.\n"
                               "The panel is drawn as \"VELKOR_PANEL\" unless --type names another type, which\n"
                               "selects the fallback layout.",
                               &RunLayout});

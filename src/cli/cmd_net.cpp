@@ -8,14 +8,15 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/document_transfer.h"
 #include "app/varnel_doc.h"
 #include "cli/cli_command.h"
 #include "cli/cli_documents.h"
+#include "cli/cli_output.h"
 #include "net/config_transfer.h"
 #include "net/device_directory.h"
 #include "net/target_socket.h"
 #include "platform/file_io.h"
-#include "platform/paths.h"
 #include "platform/prompts.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr const char* kRetrieveFailed = "Error fetching configuration file from 
 
 const std::vector<std::string> kRollCallOptions = {"--broadcast", "--udp-port"};
 const std::vector<std::string> kTransferOptions = {"--name",      "--host",    "--port",           "--broadcast",
-                                                   "--udp-port", "--timeout", "--connect-timeout"};
+                                                   "--udp-port", "--timeout", "--connect-timeout", "--deadline"};
 
 bool ParseNumber(const std::string& text, long long min, long long max, long long& value) {
   if (text.empty()) return false;
@@ -102,6 +103,13 @@ bool ParseTimeouts(const ParsedArgs& args, CConfigTransfer& transfer, std::strin
     }
     settings.receiveTimeoutMs = settings.sendTimeoutMs = static_cast<int>(v);
   }
+  if (args.Has("--deadline")) {
+    if (!ParseNumber(args.Get("--deadline"), 1, 86400000, v)) {
+      error = "--deadline needs a number of milliseconds";
+      return false;
+    }
+    settings.transferDeadlineMs = static_cast<int>(v);
+  }
   transfer.SetSettings(settings);
   return true;
 }
@@ -136,7 +144,7 @@ int RunDiscover(const std::vector<std::string>& args) {
   std::string error;
   std::vector<std::string> options = kRollCallOptions;
   options.push_back("--wait");
-  if (!ParseArgs(args, options, parsed, error)) return UsageError("discover", error);
+  if (!ParseArgs(args, options, {"--json"}, parsed, error)) return UsageError("discover", error);
   if (!parsed.positional.empty()) return UsageError("discover", "unexpected argument " + parsed.positional[0]);
   CDeviceDirectory directory;
   if (!SetUpDirectory(parsed, directory, error)) return UsageError("discover", error);
@@ -146,11 +154,26 @@ int RunDiscover(const std::vector<std::string>& args) {
     std::fprintf(stderr, "varnelctl: discover: %s\n", directory.LastRollCallError().c_str());
     return kExitFailure;
   }
+  cli_output::JsonArray json;
+  std::string text;
   for (int i = 0; i < count; ++i) {
     const CDeviceRecord& d = *directory.Device(i);
-    std::printf("%s\t%s\t%d\t%s\t%s\t%s\n", d.m_name.c_str(), d.m_ipAddress.c_str(), d.m_port, d.m_model.c_str(),
-                CDeviceDirectory::TypeName(d.m_type).c_str(), CDeviceDirectory::FamilyName(d.m_family).c_str());
+    const std::string type = CDeviceDirectory::TypeName(d.m_type);
+    const std::string family = CDeviceDirectory::FamilyName(d.m_family);
+    if (parsed.Has("--json")) {
+      using cli_output::JsonString;
+      json.Add({{"name", JsonString(d.m_name)},
+                {"address", JsonString(d.m_ipAddress)},
+                {"port", std::to_string(d.m_port)},
+                {"model", JsonString(d.m_model)},
+                {"type", JsonString(type)},
+                {"family", JsonString(family)}});
+    } else {
+      text += cli_output::TabLine({d.m_name, d.m_ipAddress, std::to_string(d.m_port), d.m_model, type, family});
+    }
   }
+  if (parsed.Has("--json")) text = json.Text();
+  std::fputs(text.c_str(), stdout);
   return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
 }
 
@@ -171,10 +194,7 @@ int RunSend(const std::vector<std::string>& args) {
   if (!OpenDocumentForCli(*doc, parsed.positional[0])) return kExitFailure;
   CTargetSocket socket;
   CProgressLine progress("sending");
-  CVarnelDoc& d = *doc;
-  const int sent = transfer.SendFile(
-      target, [&d] { return d.WriteConfigFile(""); }, d.m_sendFilePath, directory, socket,
-      progress.Callback());
+  const int sent = SendConfigurationTo(transfer, target, *doc, directory, socket, progress.Callback());
   if (!sent) {
     Prompts().Message(kSendFailed);
     return kExitFailure;
@@ -197,30 +217,25 @@ int RunRetrieve(const std::vector<std::string>& args) {
     return UsageError("retrieve", error);
   }
 
-  // The file arrives in the private receive file; CONF is replaced only
-  // when the whole file has come.
-  const std::string receivePath = paths::ReceiveFilePath();
+  // The file arrives in a private file of this run's own; CONF is replaced
+  // only when the whole file has come.
   CTargetSocket socket;
+  std::string received;
   int fetched = 0;
   {
     CProgressLine progress("receiving");
-    fetched = transfer.RetrieveFile(target, receivePath, directory, socket, progress.Callback());
+    fetched = transfer.RetrieveFile(target, received, directory, socket, progress.Callback());
   }
   if (!fetched) {
     Prompts().Message(kRetrieveFailed);
     return kExitFailure;
   }
-  const auto bytes = ReadWholeFile(receivePath);
   const std::string& conf = parsed.positional[0];
-  if (!bytes) {
-    Prompts().Message("ERROR: Could not open file " + receivePath);
-    return kExitFailure;
-  }
   if (conf == "-") {
-    const bool written = std::fwrite(bytes->data(), 1, bytes->size(), stdout) == bytes->size();
+    const bool written = std::fwrite(received.data(), 1, received.size(), stdout) == received.size();
     return std::fflush(stdout) == 0 && written ? kExitOk : kExitFailure;
   }
-  if (!AtomicWriteFile(conf, *bytes, &error)) {
+  if (!AtomicWriteFile(conf, received, &error)) {
     Prompts().Message("Cannot write " + conf + ": " + error);
     return kExitFailure;
   }
@@ -232,12 +247,16 @@ constexpr const char* kTargetHelp =
     "does; --host ADDR [--port N] addresses it directly (port 5580 unless given).\n"
     "--broadcast ADDR replaces the networking file's broadcast address for this run;\n"
     "--udp-port N is the roll call's port (5580). --connect-timeout MS (5000) and\n"
-    "--timeout MS (10000, for each wait without progress) bound the waits.";
+    "--timeout MS (10000, for each wait without progress) bound the waits, and\n"
+    "--deadline MS (60000) the whole transfer.";
 
 CliRegistrar discoverRegistrar(
-    {"discover", "discover [--broadcast ADDR] [--udp-port N] [--wait MS]",
+    {"discover", "discover [--json] [--broadcast ADDR] [--udp-port N] [--wait MS]",
      "Runs a roll call and prints one line per device found, tab-separated: name, IP\n"
-     "address, port, model, type, family. --wait MS is how long it listens (3000).",
+     "address, port, model, type, family (a tab, a line end or a backslash in a field\n"
+     "is written \\t, \\n or \\\\). --json prints one JSON array of objects with the\n"
+     "members name, address, port (a number), model, type and family instead.\n"
+     "--wait MS is how long it listens (3000).",
      &RunDiscover});
 CliRegistrar sendRegistrar({"send",
                             "send DOC (--name NAME | --host ADDR [--port N]) [--broadcast ADDR] [--udp-port N]",

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
   if (name == "--help" || name == "-h" || name == "help") {
     if (args.size() > 1) {
       if (const CliCommand* c = CliRegistry::Find(args[1])) {
-        std::printf("usage: varnelctl %s\n\n%s\n", c->usage.c_str(), c->help.c_str());
+        PrintHelp(*c);
         return kExitOk;
       }
     }
@@ -41,12 +41,8 @@ int main(int argc, char** argv) {
     PrintOverview(stderr);
     return kExitUsage;
   }
+  // Each command's own parsing answers -h and --help, where they stand as
+  // options and not as an option's value.
   std::vector<std::string> rest(args.begin() + 1, args.end());
-  for (const auto& a : rest) {
-    if (a == "--help" || a == "-h") {
-      std::printf("usage: varnelctl %s\n\n%s\n", command->usage.c_str(), command->help.c_str());
-      return kExitOk;
-    }
-  }
   return command->run(rest);
 }

@@ -74,13 +74,14 @@ void CButtonMapSection::Write(const CPanel& panel, const CFunctionList& function
   for (const CPanelButton* button : panel.ButtonsInNumberOrder()) {
     const int32_t number = button->GetNumber();
     const int32_t function = button->GetFunction();
+    const size_t lineStart = out.size();
     if (function == kNoFunction) {
       AppendButtonLine(out, number, kNoFunction, kNoFunction, kUnassigned);
     } else {
       AppendButtonLine(out, number, functions.GetGroupNumber(function), functions.GetOpcode(function),
                        functions.GetName(function));
     }
-    out.append(config_text::kLineEnd);
+    config_text::EndLine(out, lineStart);
   }
 }
 
@@ -103,7 +104,7 @@ int CButtonMapSection::Read(CTextCursor& cursor, CPanel& panel, const CFunctionL
     // line is still comment: read as a data line, a remainder such as " 2"
     // would take the next line's fields and reassign the wrong button.
     std::string comment;
-    const config_scan::FieldEnd ended = config_scan::ReadField(cursor, comment);
+    const config_scan::FieldEnd ended = config_scan::ReadLastField(cursor, comment);
     if (ended == config_scan::FieldEnd::kTextEnd) return 1;
     if (ended == config_scan::FieldEnd::kComma) config_scan::SkipLine(cursor);
     // The comment is read past and not used.

@@ -99,7 +99,7 @@ int CChassisConnectionSection::Read(CTextCursor& cursor, Records records) {
     slot.SetIpAddress(field);
     if (!ReadTrimmedField(cursor, field)) return 1;
     slot.SetPort(config_scan::LeadingNumber(field).value_or(CChassisConnection::kNoPort));
-    if (config_scan::ReadField(cursor, field) == config_scan::FieldEnd::kTextEnd) return 1;
+    if (config_scan::ReadLastField(cursor, field) == config_scan::FieldEnd::kTextEnd) return 1;
     slot.SetAutoConnect(field.size() > 0 && field[0] == 'X' ? 1 : 0);
     slot.SetAutoFill(field.size() > 1 && field[1] == 'X' ? 1 : 0);
     Prompts().Repaint(std::nullopt);

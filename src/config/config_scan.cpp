@@ -101,6 +101,11 @@ FieldEnd ReadField(CTextCursor& cursor, std::string& text) {
   }
 }
 
+FieldEnd ReadLastField(CTextCursor& cursor, std::string& text) {
+  const FieldEnd ended = ReadField(cursor, text);
+  return ended == FieldEnd::kTextEnd && !text.empty() ? FieldEnd::kLineEnd : ended;
+}
+
 void TrimSpaces(std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) {

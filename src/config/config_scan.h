@@ -29,6 +29,10 @@ HeaderScan NextHeader(CTextCursor& cursor, std::string& text);
 LineSkip SkipLine(CTextCursor& cursor);
 // The next field, up to a comma or a line end (consumed, not kept).
 FieldEnd ReadField(CTextCursor& cursor, std::string& text);
+// ReadField for the last field of a data line. Once the field has begun,
+// the end of the text ends it as a line end would, so a file's last line
+// needs no line end; kTextEnd only when the text ended before any character.
+FieldEnd ReadLastField(CTextCursor& cursor, std::string& text);
 // Removes leading and trailing spaces (not tabs).
 void TrimSpaces(std::string& text);
 // True when every character is a digit or "-"; an empty text passes.

@@ -1,11 +1,20 @@
 #include "config/config_text.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace config_text {
 
 void AppendLine(std::string& out, std::string_view line) {
+  const size_t lineStart = out.size();
   out.append(line);
+  EndLine(out, lineStart);
+}
+
+void EndLine(std::string& out, size_t lineStart) {
+  std::replace_if(
+      out.begin() + static_cast<std::ptrdiff_t>(lineStart), out.end(),
+      [](char c) { return c == '\r' || c == '\n'; }, ' ');
   out.append(kLineEnd);
 }
 

@@ -10,7 +10,11 @@ namespace config_text {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
+// Every line of the file is ended here. A field never carries a line end
+// into the file: a CR or LF inside the line is written as a space.
 void AppendLine(std::string& out, std::string_view line);
+// Ends the line that was appended to `out` from `lineStart` on, in place.
+void EndLine(std::string& out, size_t lineStart);
 void AppendLines(std::string& out, std::span<const std::string_view> lines);
 
 enum class Align { kLeft, kRight };

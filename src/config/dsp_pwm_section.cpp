@@ -39,9 +39,6 @@ constexpr DefaultEntry kDefaults[CDspPwmSection::kEntryCount] = {
     {0x0063, "Small Displays Green (New Style):\tRange = 0x0000 - 0x0063"},
 };
 
-// The entries the file carries, in file order.
-constexpr int kWrittenEntries[] = {0, 1, 2, 3, 4, 7, 8};
-
 constexpr int kReadAttempts = 7;
 constexpr size_t kIndexWidth = 4;
 constexpr size_t kValueWidth = 4;
@@ -103,7 +100,7 @@ void CDspPwmSection::Write(std::string& out) const {
   config_text::AppendLine(out, "#");
   config_text::AppendLine(out, config_headers::kDspPwm);
   config_text::AppendLines(out, kCommentBlock);
-  for (int index : kWrittenEntries) {
+  for (int index : CDspPwmSection::kWrittenEntries) {
     const Entry& entry = m_entries[static_cast<size_t>(index)];
     config_text::AppendLine(out, config_text::ZeroPaddedDecimal(index, 4) + "," +
                                      config_text::ZeroPaddedHex(entry.value, 4) + "," + entry.comment);

@@ -12,6 +12,8 @@ class CArchive;
 class CDspPwmSection {
  public:
   static constexpr int kEntryCount = 9;
+  // The entries the file carries, in file order (5 and 6 are unused).
+  static constexpr int kWrittenEntries[] = {0, 1, 2, 3, 4, 7, 8};
 
   struct Entry {
     int32_t value = 0;

@@ -1,5 +1,7 @@
 #include "config/monitor_switcher_section.h"
 
+#include <algorithm>
+
 #include "config/config_headers.h"
 #include "config/config_scan.h"
 #include "config/config_text.h"
@@ -72,6 +74,18 @@ bool ReadField(CTextCursor& cursor, std::string_view set, size_t width, std::str
 }
 
 std::string WithoutSpaces(const std::string& text) { return config_scan::RemoveChars(text, " ,"); }
+
+// A channel's ACTIVE field and the white space before it. The white space
+// swallows a field of spaces only; its last spaces are then the field.
+bool ReadChannelActive(CTextCursor& cursor, std::string& active) {
+  const size_t start = cursor.Tell();
+  config_scan::SkipWhiteSpace(cursor);
+  if (ReadField(cursor, kActiveChars, kActiveWidth, active)) return true;
+  const std::string_view blank = std::string_view(cursor.Text()).substr(start, cursor.Tell() - start);
+  const size_t trailingSpaces = blank.size() - (blank.find_last_not_of(' ') + 1);
+  active.assign(std::min(trailingSpaces, kActiveWidth), ' ');
+  return !active.empty();
+}
 
 }  // namespace
 
@@ -210,10 +224,9 @@ bool CMonitorSwitcherSection::ReadChannelLine(CTextCursor& cursor) {
   if (*number < 1 || *number > kChannelCount) return false;
   Channel& channel = m_channels[static_cast<size_t>(*number - 1)];
 
-  // The ACTIVE field's spaces are part of it: a field of spaces only reads
-  // as active.
+  // A field of spaces only reads as active.
   std::string active;
-  if (!ReadField(cursor, kActiveChars, kActiveWidth, active) || !MatchChar(cursor, ',')) return false;
+  if (!ReadChannelActive(cursor, active) || !MatchChar(cursor, ',')) return false;
   channel.active = active.find("NO") == std::string::npos ? 1 : 0;
 
   for (size_t r = 0; r < channel.routes.size(); ++r) {

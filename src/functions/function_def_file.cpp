@@ -1,5 +1,7 @@
 #include "functions/function_def_file.h"
 
+#include <algorithm>
+
 #include "functions/function_def_format.h"
 #include "functions/function_group_list.h"
 #include "functions/function_list.h"
@@ -27,8 +29,14 @@ FileChooserRequest ChooserRequest(const char* title, const char* textFilter, con
   return request;
 }
 
+// Every line of the file is ended here. A name or label never carries a
+// line end into the file: a CR or LF inside the line is written as a space.
 void AppendLine(std::string& out, const std::string& line) {
+  const size_t lineStart = out.size();
   out += line;
+  std::replace_if(
+      out.begin() + static_cast<std::ptrdiff_t>(lineStart), out.end(), [](char c) { return c == '\r' || c == '\n'; },
+      ' ');
   out += fmt::kLineEnd;
 }
 

@@ -1,5 +1,6 @@
 #include "functions/function_def_parser.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "functions/function_def_format.h"
@@ -23,17 +24,21 @@ int64_t AppendDigit(int64_t value, char digit) {
 }
 
 // A decimal integer as scanf reads one: leading white space and a sign,
-// then digits. -1 when there are no digits; out-of-range values saturate.
+// then digits. -1 when there are no digits. The whole 32-bit range reads
+// exactly; values beyond it saturate.
 int32_t NumberFromValue(const std::string& value) {
   size_t i = 0;
   while (i < value.size() && IsNumberSpace(static_cast<unsigned char>(value[i]))) ++i;
   bool negative = false;
   if (i < value.size() && (value[i] == '+' || value[i] == '-')) negative = value[i++] == '-';
   if (i >= value.size() || !IsDigit(static_cast<unsigned char>(value[i]))) return -1;
+  // The magnitude stops one past INT32_MAX, which is INT32_MIN's.
+  constexpr int64_t kMaxMagnitude = int64_t{INT32_MAX} + 1;
   int64_t magnitude = 0;
-  for (; i < value.size() && IsDigit(static_cast<unsigned char>(value[i])); ++i) magnitude = AppendDigit(magnitude, value[i]);
-  if (negative) magnitude = -magnitude;
-  return static_cast<int32_t>(magnitude);
+  for (; i < value.size() && IsDigit(static_cast<unsigned char>(value[i])); ++i)
+    magnitude = std::min(magnitude * 10 + (value[i] - '0'), kMaxMagnitude);
+  if (negative) return static_cast<int32_t>(-magnitude);
+  return static_cast<int32_t>(std::min<int64_t>(magnitude, INT32_MAX));
 }
 
 std::string WithoutQuotes(const std::string& value) {
@@ -198,17 +203,42 @@ void CFunctionDefParser::ReadFunctionSection(CFunctionList& functions) {
     } else if (keyword == fmt::kGroupNumber) {
       TakeNumber(value, m_groupNumber);
     } else {
-      Prompts().Message(UnknownKeywordMessage(lineNumber, keyword));
+      Report(UnknownKeywordMessage(lineNumber, keyword));
     }
   });
   const PendingFunction& f = m_pending;
   if (f.opcode == -1 || f.name.empty() || f.label.empty() || f.textColour.empty() || f.buttonColour.empty()) return;
+  // A full list is counted here rather than reported once per function.
+  if (functions.GetCount() >= CFunctionList::kCapacity) {
+    ++m_refusedFunctions;
+    return;
+  }
   functions.AddFunction(f.name, f.opcode, m_groupNumber, f.label, ColourFromText(f.textColour),
                         ColourFromText(f.buttonColour));
 }
 
+void CFunctionDefParser::Report(std::string message) {
+  if (m_refusedFunctions > 0) {
+    m_reportsAfterRefusal.push_back(std::move(message));
+  } else {
+    Prompts().Message(message);
+  }
+}
+
+void CFunctionDefParser::ReportRefusedFunctions() {
+  if (m_refusedFunctions == 0) return;
+  std::string message = CFunctionList::kTooManyMessage;
+  if (m_refusedFunctions > 1) message += " (" + std::to_string(m_refusedFunctions) + " not added)";
+  Prompts().Message(message);
+  for (const std::string& later : m_reportsAfterRefusal) Prompts().Message(later);
+  m_refusedFunctions = 0;
+  m_reportsAfterRefusal.clear();
+}
+
 void CFunctionDefParser::Read(std::string text, CFunctionGroupList& groups, CFunctionList& functions) {
   m_defines.clear();
+  m_refusedFunctions = 0;
+  m_reportsAfterRefusal.clear();
   m_groupNumber = -1;
   m_line = 1;
   m_cursor = CTextCursor(std::move(text));
@@ -220,5 +250,6 @@ void CFunctionDefParser::Read(std::string text, CFunctionGroupList& groups, CFun
       ReadFunctionSection(functions);
     }
   }
+  ReportRefusedFunctions();
   m_cursor = CTextCursor(std::string());
 }

@@ -15,7 +15,8 @@ class CFunctionList;
 // KEYWORD=value lines, free text with "!" comments and "#define NAME VALUE"
 // directives between them. Reading never stops before the end of the text
 // and every byte value is ordinary text. Problems pass silently except an
-// unknown keyword in a function section, which is reported with its line.
+// unknown keyword in a function section, which is reported with its line,
+// and functions beyond the list's capacity, reported once with their count.
 //
 // The current group name is kept from one section to the next and from one
 // load to the next; the define table and the current group number are
@@ -55,6 +56,11 @@ class CFunctionDefParser {
   void ReadGroupSection(CFunctionGroupList& groups);
   void ReadFunctionSection(CFunctionList& functions);
   void AddDefine(std::string name, std::string value);
+  // Messages wait from the first function that a full list refused until
+  // the end of the text, so that the one message about the refused
+  // functions, with their count, comes where the first was refused.
+  void Report(std::string message);
+  void ReportRefusedFunctions();
 
   CTextCursor m_cursor{std::string()};  // the text being read; empty between reads
   int64_t m_line = 1;
@@ -62,4 +68,6 @@ class CFunctionDefParser {
   int32_t m_groupNumber = -1;
   std::string m_groupName;
   PendingFunction m_pending;
+  int64_t m_refusedFunctions = 0;
+  std::vector<std::string> m_reportsAfterRefusal;
 };

@@ -89,7 +89,7 @@ bool IsWhiteOnDarkRed(int32_t group, int32_t opcode) { return group == 6 && (opc
 bool CFunctionList::AddFunction(const std::string& name, int32_t opcode, int32_t group, const std::string& label,
                                 Colour textColour, Colour buttonColour) {
   if (m_count >= kCapacity) {
-    Prompts().Message("Error: Too many function definitions");
+    Prompts().Message(kTooManyMessage);
     return false;
   }
   CFunctionDef& slot = m_slots[static_cast<size_t>(m_count)];

@@ -19,6 +19,7 @@ class CFunctionList {
  public:
   static constexpr int32_t kCapacity = 3000;
   static constexpr Colour kWhite = 0xFFFFFF;
+  static constexpr const char* kTooManyMessage = "Error: Too many function definitions";
 
   // Appends a function; when the list is full, says so and returns false.
   bool AddFunction(const std::string& name, int32_t opcode, int32_t group, const std::string& label,

@@ -1,19 +1,16 @@
 #include "net/config_transfer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "net/device_directory.h"
 #include "net/retrieve_answer.h"
 #include "net/target_socket.h"
 #include "net/transfer_message.h"
+#include "platform/private_transfer_file.h"
 #include "platform/prompts.h"
 
 namespace {
@@ -23,6 +20,7 @@ constexpr const char* kRetrieveNoConnection = "Error establishing connection to 
 constexpr const char* kSendConnectionFailed = "Connection to Target over ethernet failed";
 constexpr const char* kCannotOpenReceiveFile = "ERROR: Could not open file %s";
 constexpr const char* kCannotWriteReceiveFile = "ERROR: Could not write file %s";
+constexpr const char* kCannotStoreSendFile = "The send file could not be written: %s";
 constexpr const char* kRequestNotSent = "Error Sending Data Request Opcode to Target";
 constexpr const char* kHeaderNotUnderstood = "Error: Did not understand the receive data opcode from the target";
 constexpr const char* kUnexpectedOpcode = "Expected Data transfer Opcode %x.  Received %x";
@@ -39,6 +37,7 @@ constexpr const char* kIncompleteSend =
     "Config file did not transfer properly: %d out of %d bytes transferred; Error = %x, Retry Count = %d";
 constexpr const char* kNoStatusBlock = "Error receiving operation status block";
 constexpr const char* kTimedOut = "Timed out after %s %s";
+constexpr const char* kDeadlinePassed = "The transfer did not finish within its limit of %s; stopped %s";
 constexpr const char* kCancelled = "Cancelled %s";
 
 // The steps a time-out or a cancel names.
@@ -54,6 +53,8 @@ constexpr const char* kStepStatusBlock = "while waiting for the operation status
 // since the socket layer waits for room instead of retrying.
 constexpr int kSendAttempts = 100;
 constexpr size_t kChunkSize = 65536;
+constexpr const char* kReceiveFileStem = "receive";
+constexpr const char* kSendFileStem = "send";
 
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string Format(const char* format, ...) {
@@ -80,102 +81,28 @@ bool IsTimeOutOrCancel(SocketStatus status) {
   return status == SocketStatus::TimedOut || status == SocketStatus::Cancelled;
 }
 
-// The message for a step that timed out or was cancelled.
-void TellStopped(SocketStatus status, int timeoutMs, const std::string& step) {
+// The message for a step that timed out, was cancelled or ran into the
+// transfer's deadline.
+void TellStopped(SocketStatus status, int timeoutMs, const std::string& step, SocketClock::time_point until,
+                 int deadlineMs) {
   if (status == SocketStatus::Cancelled) {
     Tell(Format(kCancelled, step.c_str()));
+  } else if (SocketClock::now() >= until) {
+    Tell(Format(kDeadlinePassed, DurationText(deadlineMs).c_str(), step.c_str()));
   } else {
     Tell(Format(kTimedOut, DurationText(timeoutMs).c_str(), step.c_str()));
   }
 }
-
-// The receive file is opened before anything is asked of the target, is
-// never reached through a symbolic link and is readable by its owner only.
-// Each retrieval makes a new file: the previous one is removed (only a
-// plain file; anything else in its place makes the open fail), which also
-// spares the file system the flush that rewriting a truncated file costs.
-class CReceiveFile {
- public:
-  explicit CReceiveFile(const std::string& path) : m_fd(path.empty() ? -1 : Create(path)) {}
-  ~CReceiveFile() { Close(); }
-  CReceiveFile(const CReceiveFile&) = delete;
-  CReceiveFile& operator=(const CReceiveFile&) = delete;
-
-  static int Create(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  }
-
-  bool IsOpen() const { return m_fd >= 0; }
-  bool Write(const uint8_t* data, size_t size) {
-    while (size > 0) {
-      const ssize_t n = ::write(m_fd, data, size);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) return false;
-      data += n;
-      size -= static_cast<size_t>(n);
-    }
-    return true;
-  }
-  bool Close() {
-    if (m_fd < 0) return true;
-    const bool ok = ::close(m_fd) == 0;
-    m_fd = -1;
-    return ok;
-  }
-
- private:
-  int m_fd;
-};
-
-enum class SendFileRead { Ok, CannotOpen, TooLarge };
-
-// Reads the send file whole; it is never reached through a symbolic link.
-SendFileRead ReadSendFile(const std::string& path, std::vector<uint8_t>& bytes, size_t& size) {
-  bytes.clear();
-  size = 0;
-  const int fd = path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-  if (fd < 0) return SendFileRead::CannotOpen;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return SendFileRead::CannotOpen;
-  }
-  if (st.st_size > static_cast<off_t>(transfer_message::kMaxFileSize)) {
-    ::close(fd);
-    size = static_cast<size_t>(st.st_size);
-    return SendFileRead::TooLarge;
-  }
-  // One byte more than the limit shows a file that grew since fstat.
-  bytes.resize(transfer_message::kMaxFileSize + 1);
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      return SendFileRead::CannotOpen;
-    }
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
-  }
-  ::close(fd);
-  size = done;
-  if (done > transfer_message::kMaxFileSize) return SendFileRead::TooLarge;
-  bytes.resize(done);
-  return SendFileRead::Ok;
-}
 }  // namespace
 
 bool CConfigTransfer::ConnectTo(const CTransferTarget& target, Direction direction, CDeviceDirectory& directory,
-                                CTargetSocket& socket, const CCancelFlag* cancel) {
+                                CTargetSocket& socket, const CCancelFlag* cancel, SocketClock::time_point until) {
   std::string host = target.host;
   int32_t port = target.port;
   if (target.mode != kAddressByIp) {
     directory.RollCall(cancel);
     if (IsCancelled(cancel)) {
-      TellStopped(SocketStatus::Cancelled, 0, kStepRollCall);
+      TellStopped(SocketStatus::Cancelled, 0, kStepRollCall, until, m_settings.transferDeadlineMs);
       return false;
     }
     const int index = directory.FindDevice(target.name);
@@ -190,36 +117,43 @@ bool CConfigTransfer::ConnectTo(const CTransferTarget& target, Direction directi
 
   socket.SetHostAddress(host);
   socket.SetHostPort(port);
-  if (socket.ConnectToTarget(m_settings.connectTimeoutMs, cancel)) return true;
+  if (socket.ConnectToTarget(m_settings.connectTimeoutMs, cancel, until)) return true;
   socket.Close();
   const SocketStatus status = socket.LastConnectResult().status;
   if (IsTimeOutOrCancel(status)) {
-    TellStopped(status, m_settings.connectTimeoutMs, Format(kStepConnect, host.c_str(), port));
+    TellStopped(status, m_settings.connectTimeoutMs, Format(kStepConnect, host.c_str(), port), until,
+                m_settings.transferDeadlineMs);
   }
   // A refused retrieval has no message of its own: the caller's follows.
   if (direction == Direction::Send) Tell(kSendConnectionFailed);
   return false;
 }
 
-int CConfigTransfer::RetrieveFile(const CTransferTarget& target, const std::string& receiveFilePath,
-                                  CDeviceDirectory& directory, CTargetSocket& socket, const TransferProgress& progress,
-                                  const CCancelFlag* cancel) {
-  if (!ConnectTo(target, Direction::Retrieve, directory, socket, cancel)) return 0;
+int CConfigTransfer::RetrieveFile(const CTransferTarget& target, std::string& received, CDeviceDirectory& directory,
+                                  CTargetSocket& socket, const TransferProgress& progress, const CCancelFlag* cancel) {
+  received.clear();
+  const auto until = DeadlineAfter(m_settings.transferDeadlineMs);
+  if (!ConnectTo(target, Direction::Retrieve, directory, socket, cancel, until)) return 0;
   CTcpSocket& connection = socket.Connection();
+  auto stopped = [&](SocketStatus status, int timeoutMs, const std::string& step) {
+    TellStopped(status, timeoutMs, step, until, m_settings.transferDeadlineMs);
+  };
 
-  CReceiveFile file(receiveFilePath);
-  if (!file.IsOpen()) {
-    Tell(Format(kCannotOpenReceiveFile, receiveFilePath.c_str()));
+  std::string fileError;
+  const auto file = CPrivateTransferFile::Create(kReceiveFileStem, fileError);
+  if (!file) {
+    Tell(Format(kCannotOpenReceiveFile, fileError.c_str()));
     socket.Close();
     return 0;
   }
 
   const auto request = transfer_message::BuildHeader(transfer_message::kRequestFileOpcode,
                                                      static_cast<uint16_t>(transfer_message::kHeaderSize));
-  const SocketResult sent = connection.Send(request.data(), request.size(), m_settings.sendTimeoutMs, cancel);
+  const SocketResult sent =
+      connection.Send(request.data(), request.size(), m_settings.sendTimeoutMs, cancel, until);
   if (!sent.Ok()) {
     if (IsTimeOutOrCancel(sent.status)) {
-      TellStopped(sent.status, m_settings.sendTimeoutMs, kStepRequest);
+      stopped(sent.status, m_settings.sendTimeoutMs, kStepRequest);
     } else {
       Tell(kRequestNotSent);
     }
@@ -234,14 +168,14 @@ int CConfigTransfer::RetrieveFile(const CTransferTarget& target, const std::stri
   bool ok = false;
   for (;;) {
     const size_t want = std::min(answer.BytesWanted(), buffer.size());
-    const SocketResult got = connection.Receive(buffer.data(), want, m_settings.receiveTimeoutMs, cancel);
+    const SocketResult got = connection.Receive(buffer.data(), want, m_settings.receiveTimeoutMs, cancel, until);
     if (!got.Ok()) {
       const bool inHeader = answer.GetState() == CRetrieveAnswer::State::ReadingHeader;
       const size_t done = answer.BodyReceived();
       const size_t total = answer.BodySize();
       if (IsTimeOutOrCancel(got.status)) {
-        TellStopped(got.status, m_settings.receiveTimeoutMs,
-                    inHeader ? std::string(kStepAnswerHeader) : Format(kStepReceiveFile, done, total));
+        stopped(got.status, m_settings.receiveTimeoutMs,
+                inHeader ? std::string(kStepAnswerHeader) : Format(kStepReceiveFile, done, total));
       } else if (inHeader) {
         Tell(kHeaderNotUnderstood);
       } else if (got.status == SocketStatus::Closed) {
@@ -253,8 +187,8 @@ int CConfigTransfer::RetrieveFile(const CTransferTarget& target, const std::stri
     }
     const CRetrieveAnswer::Piece piece = answer.Feed(buffer.data(), got.bytes);
     if (piece.bodySize > 0) {
-      if (!file.Write(piece.body, piece.bodySize)) {
-        Tell(Format(kCannotWriteReceiveFile, receiveFilePath.c_str()));
+      if (!file->Write(piece.body, piece.bodySize, fileError)) {
+        Tell(Format(kCannotWriteReceiveFile, fileError.c_str()));
         break;
       }
       if (progress) progress(answer.BodyReceived(), answer.BodySize());
@@ -275,56 +209,69 @@ int CConfigTransfer::RetrieveFile(const CTransferTarget& target, const std::stri
       break;
     }
   }
+  socket.Close();
 
-  if (!file.Close() && ok) {
-    Tell(Format(kCannotWriteReceiveFile, receiveFilePath.c_str()));
+  // What this transfer wrote, read back through its own descriptor.
+  if (ok && !file->ReadAll(received, transfer_message::kMaxFileSize, fileError)) {
+    Tell(Format(kCannotWriteReceiveFile, fileError.c_str()));
     ok = false;
   }
-  socket.Close();
+  if (!ok) received.clear();
   return ok ? 1 : 0;
 }
 
-int CConfigTransfer::SendFile(const CTransferTarget& target, const std::function<int()>& writeSendFile,
-                              const std::string& sendFilePath, CDeviceDirectory& directory, CTargetSocket& socket,
-                              const TransferProgress& progress, const CCancelFlag* cancel) {
-  if (!ConnectTo(target, Direction::Send, directory, socket, cancel)) return 0;
+int CConfigTransfer::SendFile(const CTransferTarget& target, const TextBuilder& buildText,
+                              CDeviceDirectory& directory, CTargetSocket& socket, const TransferProgress& progress,
+                              const CCancelFlag* cancel) {
+  const auto until = DeadlineAfter(m_settings.transferDeadlineMs);
+  if (!ConnectTo(target, Direction::Send, directory, socket, cancel, until)) return 0;
   CTcpSocket& connection = socket.Connection();
+  auto stopped = [&](SocketStatus status, int timeoutMs, const std::string& step) {
+    TellStopped(status, timeoutMs, step, until, m_settings.transferDeadlineMs);
+  };
 
-  if (!writeSendFile || !writeSendFile()) {
+  // The send file: written, then read back through this transfer's own
+  // descriptor, so what goes out is exactly what was written here.
+  std::string text;
+  if (!buildText || !buildText(text)) {
     Tell(kSendFileNotWritten);
     socket.Close();
     return 0;
   }
-
-  std::vector<uint8_t> bytes;
-  size_t size = 0;
-  switch (ReadSendFile(sendFilePath, bytes, size)) {
-    case SendFileRead::CannotOpen:
-      Tell(kCannotOpenSendFile);
-      socket.Close();
-      return 0;
-    case SendFileRead::TooLarge:
-      Tell(Format(kSendFileTooLarge, size, transfer_message::kMaxFileSize));
-      socket.Close();
-      return 0;
-    case SendFileRead::Ok:
-      break;
+  std::string fileError;
+  const auto file = CPrivateTransferFile::Create(kSendFileStem, fileError);
+  if (!file || !file->Write(text.data(), text.size(), fileError)) {
+    Tell(Format(kCannotStoreSendFile, fileError.c_str()));
+    Tell(kSendFileNotWritten);
+    socket.Close();
+    return 0;
   }
+  std::string bytes;
+  if (!file->ReadAll(bytes, transfer_message::kMaxFileSize, fileError)) {
+    if (text.size() > transfer_message::kMaxFileSize) {
+      Tell(Format(kSendFileTooLarge, text.size(), transfer_message::kMaxFileSize));
+    } else {
+      Tell(kCannotOpenSendFile);
+    }
+    socket.Close();
+    return 0;
+  }
+  const size_t size = bytes.size();
 
   const auto header = transfer_message::BuildHeader(transfer_message::kSendFileOpcode,
                                                     static_cast<uint16_t>(size + transfer_message::kHeaderSize));
-  SocketResult sent = connection.Send(header.data(), header.size(), m_settings.sendTimeoutMs, cancel);
+  SocketResult sent = connection.Send(header.data(), header.size(), m_settings.sendTimeoutMs, cancel, until);
   size_t done = 0;
   if (progress) progress(0, size);
   while (sent.Ok() && done < size) {
     const size_t piece = std::min(kChunkSize, size - done);
-    sent = connection.Send(bytes.data() + done, piece, m_settings.sendTimeoutMs, cancel);
+    sent = connection.Send(bytes.data() + done, piece, m_settings.sendTimeoutMs, cancel, until);
     done += sent.bytes;
     if (progress && sent.bytes > 0) progress(done, size);
   }
   if (!sent.Ok()) {
     if (IsTimeOutOrCancel(sent.status)) {
-      TellStopped(sent.status, m_settings.sendTimeoutMs, Format(kStepSendFile, done, size));
+      stopped(sent.status, m_settings.sendTimeoutMs, Format(kStepSendFile, done, size));
     } else {
       Tell(Format(kIncompleteSend, static_cast<int>(done), static_cast<int>(size), static_cast<unsigned>(sent.error),
                   kSendAttempts));
@@ -334,15 +281,17 @@ int CConfigTransfer::SendFile(const CTransferTarget& target, const std::function
   }
 
   uint8_t status[transfer_message::kStatusBlockSize] = {};
-  const SocketResult got = connection.ReceiveExact(status, sizeof status, m_settings.receiveTimeoutMs, cancel);
+  const SocketResult got =
+      connection.ReceiveExact(status, sizeof status, m_settings.receiveTimeoutMs, cancel, until);
   socket.Close();
   if (!got.Ok()) {
     if (IsTimeOutOrCancel(got.status)) {
-      TellStopped(got.status, m_settings.receiveTimeoutMs, kStepStatusBlock);
+      stopped(got.status, m_settings.receiveTimeoutMs, kStepStatusBlock);
     } else if (got.status == SocketStatus::Closed) {
       Tell(kNoStatusBlock);
     }
-    // Any other socket error has no message of its own; the caller's follows.
+    // A socket error (a reset among them) has no message of its own; the
+    // caller's follows.
     return 0;
   }
   const std::string errors = transfer_message::StatusBlockErrors(status);

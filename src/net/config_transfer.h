@@ -5,16 +5,19 @@
 #include <string>
 
 #include "platform/cancel_flag.h"
+#include "platform/socket_wait.h"
 
 class CDeviceDirectory;
 class CTargetSocket;
 
 // How long a transfer waits. A receive or send times out when it has made
-// no progress for its time-out, so a long file on a slow line still goes.
+// no progress for its time-out, so a long file on a slow line still goes;
+// the deadline bounds the whole transfer, however steadily a peer trickles.
 struct CTransferSettings {
   int connectTimeoutMs = 5000;
   int receiveTimeoutMs = 10000;
   int sendTimeoutMs = 10000;
+  int transferDeadlineMs = 60000;
 };
 
 // Told after every piece of the file: bytes done so far, bytes in all.
@@ -44,20 +47,21 @@ class CConfigTransfer {
   void SetSettings(const CTransferSettings& settings) { m_settings = settings; }
   const CTransferSettings& Settings() const { return m_settings; }
 
-  // The two transfers for a given target and file. `writeSendFile` writes the
-  // file at `sendFilePath` and returns non-zero on success.
-  int RetrieveFile(const CTransferTarget& target, const std::string& receiveFilePath, CDeviceDirectory& directory,
+  // The two transfers for a given target. Each keeps its file in a private
+  // file of its own (CPrivateTransferFile), so transfers may run side by
+  // side. `buildText` gives the file to send; false when it cannot.
+  using TextBuilder = std::function<bool(std::string& text)>;
+  int RetrieveFile(const CTransferTarget& target, std::string& received, CDeviceDirectory& directory,
                    CTargetSocket& socket, const TransferProgress& progress = {}, const CCancelFlag* cancel = nullptr);
-  int SendFile(const CTransferTarget& target, const std::function<int()>& writeSendFile,
-               const std::string& sendFilePath, CDeviceDirectory& directory, CTargetSocket& socket,
-               const TransferProgress& progress = {}, const CCancelFlag* cancel = nullptr);
+  int SendFile(const CTransferTarget& target, const TextBuilder& buildText, CDeviceDirectory& directory,
+               CTargetSocket& socket, const TransferProgress& progress = {}, const CCancelFlag* cancel = nullptr);
 
  private:
   enum class Direction { Retrieve, Send };
   // Finds the target (a roll call in mode 1) and connects; false after the
   // messages of the direction.
   bool ConnectTo(const CTransferTarget& target, Direction direction, CDeviceDirectory& directory,
-                 CTargetSocket& socket, const CCancelFlag* cancel);
+                 CTargetSocket& socket, const CCancelFlag* cancel, SocketClock::time_point until);
 
   int32_t m_addressingMode = kAddressByName;
   CTransferSettings m_settings;

@@ -137,11 +137,13 @@ int CDeviceDirectory::RollCall(const CCancelFlag* cancel) {
 
   // Listen for the whole window until the first answer; after each answer
   // only as long as the next one might take. Every answer in that time is
-  // read, so several devices answering at once are all seen.
+  // read, so several devices answering at once are all seen. The window
+  // ends the roll call whatever arrives: answers that never pause are not
+  // read past it.
   const auto windowEnd = SocketClock::now() + milliseconds(m_rollCallSettings.windowMs);
   auto deadline = windowEnd;
   uint8_t buffer[roll_call::kMaxAnswerRead];
-  for (;;) {
+  while (SocketClock::now() < windowEnd) {
     const SocketResult r = socket.ReceiveFrom(buffer, sizeof buffer, deadline, cancel);
     if (!r.Ok()) break;
     if (r.bytes < roll_call::kMessageSize) continue;  // not an answer

@@ -10,7 +10,7 @@ CTargetSocket& CTargetSocket::operator=(const CTargetSocket& other) {
   return *this;
 }
 
-int CTargetSocket::ConnectToTarget(int timeoutMs, const CCancelFlag* cancel) {
-  m_lastConnect = m_connection.Connect(m_hostAddress, m_hostPort, timeoutMs, cancel);
+int CTargetSocket::ConnectToTarget(int timeoutMs, const CCancelFlag* cancel, SocketClock::time_point until) {
+  m_lastConnect = m_connection.Connect(m_hostAddress, m_hostPort, timeoutMs, cancel, until);
   return m_lastConnect.Ok() ? 1 : 0;
 }

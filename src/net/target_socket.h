@@ -24,7 +24,8 @@ class CTargetSocket {
 
   // Connects to the host address and port: 1 on success, 0 on failure
   // (LastConnectResult() tells why).
-  int ConnectToTarget(int timeoutMs, const CCancelFlag* cancel);
+  int ConnectToTarget(int timeoutMs, const CCancelFlag* cancel,
+                      SocketClock::time_point until = CTcpSocket::kNoDeadline);
   const SocketResult& LastConnectResult() const { return m_lastConnect; }
 
   CTcpSocket& Connection() { return m_connection; }

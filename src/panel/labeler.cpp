@@ -43,11 +43,17 @@ bool CLabeler::DrawFittedText(IDrawingContext& dc, const CRect& rect, std::strin
   const int32_t centreX = static_cast<int32_t>((static_cast<int64_t>(rect.left) + rect.right) / 2);
   const int32_t centreY = static_cast<int32_t>((static_cast<int64_t>(rect.top) + rect.bottom) / 2);
   CTextExtent extent = dc.GetTextExtent(text);
+  bool cut = false;
   while (!(extent.cx < rect.Width() && extent.cy < rect.Height())) {
     if (text.empty()) return false;
     RemoveLastCharacter(text);
+    cut = true;
     extent = dc.GetTextExtent(text);
   }
+  // The empty text measures one line high, so a text cut to nothing may
+  // "fit"; it was not drawn all the same. A text empty from the start was
+  // not cut and counts as drawn.
+  if (cut && text.empty()) return false;
   dc.DrawText(centreX - extent.cx / 2, centreY - extent.cy / 2, text);
   return true;
 }

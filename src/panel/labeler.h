@@ -14,9 +14,11 @@ class CLabeler {
  public:
   // Centres the text in the rectangle, removing characters from its end
   // until it is strictly narrower and strictly lower than the rectangle.
+  // False, with nothing drawn, when it was cut to nothing.
   bool DrawFittedText(IDrawingContext& dc, const CRect& rect, std::string text) const;
   // The upper text just above the rectangle's middle, the lower just below;
-  // the lower line is drawn only if the upper one kept some text.
+  // the lower line is drawn only if the upper one was not cut to nothing
+  // (an upper text empty from the start was not cut).
   bool DrawTwoLines(IDrawingContext& dc, const CRect& rect, const std::string& upper,
                     const std::string& lower) const;
   // DrawFittedText in the given colours; the previous colours are restored.

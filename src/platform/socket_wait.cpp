@@ -13,6 +13,10 @@ SocketClock::time_point DeadlineAfter(int timeoutMs) {
   return SocketClock::now() + std::chrono::milliseconds(timeoutMs);
 }
 
+SocketClock::time_point DeadlineAfter(int timeoutMs, SocketClock::time_point limit) {
+  return std::min(DeadlineAfter(timeoutMs), limit);
+}
+
 SocketStatus WaitForSocket(int fd, short events, SocketClock::time_point deadline, const CCancelFlag* cancel,
                            int* error) {
   using std::chrono::duration_cast;

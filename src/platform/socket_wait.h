@@ -8,6 +8,8 @@ using SocketClock = std::chrono::steady_clock;
 
 // The moment `timeoutMs` from now; a negative time-out means no limit.
 SocketClock::time_point DeadlineAfter(int timeoutMs);
+// The same, but never later than `limit`.
+SocketClock::time_point DeadlineAfter(int timeoutMs, SocketClock::time_point limit);
 
 // Waits until `fd` is ready for `events` (POLLIN, POLLOUT), the deadline
 // passes or the cancel flag is set, looking at the flag at least every

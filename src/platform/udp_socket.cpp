@@ -4,40 +4,26 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <utility>
 
 #include "platform/socket_address.h"
-
-CUdpSocket::CUdpSocket(CUdpSocket&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_lastError(other.m_lastError) {}
-
-CUdpSocket& CUdpSocket::operator=(CUdpSocket&& other) noexcept {
-  if (this != &other) {
-    Close();
-    m_fd = std::exchange(other.m_fd, -1);
-    m_lastError = other.m_lastError;
-  }
-  return *this;
-}
 
 bool CUdpSocket::Open(const std::string& bindAddress, int port, bool shareAddress) {
   Close();
   sockaddr_in address{};
-  if (!MakeSocketAddress(bindAddress, port, false, address)) {
+  if (!MakeSocketAddress(bindAddress, port, address)) {
     m_lastError = EINVAL;
     return false;
   }
-  m_fd = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-  if (m_fd < 0) {
+  m_fd.Reset(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  if (!m_fd.IsValid()) {
     m_lastError = errno;
     return false;
   }
   const int on = 1;
-  if (shareAddress) ::setsockopt(m_fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  if (::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+  if (shareAddress) ::setsockopt(m_fd.Get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  if (::bind(m_fd.Get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     m_lastError = errno;
     Close();
     return false;
@@ -47,8 +33,8 @@ bool CUdpSocket::Open(const std::string& bindAddress, int port, bool shareAddres
 
 bool CUdpSocket::EnableBroadcast() {
   const int on = 1;
-  if (m_fd < 0 || ::setsockopt(m_fd, SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
-    m_lastError = m_fd < 0 ? EBADF : errno;
+  if (!m_fd.IsValid() || ::setsockopt(m_fd.Get(), SOL_SOCKET, SO_BROADCAST, &on, sizeof on) != 0) {
+    m_lastError = !m_fd.IsValid() ? EBADF : errno;
     return false;
   }
   return true;
@@ -56,17 +42,17 @@ bool CUdpSocket::EnableBroadcast() {
 
 bool CUdpSocket::SendTo(const std::string& address, int port, const void* data, size_t size) {
   sockaddr_in to{};
-  if (m_fd < 0 || !MakeSocketAddress(address, port, false, to)) {
-    m_lastError = m_fd < 0 ? EBADF : EINVAL;
+  if (!m_fd.IsValid() || !MakeSocketAddress(address, port, to)) {
+    m_lastError = !m_fd.IsValid() ? EBADF : EINVAL;
     return false;
   }
   for (;;) {
-    const ssize_t n = ::sendto(m_fd, data, size, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    const ssize_t n = ::sendto(m_fd.Get(), data, size, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&to), sizeof to);
     if (n == static_cast<ssize_t>(size)) return true;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       // The send buffer is full: give it a moment, then try once more.
-      if (WaitForSocket(m_fd, POLLOUT, DeadlineAfter(1000), nullptr, &m_lastError) == SocketStatus::Ok) continue;
+      if (WaitForSocket(m_fd.Get(), POLLOUT, DeadlineAfter(1000), nullptr, &m_lastError) == SocketStatus::Ok) continue;
       return false;
     }
     m_lastError = n < 0 ? errno : EMSGSIZE;
@@ -77,19 +63,19 @@ bool CUdpSocket::SendTo(const std::string& address, int port, const void* data, 
 SocketResult CUdpSocket::ReceiveFrom(void* buffer, size_t capacity, SocketClock::time_point deadline,
                                      const CCancelFlag* cancel, std::string* senderAddress, int* senderPort) {
   SocketResult result;
-  if (m_fd < 0) {
+  if (!m_fd.IsValid()) {
     result.error = m_lastError = EBADF;
     return result;
   }
   for (;;) {
-    result.status = WaitForSocket(m_fd, POLLIN, deadline, cancel, &result.error);
+    result.status = WaitForSocket(m_fd.Get(), POLLIN, deadline, cancel, &result.error);
     if (result.status != SocketStatus::Ok) {
       m_lastError = result.error;
       return result;
     }
     sockaddr_in from{};
     socklen_t fromSize = sizeof from;
-    const ssize_t n = ::recvfrom(m_fd, buffer, capacity, 0, reinterpret_cast<sockaddr*>(&from), &fromSize);
+    const ssize_t n = ::recvfrom(m_fd.Get(), buffer, capacity, 0, reinterpret_cast<sockaddr*>(&from), &fromSize);
     if (n >= 0) {
       result.bytes = static_cast<size_t>(n);
       if (senderAddress) *senderAddress = AddressText(from);
@@ -105,14 +91,9 @@ SocketResult CUdpSocket::ReceiveFrom(void* buffer, size_t capacity, SocketClock:
   }
 }
 
-void CUdpSocket::Close() {
-  if (m_fd >= 0) ::close(m_fd);
-  m_fd = -1;
-}
-
 int CUdpSocket::LocalPort() const {
   sockaddr_in address{};
   socklen_t size = sizeof address;
-  if (m_fd < 0 || ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) return -1;
+  if (!m_fd.IsValid() || ::getsockname(m_fd.Get(), reinterpret_cast<sockaddr*>(&address), &size) != 0) return -1;
   return ntohs(address.sin_port);
 }

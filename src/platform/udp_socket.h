@@ -6,16 +6,12 @@
 #include "platform/cancel_flag.h"
 #include "platform/socket_status.h"
 #include "platform/socket_wait.h"
+#include "platform/unique_fd.h"
 
 // A datagram socket. Owns its descriptor: movable, not copyable.
 class CUdpSocket {
  public:
   CUdpSocket() = default;
-  ~CUdpSocket() { Close(); }
-  CUdpSocket(CUdpSocket&& other) noexcept;
-  CUdpSocket& operator=(CUdpSocket&& other) noexcept;
-  CUdpSocket(const CUdpSocket&) = delete;
-  CUdpSocket& operator=(const CUdpSocket&) = delete;
 
   // Creates the socket and binds it ("0.0.0.0" and port 0: any address, any
   // port). `shareAddress` lets several sockets bind the same address and port
@@ -31,14 +27,14 @@ class CUdpSocket {
   SocketResult ReceiveFrom(void* buffer, size_t capacity, SocketClock::time_point deadline,
                            const CCancelFlag* cancel, std::string* senderAddress = nullptr,
                            int* senderPort = nullptr);
-  void Close();
+  void Close() { m_fd.Close(); }
 
-  bool IsOpen() const { return m_fd >= 0; }
+  bool IsOpen() const { return m_fd.IsValid(); }
   // The bound port, or -1.
   int LocalPort() const;
   int LastError() const { return m_lastError; }
 
  private:
-  int m_fd = -1;
+  UniqueFd m_fd;
   int m_lastError = 0;
 };

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "platform/cancel_flag.h"
-#include "sim/panel_sim.h"
+#include "sim/panel_room.h"
 #include "sim/sim_options.h"
 
 namespace {
@@ -32,13 +32,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   InstallStopSignals();
-  CPanelSim sim(*options, g_stop);
-  if (!sim.Open(error)) {
+  CPanelRoom room(*options, g_stop);
+  if (!room.Open(error)) {
     std::fprintf(stderr, "varnel-panel-sim: %s\n", error.c_str());
     return 1;
   }
-  std::printf("ready udp=%d tcp=%d\n", sim.UdpPort(), sim.TcpPort());
+  // A room names each panel and its port first; "ready" comes last and
+  // carries the first panel's port.
+  if (room.Size() > 1) {
+    for (size_t i = 0; i < room.Size(); ++i) {
+      std::printf("panel %zu tcp=%d name=%s\n", i + 1, room.Panel(i).TcpPort(), room.Panel(i).Name().c_str());
+    }
+  }
+  std::printf("ready udp=%d tcp=%d\n", room.UdpPort(), room.Panel(0).TcpPort());
   std::fflush(stdout);
-  sim.Run();
+  room.Run();
   return 0;
 }

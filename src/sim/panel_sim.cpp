@@ -1,5 +1,6 @@
 #include "sim/panel_sim.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string_view>
@@ -25,6 +26,23 @@ void Put16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(static_cast<uint8_t>(v));
 }
 
+// What a panel that garbles its store keeps: the customer name gains a
+// prefix (a difference any comparison names), or, in a file without one,
+// the last byte changes.
+void Mangle(std::vector<uint8_t>& file) {
+  static constexpr std::string_view kField = "CUSTOMER_NAME";
+  static constexpr std::string_view kPrefix = "MANGLED ";
+  const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
+  const size_t field = text.find(kField);
+  const size_t value = field == std::string_view::npos ? field : text.find('@', field);
+  if (value != std::string_view::npos) {
+    file.insert(file.begin() + static_cast<ptrdiff_t>(value + 1), kPrefix.begin(), kPrefix.end());
+    if (file.size() > kMaxFile) file.resize(kMaxFile);
+  } else if (!file.empty()) {
+    file.back() ^= 0x01;
+  }
+}
+
 bool IsLoopback(const std::string& address) { return address.rfind("127.", 0) == 0; }
 
 // Sleeps up to `ms`, waking early when the sim stops.
@@ -44,16 +62,7 @@ void CPanelSim::Log(const std::string& text) {
   if (m_options.verbose) std::fprintf(stderr, "varnel-panel-sim: %s\n", text.c_str());
 }
 
-bool CPanelSim::Open(std::string& error) {
-  if (!m_options.servePath.empty()) {
-    const auto served = ReadWholeFile(m_options.servePath);
-    if (!served) {
-      error = "cannot read " + m_options.servePath;
-      return false;
-    }
-    m_file.assign(served->begin(), served->begin() + static_cast<ptrdiff_t>(std::min(served->size(), kMaxFile)));
-  }
-
+bool CPanelSim::OpenRollCallSockets(std::string& error) {
   CUdpSocket udp;
   if (!udp.Open(m_options.bindAddress, m_options.udpPort, true)) {
     error = "cannot bind UDP " + m_options.bindAddress + ":" + std::to_string(m_options.udpPort) + ": " +
@@ -76,6 +85,21 @@ bool CPanelSim::Open(std::string& error) {
     }
     m_udpSockets.push_back(std::move(extra));
   }
+
+  return true;
+}
+
+bool CPanelSim::Open(std::string& error) {
+  if (!m_options.servePath.empty()) {
+    const auto served = ReadWholeFile(m_options.servePath);
+    if (!served) {
+      error = "cannot read " + m_options.servePath;
+      return false;
+    }
+    m_file.assign(served->begin(), served->begin() + static_cast<ptrdiff_t>(std::min(served->size(), kMaxFile)));
+  }
+
+  if (m_options.answersRollCall && !OpenRollCallSockets(error)) return false;
 
   if (!m_listener.Open(m_options.bindAddress, m_options.tcpPort, !m_options.refuse)) {
     error = "cannot bind TCP " + m_options.bindAddress + ":" + std::to_string(m_options.tcpPort) + ": " +
@@ -113,27 +137,44 @@ void CPanelSim::AnswerRollCalls(CUdpSocket& socket) {
     const SocketResult r =
         socket.ReceiveFrom(request, sizeof request, SocketClock::time_point::max(), &m_stop, &sender, &senderPort);
     if (r.status == SocketStatus::Cancelled) return;
-    if (!r.Ok() || !sim_roll_call::IsRequest(request, r.bytes) || m_options.silent) continue;
+    if (!r.Ok() || !sim_roll_call::IsRequest(request, r.bytes)) continue;
     Log("roll call from " + sender + ":" + std::to_string(senderPort));
 
-    sim_roll_call::AnswerFields f;
-    f.family = m_options.family;
-    f.type = m_options.type;
-    f.model = m_options.model;
-    f.address = !m_options.announcedAddress.empty()     ? m_options.announcedAddress
-                : m_options.bindAddress == "0.0.0.0" ? std::string("127.0.0.1")
-                                                     : m_options.bindAddress;
-    f.port = m_options.announcedPort ? *m_options.announcedPort : static_cast<uint32_t>(m_tcpPort);
-    const int count = m_options.flood > 0 ? m_options.flood : 1;
-    for (int i = 0; i < count && !m_stop.IsCancelled(); ++i) {
-      sim_roll_call::AnswerFields one = f;
-      if (m_options.flood > 0) one.name = m_options.name + " " + std::to_string(i + 1);
-      else one.name = m_options.name;
-      std::vector<uint8_t> answer = sim_roll_call::BuildAnswer(one);
-      if (m_options.answerLength) answer.resize(*m_options.answerLength, 0);
-      socket.SendTo(sender, senderPort, answer.data(), answer.size());
+    for (const CPanelSim* device : Room()) {
+      for (const std::vector<uint8_t>& answer : device->RollCallAnswers()) {
+        if (m_stop.IsCancelled()) return;
+        socket.SendTo(sender, senderPort, answer.data(), answer.size());
+      }
     }
   }
+}
+
+std::vector<const CPanelSim*> CPanelSim::Room() const {
+  std::vector<const CPanelSim*> room = {this};
+  room.insert(room.end(), m_roomMembers.begin(), m_roomMembers.end());
+  return room;
+}
+
+std::vector<std::vector<uint8_t>> CPanelSim::RollCallAnswers() const {
+  std::vector<std::vector<uint8_t>> answers;
+  if (m_options.silent) return answers;
+  sim_roll_call::AnswerFields f;
+  f.family = m_options.family;
+  f.type = m_options.type;
+  f.model = m_options.model;
+  f.address = !m_options.announcedAddress.empty()     ? m_options.announcedAddress
+              : m_options.bindAddress == "0.0.0.0" ? std::string("127.0.0.1")
+                                                   : m_options.bindAddress;
+  f.port = m_options.announcedPort ? *m_options.announcedPort : static_cast<uint32_t>(m_tcpPort);
+  const int count = m_options.flood > 0 ? m_options.flood : 1;
+  for (int i = 0; i < count; ++i) {
+    sim_roll_call::AnswerFields one = f;
+    one.name = m_options.flood > 0 ? m_options.name + " " + std::to_string(i + 1) : m_options.name;
+    std::vector<uint8_t> answer = sim_roll_call::BuildAnswer(one);
+    if (m_options.answerLength) answer.resize(*m_options.answerLength, 0);
+    answers.push_back(std::move(answer));
+  }
+  return answers;
 }
 
 void CPanelSim::AcceptConnections() {
@@ -170,7 +211,8 @@ std::vector<uint8_t> CPanelSim::FileAnswer() {
   return out;
 }
 
-void CPanelSim::TakeFile(const std::vector<uint8_t>& file) {
+void CPanelSim::TakeFile(std::vector<uint8_t> file) {
+  if (m_options.mangle) Mangle(file);
   {
     std::lock_guard<std::mutex> lock(m_fileMutex);
     m_file = file;
@@ -192,6 +234,14 @@ void CPanelSim::HoldOpen(CTcpSocket& connection) {
 }
 
 bool CPanelSim::SendAnswer(CTcpSocket& connection, std::vector<uint8_t> bytes, bool holdAfter) {
+  if (m_options.delayMs > 0) Nap(m_options.delayMs, m_stop);
+  if (m_options.reset) {
+    bytes.resize(std::min(bytes.size(), m_options.closeAfter.value_or(0)));
+    if (!bytes.empty()) connection.Send(bytes.data(), bytes.size(), kSendTimeoutMs, &m_stop);
+    Log("resetting after " + std::to_string(bytes.size()) + " bytes");
+    connection.CloseWithReset();
+    return false;
+  }
   if (m_options.stall) {
     Log("stalling");
     HoldOpen(connection);

@@ -27,8 +27,18 @@ class CPanelSim {
   // every connection and returns.
   void Run();
 
+  // In a room, the device that takes the roll call answers for `member`
+  // too. Called before Run; the member outlives this sim's Run.
+  void AnswerAlsoFor(const CPanelSim& member) { m_roomMembers.push_back(&member); }
+  // This device's roll call answers, its faults applied (none when silent).
+  std::vector<std::vector<uint8_t>> RollCallAnswers() const;
+  const std::string& Name() const { return m_options.name; }
+
  private:
+  bool OpenRollCallSockets(std::string& error);
   void AnswerRollCalls(CUdpSocket& socket);
+  // This device and the members it answers for.
+  std::vector<const CPanelSim*> Room() const;
   // A worker: takes the next connection and serves it, until the sim stops.
   // Several workers wait on the listener, so a connection is served by the
   // thread that accepts it.
@@ -37,7 +47,7 @@ class CPanelSim {
 
   // The 163 answer to a file request, as this panel sends it.
   std::vector<uint8_t> FileAnswer();
-  void TakeFile(const std::vector<uint8_t>& file);
+  void TakeFile(std::vector<uint8_t> file);
   // Sends an answer with the faults that apply; false when the connection is done.
   bool SendAnswer(CTcpSocket& connection, std::vector<uint8_t> bytes, bool holdAfter);
   // Reads and drops whatever comes until the peer closes or the sim stops.
@@ -47,6 +57,7 @@ class CPanelSim {
   CSimOptions m_options;
   CCancelFlag& m_stop;
   std::vector<CUdpSocket> m_udpSockets;
+  std::vector<const CPanelSim*> m_roomMembers;
   CSocketListener m_listener;
   int m_udpPort = -1;
   int m_tcpPort = -1;

@@ -64,6 +64,11 @@ bool ApplyFault(const std::string& fault, CSimOptions& o, std::string& error) {
     o.slow = true;
   } else if (name == "endless") {
     o.endless = true;
+  } else if (name == "reset") {
+    o.reset = true;
+  } else if (name == "delay") {
+    if (!needNumber(600000)) return false;
+    o.delayMs = static_cast<int>(v);
   } else if (name == "flood") {
     if (!needNumber(100000)) return false;
     o.flood = static_cast<int>(v);
@@ -79,6 +84,26 @@ bool ApplyFault(const std::string& fault, CSimOptions& o, std::string& error) {
   return true;
 }
 }  // namespace
+
+CSimOptions WithoutFaults(const CSimOptions& options) {
+  CSimOptions o = options;
+  const CSimOptions none;
+  o.refuse = none.refuse;
+  o.closeEarly = none.closeEarly;
+  o.wrongOpcode = none.wrongOpcode;
+  o.stall = none.stall;
+  o.oversize = none.oversize;
+  o.statusBlock = none.statusBlock;
+  o.closeAfter = none.closeAfter;
+  o.lengthZero = none.lengthZero;
+  o.slow = none.slow;
+  o.endless = none.endless;
+  o.flood = none.flood;
+  o.answerLength = none.answerLength;
+  o.silent = none.silent;
+  o.mangle = none.mangle;
+  return o;
+}
 
 std::string SimUsage() {
   return "usage: varnel-panel-sim [OPTIONS]\n"
@@ -114,9 +139,20 @@ std::string SimUsage() {
          "  length-zero            announce a length of 0\n"
          "  slow                   send answers one byte per second\n"
          "  endless                keep sending after each answer\n"
+         "  reset                  reset the connection instead of answering (with\n"
+         "                         close-after=N: after N bytes of the answer)\n"
+         "  delay=MS               wait MS milliseconds before each answer\n"
          "  flood=N                answer a roll call as N devices\n"
          "  answer-length=N        cut or pad roll call answers to N bytes\n"
          "  silent                 do not answer roll calls\n"
+         "  --mangle               store something other than what was sent (CUSTOMER_NAME\n"
+         "                         gains the prefix \"MANGLED \")\n"
+         "A room of panels:\n"
+         "  --devices N            play N panels (1): names \"NAME 01\" to \"NAME N\", TCP\n"
+         "                         ports from --tcp-port on (each a free one with 0), one\n"
+         "                         roll call answer each; --store DIR and --serve DIR then\n"
+         "                         name folders with a file per panel, panel-01.xpy ...\n"
+         "  --faulty-device K      only panel K plays the faults and --mangle (all)\n"
          "Other:\n"
          "  --exit-after SECONDS   end by itself after this long\n"
          "  --verbose              tell on stderr what it does\n"
@@ -148,6 +184,10 @@ std::optional<CSimOptions> ParseSimOptions(int argc, char** argv, std::string& e
     }
     if (option == "--verbose") {
       o.verbose = true;
+      continue;
+    }
+    if (option == "--mangle") {
+      o.mangle = true;
       continue;
     }
     if (!hasValue) {
@@ -196,6 +236,16 @@ std::optional<CSimOptions> ParseSimOptions(int argc, char** argv, std::string& e
       o.servePath = value;
     } else if (option == "--fault") {
       if (!ApplyFault(value, o, error)) return std::nullopt;
+    } else if (option == "--devices") {
+      if (!number(1000)) return std::nullopt;
+      if (v == 0) {
+        error = "--devices needs at least one device";
+        return std::nullopt;
+      }
+      o.devices = static_cast<int>(v);
+    } else if (option == "--faulty-device") {
+      if (!number(1000)) return std::nullopt;
+      o.faultyDevice = static_cast<int>(v);
     } else if (option == "--exit-after") {
       char* end = nullptr;
       o.exitAfterSeconds = std::strtod(value.c_str(), &end);
@@ -207,6 +257,10 @@ std::optional<CSimOptions> ParseSimOptions(int argc, char** argv, std::string& e
       error = "unknown option: " + option;
       return std::nullopt;
     }
+  }
+  if (o.faultyDevice > o.devices) {
+    error = "--faulty-device names panel " + std::to_string(o.faultyDevice) + " of " + std::to_string(o.devices);
+    return std::nullopt;
   }
   return o;
 }

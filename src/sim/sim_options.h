@@ -37,11 +37,27 @@ struct CSimOptions {
   bool lengthZero = false;  // announces a length of 0
   bool slow = false;        // sends its answers one byte per second
   bool endless = false;     // keeps sending after each answer until the peer closes
+  bool reset = false;       // resets the connection (SO_LINGER 0) instead of answering, or after closeAfter bytes
+  int delayMs = 0;          // waits this long before each answer
 
   // Faults of the roll call.
   int flood = 0;                        // answers each request with this many devices
   std::optional<size_t> answerLength;   // cuts or pads each answer to this size
   bool silent = false;                  // does not answer roll calls
+
+  // Stores something other than what it was sent (its CUSTOMER_NAME gains a
+  // prefix), so that a check after a send finds the difference.
+  bool mangle = false;
+
+  // A room of panels: this many devices, each with its own name, TCP port and
+  // stored file; one roll call answer each. With more than one, --store and
+  // --serve name folders holding a file per device, and the faults above
+  // apply to every device or, with faultyDevice, to that one alone.
+  int devices = 1;
+  int faultyDevice = 0;  // 1..devices; 0: all
+  // Takes the roll call on UDP; in a room only the first device listens and
+  // answers for the others.
+  bool answersRollCall = true;
 
   double exitAfterSeconds = 0;  // 0: runs until SIGTERM or SIGINT
   bool verbose = false;
@@ -50,6 +66,10 @@ struct CSimOptions {
 // Parses the command line. On a usage error returns std::nullopt with
 // `error` set; `--help` and `--version` set `exitNow` and print.
 std::optional<CSimOptions> ParseSimOptions(int argc, char** argv, std::string& error, bool& exitNow);
+
+// The same options without any fault: the other devices of a room when
+// only one of them plays the faults.
+CSimOptions WithoutFaults(const CSimOptions& options);
 
 // The --help text.
 std::string SimUsage();

@@ -265,17 +265,18 @@ std::string CMainFrame::WithDefaultExtension(const std::string& path, const std:
 void CMainFrame::OnRetrieveConfiguration() {
   CVarnelDoc& doc = m_app.Document();
   CFetchWaitDlg wait(this);
-  const bool fetched = wait.Run([this, &doc](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
+  std::string received;  // written by the worker, read here once it is done
+  const bool fetched = wait.Run([this, &doc, &received](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
     m_app.RollCallRunner().WaitUntilDone();
-    return RetrieveConfiguration(m_app.Transfer(), doc, m_app.Devices(), m_app.TargetSocket(), progress, &cancel) == 1;
+    return RetrieveConfiguration(m_app.Transfer(), doc, received, m_app.Devices(), m_app.TargetSocket(), progress,
+                                 &cancel) == 1;
   });
   if (!fetched) {
     Prompts().Message("Error fetching configuration file from target");
     return;
   }
-  m_app.History().Record([&doc] {
-    std::string path;  // empty: the receive file
-    doc.ReadConfigFile(path);
+  m_app.History().Record([&doc, &received] {
+    doc.ReadConfigText(received);
     doc.SetModifiedFlag(true);
   }, "Retrieve Configuration From Target");
   UpdateTitle();

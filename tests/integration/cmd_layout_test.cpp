@@ -15,8 +15,8 @@ struct CliRun {
   std::string out;
 };
 
-CliRun Varnelctl(const std::string& arguments) {
-  const std::string command = test_support::BinDir() + "/varnelctl " + arguments + " 2>/dev/null";
+// A shell command line's standard output and exit code.
+CliRun Shell(const std::string& command) {
   CliRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -26,6 +26,10 @@ CliRun Varnelctl(const std::string& arguments) {
   const int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+CliRun Varnelctl(const std::string& arguments) {
+  return Shell(test_support::BinDir() + "/varnelctl " + arguments + " 2>/dev/null");
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -78,6 +82,29 @@ TEST_F(CmdLayoutTest, PrintsTheVelkorLayoutAtTheDefaultSize) {
   EXPECT_TRUE(Contains(lines, "button\tCTakeArea\t3\t160\t1039\t770\t1169\t835\tTAKE"));
   EXPECT_TRUE(Contains(lines, "button\tCAudPgmArea\t4\t8\t389\t223\t454\t288\t"));
   EXPECT_EQ(lines.back(), "button\tCPreviewArea\t15\t115\t1104\t491\t1169\t556\tPVW 16");
+}
+
+// The JSON form holds the same records as the lines: a JSON parser reading
+// it back rebuilds every line.
+TEST_F(CmdLayoutTest, JsonHoldsTheSameRecordsAsTheLines) {
+  const CliRun lines = Varnelctl("layout " + Doc() + " --size 800x600");
+  const CliRun json = Varnelctl("layout " + Doc() + " --size 800x600 --json");
+  ASSERT_EQ(lines.exitCode, 0);
+  ASSERT_EQ(json.exitCode, 0);
+  const std::string jsonFile = *s_dir + "/layout.json", script = *s_dir + "/lines.py";
+  test_support::WriteFile(jsonFile, json.out);
+  test_support::WriteFile(script,
+                          "import json, sys\n"
+                          "for r in json.load(open(sys.argv[1])):\n"
+                          "    rect = [str(r[k]) for k in ('left', 'top', 'right', 'bottom')]\n"
+                          "    if r['kind'] == 'area':\n"
+                          "        print('\\t'.join(['area', r['class']] + rect))\n"
+                          "    else:\n"
+                          "        print('\\t'.join(['button', r['class'], str(r['slot']), str(r['number'])] + rect +\n"
+                          "                        [r['label']]))\n");
+  const CliRun rebuilt = Shell("python3 '" + script + "' '" + jsonFile + "'");
+  EXPECT_EQ(rebuilt.exitCode, 0);
+  EXPECT_EQ(rebuilt.out, lines.out);
 }
 
 TEST_F(CmdLayoutTest, SizeAndTypeOptions) {

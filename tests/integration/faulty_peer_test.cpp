@@ -29,8 +29,10 @@
 #include "net/roll_call_message.h"
 #include "net/target_socket.h"
 #include "program_runner.h"
+#include "platform/host_lookup.h"
 #include "platform/prompts.h"
 #include "new_document.h"
+#include "scripted_host_lookup.h"
 #include "test_support.h"
 
 namespace {
@@ -146,8 +148,8 @@ enum class Direction { kRetrieve, kSend };
 
 // Runs one transfer against the case's peer and checks what every case
 // shares: the result, the messages, the time taken, the memory and an
-// unchanged document. Returns the document for checks of its own.
-std::unique_ptr<CVarnelDoc> RunTransferCase(FaultyPeerTest& f, const TransferCase& c, Direction direction) {
+// unchanged document. Returns what a retrieval received, for checks of its own.
+std::string RunTransferCase(FaultyPeerTest& f, const TransferCase& c, Direction direction) {
   test_programs::Sim sim;
   const int port = f.StartPeer(sim, c.listen, c.options);
   EXPECT_GT(port, 0);
@@ -166,8 +168,9 @@ std::unique_ptr<CVarnelDoc> RunTransferCase(FaultyPeerTest& f, const TransferCas
 
   const CMemoryWatch memory;
   const auto start = steady_clock::now();
+  std::string received;
   const int result = direction == Direction::kSend ? SendConfiguration(transfer, *doc, directory, socket)
-                                                   : RetrieveConfiguration(transfer, *doc, directory, socket);
+                                                   : RetrieveConfiguration(transfer, *doc, received, directory, socket);
   const auto elapsed = steady_clock::now() - start;
 
   EXPECT_EQ(result, c.result);
@@ -179,7 +182,7 @@ std::unique_ptr<CVarnelDoc> RunTransferCase(FaultyPeerTest& f, const TransferCas
   EXPECT_LE(memory.RiseKb(), kMemoryAllowanceKb);
   EXPECT_TRUE(doc->SaveToBytes() == before);
   f.prompts.messages.clear();
-  return doc;
+  return received;
 }
 
 TEST_F(FaultyPeerTest, RetrievalFromAFaultyPeerEndsWithItsMessageInTime) {
@@ -204,13 +207,16 @@ TEST_F(FaultyPeerTest, RetrievalFromAFaultyPeerEndsWithItsMessageInTime) {
       {"one byte per second", true, Fault({"slow"}), 0, {kAnswerTimedOut}, true},
       {"an endless stream after the file", true, Fault({"endless"}), 1, {}, false},
       {"length 0xFFFF and an endless stream", true, Fault({"oversize", "endless"}), 1, {}, false},
+      {"reset instead of the answer", true, Fault({"reset"}), 0, {kHeaderNotUnderstood}, false},
+      {"reset inside the file", true, Fault({"reset", "close-after=104"}), 0,
+       {"Error receiving the configuration file from the target (100 of " + n + " bytes): Connection reset by peer"},
+       false},
   };
   for (const TransferCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto doc = RunTransferCase(*this, c, Direction::kRetrieve);
+    const std::string received = RunTransferCase(*this, c, Direction::kRetrieve);
     if (c.result == 1) {
       // Read no further than the announced message, whatever followed.
-      const std::string received = test_support::ReadFile(doc->m_receiveFilePath);
       const bool oversize = std::find(c.options.begin(), c.options.end(), "oversize") != c.options.end();
       EXPECT_EQ(received.size(), oversize ? 65531u : served.size());
       EXPECT_TRUE(received.compare(0, served.size(), served) == 0);
@@ -230,11 +236,75 @@ TEST_F(FaultyPeerTest, SendToAFaultyPeerEndsWithItsMessageInTime) {
       {"close without a status block", true, Fault({"close-early"}), 0, {kNoStatusBlock}, false},
       {"one byte per second", true, Fault({"slow"}), 0, {kStatusTimedOut}, true},
       {"an endless stream after the status block", true, Fault({"endless"}), 1, {}, false},
+      // A reset is a socket error, not a closed connection: no message of its own.
+      {"reset instead of the status block", true, Fault({"reset"}), 0, {}, false},
+      {"reset after 2 status bytes", true, Fault({"reset", "close-after=2"}), 0, {}, false},
   };
   for (const TransferCase& c : cases) {
     SCOPED_TRACE(c.what);
     RunTransferCase(*this, c, Direction::kSend);
   }
+}
+
+// A peer that trickles one byte a second never lets a step time out; the
+// transfer's deadline ends it all the same, and changes nothing.
+TEST_F(FaultyPeerTest, ATricklingPeerEndsAtTheTransferDeadline) {
+  constexpr int kDeadlineMs = 2500;
+  constexpr int kStepTimeoutMs = 1500;  // above the trickle's second between bytes
+  const std::string stopped = "The transfer did not finish within its limit of 2500 ms; stopped ";
+  struct Case {
+    Direction direction;
+    std::string message;
+  } cases[] = {
+      {Direction::kRetrieve, stopped + "while waiting for the target to answer the request"},
+      {Direction::kSend, stopped + "while waiting for the operation status block from the target"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction == Direction::kSend ? "send" : "retrieve");
+    test_programs::Sim sim;
+    const int port = StartPeer(sim, true, Fault({"slow"}));
+    ASSERT_GT(port, 0);
+    auto doc = NewDoc();
+    doc->m_targetAddress = "127.0.0.1";
+    doc->m_targetPort = port;
+    doc->BuildConfigText();  // the date a send stamps, so only the fault shows
+    const std::string before = doc->SaveToBytes();
+    CConfigTransfer transfer;
+    transfer.UseTargetAddress();
+    transfer.SetSettings({kTimeoutMs, kStepTimeoutMs, kStepTimeoutMs, kDeadlineMs});
+    CDeviceDirectory directory;
+    CTargetSocket socket;
+    std::string received;
+    const auto start = steady_clock::now();
+    const int result = c.direction == Direction::kSend
+                           ? SendConfiguration(transfer, *doc, directory, socket)
+                           : RetrieveConfiguration(transfer, *doc, received, directory, socket);
+    const auto elapsed = steady_clock::now() - start;
+    EXPECT_EQ(result, 0);
+    EXPECT_THAT(prompts.messages, ::testing::ElementsAre(c.message));
+    EXPECT_GE(elapsed, milliseconds(kDeadlineMs));
+    EXPECT_LE(elapsed, WithTenPercent(kDeadlineMs));
+    EXPECT_EQ(received, "");
+    EXPECT_TRUE(doc->SaveToBytes() == before);
+    prompts.messages.clear();
+  }
+
+  // varnelctl with the deadline as its setting: the file it was to replace
+  // stays as it was.
+  test_programs::Sim sim;
+  const int port = StartPeer(sim, true, Fault({"slow"}));
+  ASSERT_GT(port, 0);
+  const std::string conf = folder + "/kept.conf";
+  test_support::WriteFile(conf, "the file from before\n");
+  const auto start = steady_clock::now();
+  const auto r = test_programs::RunProgram({"varnelctl", "retrieve", conf, "--host", "127.0.0.1", "--port",
+                                            std::to_string(port), "--timeout", std::to_string(kStepTimeoutMs),
+                                            "--deadline", std::to_string(kDeadlineMs)});
+  const auto elapsed = steady_clock::now() - start;
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, cases[0].message + "\nError fetching configuration file from target\n");
+  EXPECT_LE(elapsed, WithTenPercent(kDeadlineMs));
+  EXPECT_EQ(test_support::ReadFile(conf), "the file from before\n");
 }
 
 // ---------------------------------------------------------------------------
@@ -429,7 +499,8 @@ TEST_F(FaultyPeerTest, AFloodOfTenThousandAnswersFromManyPortsStaysWithinSlotsWi
   CTargetSocket socket;
   const CMemoryWatch memory;
   const auto start = steady_clock::now();
-  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, directory, socket), 0);
+  std::string received;
+  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, received, directory, socket), 0);
   const auto elapsed = steady_clock::now() - start;
 
   EXPECT_TRUE(peer.Requested());
@@ -512,6 +583,66 @@ TEST_F(FaultyPeerTest, NobodyAnsweringTheRollCallEndsWithTheWindow) {
   EXPECT_LE(elapsed, WithTenPercent(kWindowMs));
   EXPECT_EQ(directory.GetDeviceCount(), 0);
   EXPECT_TRUE(doc->SaveToBytes() == before);
+}
+
+TEST_F(FaultyPeerTest, AFloodThatNeverPausesEndsWithTheThreeSecondWindow) {
+  constexpr int kRollCallWindowMs = 3000;
+  std::vector<std::vector<uint8_t>> answers;
+  for (int i = 0; i < 500; ++i) answers.push_back(Answer("Flooder " + std::to_string(i), "Flood", 5580));
+  std::atomic<bool> rollCallOver{false};
+  CRollCallPeer peer(udpPort, [&](const sockaddr_in& requester) {
+    // Several senders without a pause until the roll call is over (at most
+    // ten seconds), so answers are always waiting.
+    const auto giveUp = steady_clock::now() + std::chrono::seconds(10);
+    std::vector<std::thread> senders;
+    for (int t = 0; t < 4; ++t) {
+      senders.emplace_back([&] {
+        const int fd = LoopbackUdpSocket(0);
+        for (size_t i = 0; !rollCallOver && steady_clock::now() < giveUp; ++i) {
+          SendDatagram(fd, requester, answers[i % answers.size()]);
+        }
+        ::close(fd);
+      });
+    }
+    for (std::thread& t : senders) t.join();
+  });
+  ASSERT_TRUE(peer.Bound());
+  CDeviceDirectory directory;
+  directory.UseBroadcastAddress("127.0.0.1");
+  directory.SetRollCallSettings({udpPort, kRollCallWindowMs, 300});
+  const auto start = steady_clock::now();
+  const int found = directory.RollCall();
+  const auto elapsed = steady_clock::now() - start;
+  rollCallOver = true;
+  EXPECT_TRUE(peer.Requested());
+  EXPECT_LE(elapsed, WithTenPercent(kRollCallWindowMs));
+  EXPECT_EQ(found, CDeviceDirectory::kUsableSlots);
+}
+
+TEST_F(FaultyPeerTest, AHostNameFromARollCallAnswerIsLookedUpWithinTheConnectTimeOut) {
+  constexpr int kConnectMs = 500;
+  auto lookup = std::make_shared<CScriptedHostLookup>(CScriptedHostLookup::kNever, true);
+  ScopedHostLookup scopedLookup(lookup);
+  test_programs::Sim sim;
+  const int port = StartPeer(sim, true, {"--name", "Studio 4", "--ip", "panel.test"});
+  ASSERT_GT(port, 0);
+  auto doc = NewDoc();  // SYSTEM_NAME "Studio 4"
+  CConfigTransfer transfer;
+  transfer.UseTargetName();
+  transfer.SetSettings({kConnectMs, kTimeoutMs, kTimeoutMs});
+  CDeviceDirectory directory = LoopbackDirectory(udpPort);
+  CTargetSocket socket;
+  std::string received;
+  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, received, directory, socket), 0);
+  const auto end = steady_clock::now();
+  lookup->Release();
+  ASSERT_TRUE(lookup->WasAsked());
+  EXPECT_EQ(lookup->Asked(), "panel.test");
+  EXPECT_LE(end - lookup->AskedAt(), WithTenPercent(kConnectMs));
+  EXPECT_GE(end - lookup->AskedAt(), milliseconds(kConnectMs - 10));
+  EXPECT_THAT(prompts.messages,
+              ::testing::ElementsAre("Timed out after 500 ms while connecting to the target at panel.test port " +
+                                     std::to_string(port)));
 }
 
 }  // namespace

@@ -42,9 +42,7 @@ struct TransferTest : ::testing::Test {
     ::setenv("SOURCE_DATE_EPOCH", "1700000000", 1);
     folder = test_support::MakeTempDir();
     // The send and receive files of this test process, in a private folder.
-    runtime = test_support::MakeTempDir();
-    ::chmod(runtime.c_str(), 0700);
-    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    runtime = test_support::IsolateRuntime();
     scoped = std::make_unique<ScopedPrompts>(prompts);
     transfer.SetSettings({1000, kShortTimeoutMs, kShortTimeoutMs});
     directory.UseBroadcastAddress("127.255.255.255");
@@ -76,6 +74,9 @@ struct TransferTest : ::testing::Test {
     return more;
   }
 
+  // What the transfers left in this test's private folder.
+  std::vector<std::string> PrivateFolderEntries() const { return test_support::FolderEntries(runtime + "/varnel"); }
+
   std::vector<std::string> CliEnv() { return {"XDG_RUNTIME_DIR=" + runtime, "SOURCE_DATE_EPOCH=1700000000"}; }
 };
 
@@ -92,9 +93,8 @@ TEST_F(TransferTest, SendByNameStoresExactlyTheFileWritten) {
             1);
   EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0];
   const std::string sent = test_support::ReadFile(stored);
-  EXPECT_EQ(sent, test_support::ReadFile(doc->m_sendFilePath));
   EXPECT_EQ(sent, doc->BuildConfigText());
-  EXPECT_EQ(doc->m_sendFilePath.rfind(runtime, 0), 0u);
+  EXPECT_THAT(PrivateFolderEntries(), ::testing::IsEmpty());  // the send file is gone
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back(), std::make_pair(sent.size(), sent.size()));
 }
@@ -106,10 +106,11 @@ TEST_F(TransferTest, RetrievalLoadsTheSimulatorsFileIntoTheDocument) {
   ASSERT_TRUE(sim.Start(SimOptions({"--serve", served})));
   auto doc = NewDoc();
   Address(*doc, sim);
-  ASSERT_EQ(RetrieveConfiguration(transfer, *doc, directory, socket), 1);
-  EXPECT_EQ(test_support::ReadFile(doc->m_receiveFilePath), test_support::ReadFile(served));  // byte for byte
-  std::string path;  // the receive file, as the main frame reads it
-  EXPECT_EQ(doc->ReadConfigFile(path), 1);
+  std::string received;
+  ASSERT_EQ(RetrieveConfiguration(transfer, *doc, received, directory, socket), 1);
+  EXPECT_EQ(received, test_support::ReadFile(served));  // byte for byte
+  EXPECT_THAT(PrivateFolderEntries(), ::testing::IsEmpty());  // the receive file is gone
+  EXPECT_EQ(doc->ReadConfigText(received), 1);  // as the main frame reads it
   EXPECT_EQ(doc->TargetName(), "Served Panel");
   EXPECT_EQ(doc->m_flashVersion.GetCustomerName(), "Channel 9");
   EXPECT_TRUE(prompts.messages.empty());
@@ -146,13 +147,12 @@ TEST_F(TransferTest, RetrievalFaultsEndWithTheirMessageAndLeaveTheDocument) {
     Address(*doc, sim);
     const std::string before = doc->SaveToBytes();
     const auto start = steady_clock::now();
-    const int result = RetrieveConfiguration(transfer, *doc, directory, socket);
+    std::string received;
+    const int result = RetrieveConfiguration(transfer, *doc, received, directory, socket);
     EXPECT_LT(steady_clock::now() - start, milliseconds(kShortTimeoutMs + 1000));
     EXPECT_EQ(result, 0);
-    if (result) {
-      std::string path;
-      doc->ReadConfigFile(path);
-    }
+    if (result) doc->ReadConfigText(received);
+    EXPECT_EQ(received, "");
     EXPECT_EQ(prompts.messages, c.messages);
     EXPECT_TRUE(doc->SaveToBytes() == before);
     prompts.messages.clear();
@@ -194,9 +194,10 @@ TEST_F(TransferTest, AnEndlessStreamIsReadNoFurtherThanTheFile) {
   ASSERT_TRUE(sim.Start(SimOptions({"--serve", served, "--fault", "endless"})));
   auto doc = NewDoc();
   Address(*doc, sim);
-  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, directory, socket), 1);
+  std::string received;
+  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, received, directory, socket), 1);
   EXPECT_TRUE(prompts.messages.empty());
-  EXPECT_TRUE(test_support::ReadFile(doc->m_receiveFilePath) == test_support::ReadFile(served));
+  EXPECT_TRUE(received == test_support::ReadFile(served));
 }
 
 TEST_F(TransferTest, ASlowButSteadyTargetIsNotCutOff) {
@@ -207,9 +208,10 @@ TEST_F(TransferTest, ASlowButSteadyTargetIsNotCutOff) {
   auto doc = NewDoc();
   Address(*doc, sim);
   transfer.SetSettings({1000, 1500, 1500});
-  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, directory, socket), 1);
+  std::string received = "left from before";
+  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, received, directory, socket), 1);
   EXPECT_TRUE(prompts.messages.empty());
-  EXPECT_EQ(test_support::ReadFile(doc->m_receiveFilePath), "");
+  EXPECT_EQ(received, "");
 }
 
 TEST_F(TransferTest, CliSendStoresTheExportedFileByteForByte) {
@@ -275,6 +277,15 @@ TEST_F(TransferTest, CliSendFailureAndUsage) {
   auto r = test_programs::RunProgram({"varnelctl", "send", docPath, "--host", "127.0.0.1", "--port", port}, CliEnv());
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "Errors occurred on Target side: Flash Read Error \nError Sending configuration file to target\n");
+
+  // A panel that resets the connection instead of answering: only the
+  // caller's message.
+  test_programs::Sim resetting;
+  ASSERT_TRUE(resetting.Start(SimOptions({"--fault", "reset"})));
+  r = test_programs::RunProgram(
+      {"varnelctl", "send", docPath, "--host", "127.0.0.1", "--port", std::to_string(resetting.TcpPort())}, CliEnv());
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_EQ(r.err, "Error Sending configuration file to target\n");
 
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"varnelctl", "send", docPath, "--name", "A", "--host", "127.0.0.1"},

@@ -110,6 +110,11 @@ TEST_F(PackagingTest, InstallsThePackagedFilesAndNothingElse) {
       "share/man/man1/varnelctl.1.gz",
       "share/man/man1/varnel-panel-sim.1.gz",
       "share/doc/varnel/user-guide.md",
+      "share/doc/varnel/copyright",
+      "share/doc/varnel/changelog.gz",
+      "share/lintian/overrides/varnel",
+      "share/bash-completion/completions/varnelctl",
+      "share/zsh/vendor-completions/_varnelctl",
   };
   for (const char* size : kIconSizes) {
     expected.insert(std::string("share/icons/hicolor/") + size + "x" + size + "/apps/varnel.png");
@@ -142,6 +147,38 @@ TEST_F(PackagingTest, InstallsThePackagedFilesAndNothingElse) {
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(0, 2), "\x1f\x8b") << page << " is not gzip-compressed";
   }
+}
+
+// bash takes the installed completion; it offers commands, the options of the
+// command being typed and documents by their extension, and runs nothing.
+TEST_F(PackagingTest, BashCompletesCommandsOptionsAndDocuments) {
+  const std::string folder = test_support::MakeTempDir();
+  test_support::WriteFile(folder + "/studio.varn", "");
+  test_support::WriteFile(folder + "/studio.xpy", "");
+  test_support::WriteFile(folder + "/notes.txt", "");
+  const std::string script = folder + "/complete.sh";
+  test_support::WriteFile(script,
+                          "source \"$1\" && complete -p varnelctl && cd \"$2\" || exit 1\n"
+                          "complete_words() {\n"
+                          "  COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); COMPREPLY=(); _varnelctl\n"
+                          "  printf '%s ' \"${COMPREPLY[@]}\"; echo\n"
+                          "}\n"
+                          "complete_words varnelctl ba\n"
+                          "complete_words varnelctl send --v\n"
+                          "complete_words varnelctl send ''\n");
+  const CommandRun run = Shell("bash " + Quoted(script) + " " +
+                               Quoted(Installed("share/bash-completion/completions/varnelctl")) + " " + Quoted(folder));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string registered, commands, options, documents;
+  std::getline(lines, registered);
+  std::getline(lines, commands);
+  std::getline(lines, options);
+  std::getline(lines, documents);
+  EXPECT_EQ(registered, "complete -F _varnelctl varnelctl");
+  EXPECT_EQ(commands, "backup ");
+  EXPECT_EQ(options, "--verify ");
+  EXPECT_EQ(documents, "studio.varn ");
 }
 
 // With no function definition file next to the installed programs, they

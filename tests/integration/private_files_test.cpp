@@ -1,6 +1,6 @@
 // The send and receive files live in a folder only this user can enter,
-// and a symbolic link planted where either file goes is never followed: not
-// by an export to the send file, not by a send, not by a retrieval.
+// and a symbolic link planted there is never followed: not by an export to
+// the send file, not by a send, not by a retrieval.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "app/document_transfer.h"
 #include "app/varnel_doc.h"
@@ -170,104 +171,71 @@ TEST_F(PrivateFilesTest, ExportToTheSendFileReplacesALinkThere) {
   }
 }
 
-TEST_F(PrivateFilesTest, ASendNeverReadsThroughALink) {
-  const std::string stored = outside + "/stored.conf";
-  test_programs::Sim sim;
-  ASSERT_TRUE(sim.Start({"--store", stored, "--udp-port", std::to_string(udpPort)}));
-  CTransferTarget target;
-  target.mode = CConfigTransfer::kAddressByIp;
-  target.host = "127.0.0.1";
-  target.port = sim.TcpPort();
-  CConfigTransfer transfer;
-  transfer.SetSettings({2000, 2000, 2000});
-  CDeviceDirectory directory;
-  CTargetSocket socket;
-
-  // A link planted before the send: the export replaces it, and the
-  // document's own file is what goes out.
-  ASSERT_FALSE(paths::PrivateDir().empty());
-  const std::string victim = PlantLink(SendFile());
-  auto doc = NewDoc();
-  transfer.UseTargetAddress();
-  doc->m_targetAddress = "127.0.0.1";
-  doc->m_targetPort = sim.TcpPort();
-  EXPECT_EQ(SendConfiguration(transfer, *doc, directory, socket), 1);
-  EXPECT_TRUE(prompts.messages.empty());
-  ExpectUntouched(victim, false);
-  EXPECT_TRUE(test_support::ReadFile(stored) == doc->BuildConfigText());
-
-  // A link that takes the file's place between writing and reading it is
-  // not read through: nothing is sent.
-  fs::remove(stored);
-  auto writeThenSwap = [&] {
-    if (!doc->WriteConfigFile("")) return 0;
-    fs::remove(SendFile());
-    return ::symlink(victim.c_str(), SendFile().c_str()) == 0 ? 1 : 0;
-  };
-  EXPECT_EQ(transfer.SendFile(target, writeThenSwap, SendFile(), directory, socket), 0);
-  EXPECT_THAT(prompts.messages, ::testing::ElementsAre("Could not open config file"));
-  ExpectUntouched(victim, false);
-  EXPECT_FALSE(fs::exists(stored));
-}
-
-TEST_F(PrivateFilesTest, ARetrievalNeverWritesThroughALink) {
+TEST_F(PrivateFilesTest, TransfersNeverGoThroughALinkInThePrivateFolder) {
+  // Links planted at the names an export uses: every transfer makes files
+  // of its own beside them, follows none of them and leaves nothing behind.
   const std::string served = outside + "/served.conf";
+  const std::string stored = outside + "/stored.conf";
   {
     auto panel = NewDoc();
+    panel->m_flashVersion.SetSystemName("Served Panel");
     test_support::WriteFile(served, panel->BuildConfigText());
   }
   test_programs::Sim sim;
-  ASSERT_TRUE(sim.Start({"--serve", served, "--udp-port", std::to_string(udpPort)}));
+  ASSERT_TRUE(sim.Start({"--serve", served, "--store", stored, "--udp-port", std::to_string(udpPort)}));
+  const std::string docPath = outside + "/panel.vnl";
+  {
+    auto doc = NewDoc();
+    test_support::WriteFile(docPath, doc->SaveToBytes());
+  }
 
   for (const bool dangling : {false, true}) {
-    SCOPED_TRACE(dangling ? "dangling link" : "link to a file");
+    SCOPED_TRACE(dangling ? "dangling links" : "links to files");
     ASSERT_FALSE(paths::PrivateDir().empty());
+    fs::remove(SendFile());
     fs::remove(ReceiveFile());
-    const std::string victim = PlantLink(ReceiveFile(), dangling);
+    const std::string sendVictim = PlantLink(SendFile(), dangling);
+    const std::string receiveVictim = PlantLink(ReceiveFile(), dangling);
+    const std::set<std::string> planted = {paths::kSendFileName, paths::kReceiveFileName};
+    auto expectOnlyTheLinks = [&] {
+      ExpectUntouched(sendVictim, dangling);
+      ExpectUntouched(receiveVictim, dangling);
+      EXPECT_TRUE(IsLink(SendFile()));
+      EXPECT_TRUE(IsLink(ReceiveFile()));
+      std::set<std::string> entries;
+      for (const auto& e : fs::directory_iterator(PrivateFolder())) entries.insert(e.path().filename().string());
+      EXPECT_EQ(entries, planted);
+    };
 
-    // Through the core, as the main frame retrieves ...
+    // Through the core, as the main frame sends and retrieves ...
     auto doc = NewDoc();
     doc->m_targetAddress = "127.0.0.1";
     doc->m_targetPort = sim.TcpPort();
-    const std::string before = doc->SaveToBytes();
     CConfigTransfer transfer;
     transfer.UseTargetAddress();
     transfer.SetSettings({2000, 2000, 2000});
     CDeviceDirectory directory;
     CTargetSocket socket;
-    EXPECT_EQ(RetrieveConfiguration(transfer, *doc, directory, socket), 0);
-    EXPECT_THAT(prompts.messages, ::testing::ElementsAre("ERROR: Could not open file " + ReceiveFile()));
-    ExpectUntouched(victim, dangling);
-    EXPECT_TRUE(IsLink(ReceiveFile()));
-    EXPECT_TRUE(doc->SaveToBytes() == before);
+    fs::remove(stored);
+    EXPECT_EQ(SendConfiguration(transfer, *doc, directory, socket), 1);
+    EXPECT_TRUE(test_support::ReadFile(stored) == doc->BuildConfigText());
+    std::string received;
+    EXPECT_EQ(RetrieveConfiguration(transfer, *doc, received, directory, socket), 1);
+    EXPECT_TRUE(received == test_support::ReadFile(stored));  // the panel keeps what was sent
+    EXPECT_TRUE(prompts.messages.empty());
+    expectOnlyTheLinks();
 
     // ... and through varnelctl.
+    const std::vector<std::string> env = {"XDG_RUNTIME_DIR=" + runtime, "SOURCE_DATE_EPOCH=1700000000"};
+    const std::string port = std::to_string(sim.TcpPort());
+    auto r = test_programs::RunProgram({"varnelctl", "send", docPath, "--host", "127.0.0.1", "--port", port}, env);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
     const std::string conf = outside + "/fetched.conf";
-    const auto r = test_programs::RunProgram(
-        {"varnelctl", "retrieve", conf, "--host", "127.0.0.1", "--port", std::to_string(sim.TcpPort())},
-        {"XDG_RUNTIME_DIR=" + runtime});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.err, "ERROR: Could not open file " + ReceiveFile() + "\nError fetching configuration file from target\n");
-    ExpectUntouched(victim, dangling);
-    EXPECT_FALSE(fs::exists(conf));
+    r = test_programs::RunProgram({"varnelctl", "retrieve", conf, "--host", "127.0.0.1", "--port", port}, env);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(test_support::ReadFile(conf) == test_support::ReadFile(stored));
+    expectOnlyTheLinks();
   }
-
-  // Without the link the same retrieval works and the file is private.
-  fs::remove(ReceiveFile());
-  auto doc = NewDoc();
-  doc->m_targetAddress = "127.0.0.1";
-  doc->m_targetPort = sim.TcpPort();
-  CConfigTransfer transfer;
-  transfer.UseTargetAddress();
-  CDeviceDirectory directory;
-  CTargetSocket socket;
-  prompts.messages.clear();
-  ASSERT_EQ(RetrieveConfiguration(transfer, *doc, directory, socket), 1);
-  struct stat st {};
-  ASSERT_EQ(::lstat(ReceiveFile().c_str(), &st), 0);
-  EXPECT_TRUE(S_ISREG(st.st_mode));
-  EXPECT_EQ(st.st_mode & 077, 0u);
-  EXPECT_TRUE(test_support::ReadFile(ReceiveFile()) == test_support::ReadFile(served));
 }
 
 }  // namespace

@@ -168,6 +168,7 @@ class Sim {
       if (std::regex_search(out, m, ready)) {
         m_udpPort = std::stoi(m[1]);
         m_tcpPort = std::stoi(m[2]);
+        m_startOutput = out;
         return true;
       }
     }
@@ -199,6 +200,17 @@ class Sim {
 
   int UdpPort() const { return m_udpPort; }
   int TcpPort() const { return m_tcpPort; }
+  // A room (--devices N): each panel's TCP port, from the "panel K tcp=PORT"
+  // lines before "ready".
+  std::vector<int> PanelTcpPorts() const {
+    std::vector<int> ports;
+    const std::regex panel("panel \\d+ tcp=(\\d+)");
+    for (auto it = std::sregex_iterator(m_startOutput.begin(), m_startOutput.end(), panel);
+         it != std::sregex_iterator(); ++it) {
+      ports.push_back(std::stoi((*it)[1]));
+    }
+    return ports;
+  }
 
  private:
   pid_t m_pid = -1;
@@ -207,6 +219,7 @@ class Sim {
   int m_udpPort = 0;
   int m_tcpPort = 0;
   int m_exitCode = -1;
+  std::string m_startOutput;
 };
 
 }  // namespace test_programs

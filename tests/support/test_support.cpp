@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,20 @@ std::string IsolateConfig() {
   WriteFile(home + "/varnel/varnel.ini", "[NETWORKING]\r\n\r\nFILE_FORMAT:   @127.255.255.255");
   ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
   return home;
+}
+
+std::string IsolateRuntime() {
+  const std::string runtime = MakeTempDir();
+  std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+  ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  return runtime;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace test_support

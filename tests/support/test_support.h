@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace test_support {
 
@@ -16,5 +17,12 @@ void WriteFile(const std::string& path, const std::string& bytes);
 // file names 127.255.255.255, so settings (recent files) start empty and no
 // roll call leaves this machine. Returns the folder.
 std::string IsolateConfig();
+
+// Points XDG_RUNTIME_DIR at a fresh folder of mode 0700, where the transfers'
+// private folder goes. Returns the folder.
+std::string IsolateRuntime();
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderEntries(const std::string& folder);
 
 }  // namespace test_support

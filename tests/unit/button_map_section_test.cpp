@@ -50,7 +50,13 @@ TEST(ButtonMapSectionTest, ReadTable) {
       {"NonNumberEndingAtLineEnd", "a note without a hash\n101,1,6,y\n", kPreview01, kProgram07},
       {"UnassignedLineRemovesTheFunction", " 100,  -1,  -1, UNASSIGNED\n", -1, kPreview02},
       {"UnknownPairRemovesTheFunction", "100,3,0,x\n", -1, kPreview02},
-      {"LineCutByEndOfFileIsNotApplied", "101,1,6,y\n100,1,5,x", kPreview01, kProgram07},
+      // The end of the file ends a last line that lacks its line end, once its comment has begun.
+      {"LastLineWithoutLineEndIsApplied", "101,1,6,y\n100,1,5,x", kProgram06, kProgram07},
+      {"LastLineEndingInASpaceIsApplied", "100,1,5, ", kProgram06, kPreview02},
+      {"LineCutBeforeItsCommentIsNotApplied", "101,1,6,y\n100,1,5,", kPreview01, kProgram07},
+      {"LineCutInItsCodeIsNotApplied", "101,1,6,y\n100,1,5", kPreview01, kProgram07},
+      {"LineCutInItsGroupIsNotApplied", "100,1", kPreview01, kPreview02},
+      {"LineCutAfterItsCodeLineEndIsNotApplied", "100,1,5\n", kPreview01, kPreview02},
       {"CommentsAndEmptyLinesBetween", "\n# 100,1,5,x\n\n100,1,5,x\n#\n101,1,6,y\n", kProgram06, kProgram07},
   };
   for (const Case& c : cases) {

@@ -92,6 +92,8 @@ TEST(ChassisConnectionSectionTest, ReadTable) {
       {"CommentsAndEmptyLinesAreNotSlots", "# one\n\n#two\nYES,IP,second,b,2,\n", 1, Slot(1, 2, "second", "b", 2, 0, 0)},
       {"ShortLineTakesFieldsFromTheNextLine", "YES,IP\nname,addr,9,X\n", 1, Slot(1, 2, "name", "addr", 9, 1, 0)},
       {"LineCutByEndOfFileKeepsFieldsBeforeIt", "YES,IP,cut,c,3", 1, Slot(1, 2, "cut", "c", 0, 0, 0)},
+      // The end of the file ends a last line that lacks its line end, once its last field has begun.
+      {"LastLineWithoutLineEndIsApplied", "NO,NMS,a,b,1,  \nYES,IP,last,c,4,XX", 2, Slot(1, 2, "last", "c", 4, 1, 1)},
   };
   for (const Case& c : cases) {
     auto doc = std::make_unique<CVarnelDoc>();

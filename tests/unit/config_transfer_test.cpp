@@ -15,9 +15,11 @@
 
 #include "net/device_directory.h"
 #include "net/target_socket.h"
+#include "platform/host_lookup.h"
 #include "platform/prompts.h"
 #include "platform/socket_listener.h"
 #include "platform/udp_socket.h"
+#include "scripted_host_lookup.h"
 #include "test_support.h"
 
 namespace {
@@ -83,9 +85,8 @@ std::string Bytes(std::initializer_list<int> values) {
 }
 
 struct ConfigTransferTest : ::testing::Test {
-  std::string folder = test_support::MakeTempDir();
-  std::string sendPath = folder + "/send.tmp";
-  std::string receivePath = folder + "/receive.tmp";
+  std::string runtime = test_support::IsolateRuntime();  // the transfers' private folder goes here
+  std::string received;
   CRecordingPrompts prompts;
   ScopedPrompts scoped{prompts};
   CConfigTransfer transfer;
@@ -94,12 +95,15 @@ struct ConfigTransferTest : ::testing::Test {
 
   void SetUp() override { transfer.SetSettings({1000, 1000, 1000}); }
 
-  std::function<int()> Writes(const std::string& bytes) {
-    return [this, bytes] {
-      test_support::WriteFile(sendPath, bytes);
-      return 1;
+  static CConfigTransfer::TextBuilder Writes(const std::string& bytes) {
+    return [bytes](std::string& text) {
+      text = bytes;
+      return true;
     };
   }
+
+  // What the transfers left in the private folder.
+  std::vector<std::string> PrivateFolderEntries() const { return test_support::FolderEntries(runtime + "/varnel"); }
 };
 
 TEST_F(ConfigTransferTest, SendStreamsHeaderAndFileAndReportsProgress) {
@@ -113,7 +117,7 @@ TEST_F(ConfigTransferTest, SendStreamsHeaderAndFileAndReportsProgress) {
     p.ReadAll(c);
   });
   std::vector<std::pair<size_t, size_t>> progress;
-  EXPECT_EQ(transfer.SendFile(ByAddress(peer.Port()), Writes(file), sendPath, directory, socket,
+  EXPECT_EQ(transfer.SendFile(ByAddress(peer.Port()), Writes(file), directory, socket,
                               [&](size_t done, size_t total) { progress.emplace_back(done, total); }),
             1);
   EXPECT_EQ(peer.received, Bytes({0x00, 0xA1, 0x03, 0xEC}) + file);
@@ -124,7 +128,7 @@ TEST_F(ConfigTransferTest, SendStreamsHeaderAndFileAndReportsProgress) {
 
 TEST_F(ConfigTransferTest, SendRefusesAFileTheLengthFieldCannotCarry) {
   LoopbackPeer peer([&](CTcpSocket& c, LoopbackPeer& p) { p.received = p.ReadAll(c); });
-  EXPECT_EQ(transfer.SendFile(ByAddress(peer.Port()), Writes(std::string(65532, 'x')), sendPath, directory, socket),
+  EXPECT_EQ(transfer.SendFile(ByAddress(peer.Port()), Writes(std::string(65532, 'x')), directory, socket),
             0);
   EXPECT_THAT(prompts.messages,
               ElementsAre("The configuration file has 65532 bytes; at most 65531 bytes can be sent to the target. "
@@ -134,29 +138,29 @@ TEST_F(ConfigTransferTest, SendRefusesAFileTheLengthFieldCannotCarry) {
 }
 
 TEST_F(ConfigTransferTest, SendFailuresBeforeAnythingIsSent) {
+  const std::string noPrivateFolder = "(no private folder: it must be this user's own folder, mode 0700)";
   struct Case {
     const char* what;
-    std::function<int()> writer;
-    const char* message;
+    CConfigTransfer::TextBuilder writer;
+    bool privateFolder;
+    std::vector<std::string> messages;
   } cases[] = {
-      {"writer fails", [] { return 0; }, "Temporary configuration file could not be opened"},
-      {"file missing", [] { return 1; }, "Could not open config file"},
-      {"file is a link",
-       [this] {
-         test_support::WriteFile(folder + "/elsewhere", "secret");
-         std::filesystem::create_symlink(folder + "/elsewhere", sendPath);
-         return 1;
-       },
-       "Could not open config file"},
+      {"writer fails", [](std::string&) { return false; }, true,
+       {"Temporary configuration file could not be opened"}},
+      {"private folder open to others", Writes("x"), false,
+       {"The send file could not be written: " + noPrivateFolder, "Temporary configuration file could not be opened"}},
   };
   for (const Case& c : cases) {
-    std::filesystem::remove(sendPath);
+    SCOPED_TRACE(c.what);
+    const std::string folder = test_support::MakeTempDir();
+    if (!c.privateFolder) std::filesystem::create_directory(folder + "/varnel");  // mode 0755
+    ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
     prompts.messages.clear();
     LoopbackPeer peer([&](CTcpSocket& s, LoopbackPeer& p) { p.received = p.ReadAll(s); });
-    EXPECT_EQ(transfer.SendFile(ByAddress(peer.Port()), c.writer, sendPath, directory, socket), 0) << c.what;
-    EXPECT_THAT(prompts.messages, ElementsAre(c.message)) << c.what;
+    EXPECT_EQ(transfer.SendFile(ByAddress(peer.Port()), c.writer, directory, socket), 0);
+    EXPECT_EQ(prompts.messages, c.messages);
     peer.Join();
-    EXPECT_EQ(peer.received, "") << c.what;
+    EXPECT_EQ(peer.received, "");
   }
 }
 
@@ -172,7 +176,7 @@ TEST_F(ConfigTransferTest, RetrieveStoresTheLargestFileByteForByte) {
   });
   size_t lastDone = 0;
   bool monotonic = true;
-  EXPECT_EQ(transfer.RetrieveFile(ByAddress(peer.Port()), receivePath, directory, socket,
+  EXPECT_EQ(transfer.RetrieveFile(ByAddress(peer.Port()), received, directory, socket,
                                   [&](size_t done, size_t total) {
                                     monotonic = monotonic && done >= lastDone && total == 65531;
                                     lastDone = done;
@@ -182,18 +186,17 @@ TEST_F(ConfigTransferTest, RetrieveStoresTheLargestFileByteForByte) {
   EXPECT_EQ(peer.received, Bytes({0x00, 0xA2, 0x00, 0x04}));
   EXPECT_TRUE(monotonic);
   EXPECT_EQ(lastDone, 65531u);
-  EXPECT_TRUE(test_support::ReadFile(receivePath) == file);
-  EXPECT_EQ(std::filesystem::status(receivePath).permissions() & std::filesystem::perms::all,
-            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_TRUE(received == file);
+  EXPECT_THAT(PrivateFolderEntries(), ::testing::IsEmpty());  // the receive file is gone
 }
 
-TEST_F(ConfigTransferTest, RetrieveNeverWritesThroughALink) {
-  test_support::WriteFile(folder + "/victim", "keep me");
-  std::filesystem::create_symlink(folder + "/victim", receivePath);
+TEST_F(ConfigTransferTest, RetrieveWithoutAPrivateFolderAsksNothing) {
+  std::filesystem::create_directory(runtime + "/varnel");  // mode 0755: open to others
   LoopbackPeer peer([&](CTcpSocket& c, LoopbackPeer& p) { p.received = p.ReadAll(c); });
-  EXPECT_EQ(transfer.RetrieveFile(ByAddress(peer.Port()), receivePath, directory, socket), 0);
-  EXPECT_THAT(prompts.messages, ElementsAre("ERROR: Could not open file " + receivePath));
-  EXPECT_EQ(test_support::ReadFile(folder + "/victim"), "keep me");
+  EXPECT_EQ(transfer.RetrieveFile(ByAddress(peer.Port()), received, directory, socket), 0);
+  EXPECT_THAT(prompts.messages, ElementsAre("ERROR: Could not open file (no private folder: it must be this "
+                                            "user's own folder, mode 0700)"));
+  EXPECT_THAT(PrivateFolderEntries(), ::testing::IsEmpty());
   peer.Join();
   EXPECT_EQ(peer.received, "");  // nothing was asked of the target
 }
@@ -214,7 +217,7 @@ TEST_F(ConfigTransferTest, ConnectTimesOutWithAMessageNamingTheTarget) {
 
   transfer.SetSettings({300, 1000, 1000});
   const auto start = steady_clock::now();
-  EXPECT_EQ(transfer.SendFile(ByAddress(port), Writes("x"), sendPath, directory, socket), 0);
+  EXPECT_EQ(transfer.SendFile(ByAddress(port), Writes("x"), directory, socket), 0);
   const auto took = steady_clock::now() - start;
   EXPECT_GE(took, milliseconds(290));
   EXPECT_LT(took, milliseconds(800));
@@ -234,7 +237,7 @@ TEST_F(ConfigTransferTest, CancelStopsAWaitWithinAFewTenthsOfASecond) {
     cancel.Cancel();
   });
   const auto start = steady_clock::now();
-  EXPECT_EQ(transfer.RetrieveFile(ByAddress(peer.Port()), receivePath, directory, socket, {}, &cancel), 0);
+  EXPECT_EQ(transfer.RetrieveFile(ByAddress(peer.Port()), received, directory, socket, {}, &cancel), 0);
   EXPECT_LT(steady_clock::now() - start, milliseconds(450));
   EXPECT_THAT(prompts.messages, ElementsAre("Cancelled while waiting for the target to answer the request"));
   canceller.join();
@@ -247,12 +250,59 @@ TEST_F(ConfigTransferTest, ByNameATargetNobodyAnnouncesIsNotFound) {
   directory.SetRollCallSettings({quiet.LocalPort(), 200, 100});
   CTransferTarget target;
   target.name = "<none selected>";
-  EXPECT_EQ(transfer.RetrieveFile(target, receivePath, directory, socket), 0);
+  EXPECT_EQ(transfer.RetrieveFile(target, received, directory, socket), 0);
   EXPECT_THAT(prompts.messages, ElementsAre("Device <none selected> not does not exist on network",
                                             "Error establishing connection to Target"));
   prompts.messages.clear();
-  EXPECT_EQ(transfer.SendFile(target, Writes("x"), sendPath, directory, socket), 0);
+  EXPECT_EQ(transfer.SendFile(target, Writes("x"), directory, socket), 0);
   EXPECT_THAT(prompts.messages, ElementsAre("Device <none selected> not does not exist on network"));
+}
+
+TEST_F(ConfigTransferTest, AHostNameIsLookedUpWithinTheConnectTimeOut) {
+  constexpr int kConnectMs = 500;
+  struct Case {
+    const char* what;
+    int answerAfterMs;
+    bool known;
+    int result;
+    bool timesOut;
+  } cases[] = {
+      {"answers at once", 0, true, 1, false},
+      {"answers after 300 ms", 300, true, 1, false},
+      {"does not know the name", 0, false, 0, false},
+      {"never answers", CScriptedHostLookup::kNever, true, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    prompts.messages.clear();
+    auto lookup = std::make_shared<CScriptedHostLookup>(c.answerAfterMs, c.known);
+    ScopedHostLookup scopedLookup(lookup);
+    LoopbackPeer peer([&](CTcpSocket& s, LoopbackPeer& p) {
+      char message[5];
+      if (s.ReceiveExact(message, sizeof message, 5000, &p.Stop()).Ok()) s.Send("\0\0\0\0", 4, 5000, &p.Stop());
+      p.ReadAll(s);
+    });
+    CTransferTarget target = ByAddress(peer.Port());
+    target.host = "panel.test";
+    transfer.SetSettings({kConnectMs, 1000, 1000});
+    const auto start = steady_clock::now();
+    EXPECT_EQ(transfer.SendFile(target, Writes("x"), directory, socket), c.result);
+    const auto took = steady_clock::now() - start;
+    lookup->Release();
+    EXPECT_EQ(lookup->Asked(), "panel.test");
+    EXPECT_LE(took, milliseconds(kConnectMs + kConnectMs / 10));
+    if (c.timesOut) {
+      EXPECT_GE(took, milliseconds(kConnectMs));
+      EXPECT_THAT(prompts.messages,
+                  ElementsAre("Timed out after 500 ms while connecting to the target at panel.test port " +
+                                  std::to_string(peer.Port()),
+                              "Connection to Target over ethernet failed"));
+    } else if (c.result == 0) {
+      EXPECT_THAT(prompts.messages, ElementsAre("Connection to Target over ethernet failed"));
+    } else {
+      EXPECT_THAT(prompts.messages, ::testing::IsEmpty());
+    }
+  }
 }
 
 TEST_F(ConfigTransferTest, AddressingModeAndTargetSocketCopies) {

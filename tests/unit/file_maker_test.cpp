@@ -98,6 +98,43 @@ TEST_F(FileMakerTest, EveryChangedSectionSurvivesAnExportAndImport) {
   EXPECT_EQ(target->SaveToBytes(), source->SaveToBytes());
 }
 
+// Puts `gap` inside a text field of every section that has one.
+void FillTextFields(CVarnelDoc& doc, const std::string& gap) {
+  doc.m_flashVersion.SetCustomerName("Big" + gap + "Corp");
+  doc.m_flashVersion.SetSystemName("Studio" + gap);
+  doc.m_misc.SetPassword(gap + "4321");
+  doc.m_misc.SetSyslogServerId("LOG" + gap + "GER");
+  doc.m_dspPwm.SetPwm(3, 7, "LEDs" + gap + "mine");
+  doc.m_monitorSwitcher.SetController(1, 1, "WA" + gap + "LL", "127.0.0.1" + gap, 5000, 1);
+  CMonitorSwitcherSection::Channel channel;
+  channel.routes[CMonitorSwitcherSection::kPgmVideo] = {"1" + gap + "2", "14" + gap, gap + "1", 0, 0, 0};
+  doc.m_monitorSwitcher.SetChannel(2, channel);
+  doc.m_chassis[1].SetNetworkName("CHAS" + gap + "SIS");
+  doc.m_chassis[1].SetIpAddress("127.0.0.2" + gap);
+  ASSERT_TRUE(doc.m_functions.AddFunction("Two" + gap + "lines", 99, 99, "L", 0, 0));
+  doc.CurrentPanel().FindButton(150)->SetFunction(doc.m_functions.GetCount() - 1);
+}
+
+TEST_F(FileMakerTest, LineEndsInsideFieldsAreWrittenAsSpaces) {
+  struct Case {
+    const char* name;
+    std::string gap;
+  };
+  const Case cases[] = {{"LineFeed", "\n"}, {"CarriageReturn", "\r"}, {"Both", "\r\n"}, {"Mixed", "\n\r\n\r"}};
+  for (const Case& c : cases) {
+    auto withBreaks = NewDocument();
+    FillTextFields(*withBreaks, c.gap);
+    auto withSpaces = NewDocument();
+    FillTextFields(*withSpaces, std::string(c.gap.size(), ' '));
+    const std::string spaced = withSpaces->BuildConfigText();
+    EXPECT_EQ(withBreaks->BuildConfigText(), spaced) << c.name;
+    const std::string blank(c.gap.size(), ' ');
+    for (const std::string& field : {"Big" + blank + "Corp", "LOG" + blank + "GER", "LEDs" + blank + "mine",
+                                    "WA" + blank + "LL", "1" + blank + "2", "CHAS" + blank + "SIS", "Two" + blank + "lines"})
+      EXPECT_NE(spaced.find(field), std::string::npos) << c.name << ": " << field;
+  }
+}
+
 TEST_F(FileMakerTest, EmptyPathWritesTheSendFile) {
   auto doc = NewDocument();
   doc->m_sendFilePath = test_support::MakeTempDir() + "/send.tmp";

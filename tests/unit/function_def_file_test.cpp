@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "functions/function_group_list.h"
 #include "functions/function_list.h"
 #include "platform/paths.h"
@@ -173,6 +175,11 @@ TEST_F(FunctionDefFileTest, ExportedTableReadsBackTheSame) {
   groups.Reset(true);
   functions.Reset(true);
   functions.AddFunction("Quoted \xFF", 7, 20, "= sign", 0x0000AA, 0x00C8FF);
+  // The ends of the 32-bit range survive the export.
+  groups.AddGroup(INT32_MIN, "Smallest");
+  groups.AddGroup(INT32_MAX, "Largest");
+  functions.AddFunction("Smallest", INT32_MIN, INT32_MIN, "min", 0, 0);
+  functions.AddFunction("Largest", INT32_MAX, INT32_MAX, "max", 0, 0);
   file.WriteFunctionTable(dir + "out.txt", groups, functions);
 
   CFunctionDefFile reader;
@@ -218,6 +225,17 @@ TEST_F(FunctionDefFileTest, WriterSkipsUnlistedGroupsAndRepeatsDuplicateOnes) {
       "[FUNCTION_DEF]\r\nFUNCTIONNAME=In one\r\nFUNCTIONOPCODE=0\r\nFUNCTIONLABEL=a\r\n"
       "FUNCTIONTEXTCOLOR=(RGB(0, 0, 0))\r\nFUNCTIONBUTTONCOLOR=(RGB(86, 52, 18))\r\n\r\n";
   EXPECT_EQ(CFunctionDefFile::FunctionTableText(groups, functions), section + section);
+}
+
+TEST_F(FunctionDefFileTest, LineEndsInsideNamesAndLabelsAreWrittenAsSpaces) {
+  groups.Reset(false);
+  groups.AddGroup(1, "Gro\r\nup");
+  functions.Reset(false);
+  functions.AddFunction("A\nFUNCTIONOPCODE=9", 0, 1, "x\ry", 0, 0);
+  EXPECT_EQ(CFunctionDefFile::FunctionTableText(groups, functions),
+            "[FUNCTION_GROUP_DEF]\r\nGROUPNUM=1\r\nGROUPNAME=Gro  up\r\n\r\n"
+            "[FUNCTION_DEF]\r\nFUNCTIONNAME=A FUNCTIONOPCODE=9\r\nFUNCTIONOPCODE=0\r\nFUNCTIONLABEL=x y\r\n"
+            "FUNCTIONTEXTCOLOR=(RGB(0, 0, 0))\r\nFUNCTIONBUTTONCOLOR=(RGB(0, 0, 0))\r\n\r\n");
 }
 
 TEST_F(FunctionDefFileTest, WriteFailureIsReported) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "functions/function_group_list.h"
 #include "functions/function_list.h"
 #include "platform/prompts.h"
@@ -114,16 +117,37 @@ TEST(FunctionDefParserTest, NumberValues) {
     const char* value;
     int32_t expected;
   };
-  const Case cases[] = {{"12", 12}, {"  7", 7}, {"+8", 8}, {"-3", -3}, {"\t 4x", 4}, {"x4", -1},
-                        {" ", -1},  {"-", -1},  {"99999999999", 2147483647}, {"-99999999999", -2147483647}};
+  // The whole 32-bit range reads exactly; beyond it the value saturates.
+  const Case cases[] = {{"12", 12},
+                        {"  7", 7},
+                        {"+8", 8},
+                        {"-3", -3},
+                        {"\t 4x", 4},
+                        {"x4", -1},
+                        {" ", -1},
+                        {"-", -1},
+                        {"2147483647", 2147483647},
+                        {"-2147483648", INT32_MIN},
+                        {"-2147483647", -2147483647},
+                        {"2147483648", 2147483647},
+                        {"-2147483649", INT32_MIN},
+                        {"99999999999", 2147483647},
+                        {"-99999999999", INT32_MIN},
+                        {"-000000000002147483648", INT32_MIN}};
   for (const Case& c : cases) {
-    Reading r(std::string("[FUNCTION_GROUP_DEF]\nGROUPNUM=") + c.value + "\nGROUPNAME=G\n[FUNCTION_DEF]\n");
-    // A group number of -1 adds no group.
+    Reading r(std::string("[FUNCTION_GROUP_DEF]\nGROUPNUM=") + c.value + "\nGROUPNAME=G\n" +
+              "[FUNCTION_DEF]\nFUNCTIONNAME=F\nFUNCTIONOPCODE=" + c.value +
+              "\nFUNCTIONLABEL=L\nFUNCTIONTEXTCOLOR=white\nFUNCTIONBUTTONCOLOR=white\n");
+    // A group number of -1 adds no group, an operation code of -1 no function.
     if (c.expected == -1) {
       EXPECT_EQ(r.groups.GetCount(), 0) << c.value;
+      EXPECT_EQ(r.functions.GetCount(), 0) << c.value;
     } else {
       ASSERT_EQ(r.groups.GetCount(), 1) << c.value;
       EXPECT_EQ(r.groups.GetGroupNumberAt(0), c.expected) << c.value;
+      ASSERT_EQ(r.functions.GetCount(), 1) << c.value;
+      EXPECT_EQ(r.functions.GetOpcode(0), c.expected) << c.value;
+      EXPECT_EQ(r.functions.GetGroupNumber(0), c.expected) << c.value;
     }
   }
 }
@@ -269,16 +293,42 @@ TEST(FunctionDefParserTest, LineFeedAloneReadsLikeCarriageReturnLineFeed) {
   EXPECT_EQ(b.groups.GetGroupNameAt(0), "G");
 }
 
-TEST(FunctionDefParserTest, TooManyFunctionsAreReportedAndReadingGoesOn) {
-  std::string text;
-  // Appended: GCC 12 at -O2 reports a false overlap in "F" + std::to_string(i).
-  for (int i = 0; i < 3002; ++i) text += Function(std::string("F").append(std::to_string(i)), i, "L");
-  text += "[FUNCTION_GROUP_DEF]\nGROUPNUM=1\nGROUPNAME=After\n";
-  Reading r(text);
-  EXPECT_EQ(r.functions.GetCount(), 3000);
-  EXPECT_EQ(r.prompts.messages,
-            (std::vector<std::string>{"Error: Too many function definitions", "Error: Too many function definitions"}));
-  EXPECT_EQ(r.groups.GetCount(), 1);
+TEST(FunctionDefParserTest, TooManyFunctionsAreReportedOnceWhereTheFirstWasRefused) {
+  const std::string tooMany = "Error: Too many function definitions";
+  struct Case {
+    int functions;
+    std::vector<int> unknownKeywordIn;  // the function sections (0-based) that hold an unknown keyword
+    std::vector<std::string> expected;  // "UNKNOWN n" stands for the unknown-keyword message of section n
+  };
+  const Case cases[] = {
+      {3000, {}, {}},
+      {3001, {}, {tooMany}},
+      {3002, {}, {tooMany + " (2 not added)"}},
+      {5000, {}, {tooMany + " (2000 not added)"}},
+      // Messages about later lines follow it; those about earlier lines, the
+      // first refused section's own included, come before it.
+      {3003, {2, 3000, 3001}, {"UNKNOWN 2", "UNKNOWN 3000", tooMany + " (3 not added)", "UNKNOWN 3001"}},
+  };
+  for (const Case& c : cases) {
+    std::string text;
+    std::vector<std::string> unknown(static_cast<size_t>(c.functions));
+    for (int i = 0; i < c.functions; ++i) {
+      text += Function("F" + std::to_string(i), i, "L");
+      if (std::find(c.unknownKeywordIn.begin(), c.unknownKeywordIn.end(), i) == c.unknownKeywordIn.end()) continue;
+      const int line = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+      text += "BOGUS\n";
+      unknown[static_cast<size_t>(i)] = Message(line, "BOGUS");
+    }
+    text += "[FUNCTION_GROUP_DEF]\nGROUPNUM=1\nGROUPNAME=After\n";
+    std::vector<std::string> expected;
+    for (const std::string& e : c.expected)
+      expected.push_back(e.starts_with("UNKNOWN ") ? unknown[std::stoul(e.substr(8))] : e);
+
+    Reading r(text);
+    EXPECT_EQ(r.functions.GetCount(), std::min(c.functions, 3000)) << c.functions;
+    EXPECT_EQ(r.prompts.messages, expected) << c.functions;
+    EXPECT_EQ(r.groups.GetCount(), 1) << c.functions;  // reading goes on after the refusals
+  }
 }
 
 }  // namespace

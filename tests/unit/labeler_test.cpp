@@ -44,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"CutUntilStrictlyNarrower", {0, 0, 40, 20}, "ABCDEFG", true, "ABCD", {4, 2, 36, 18}},
         FitCase{"ExactWidthIsCut", {0, 0, 33, 20}, "ABCDE", true, "ABCD", {0, 2, 32, 18}},
         FitCase{"RectLowerThanFont", {0, 0, 100, 16}, "TAKE", false, "", {}},
+        // The empty text would fit, but a text cut to nothing is not drawn.
+        FitCase{"CutToNothingInANarrowRect", {0, 0, 4, 20}, "WW", false, "", {}},
+        FitCase{"EmptyFromTheStartIsDrawn", {0, 0, 4, 20}, "", true, "", {2, 2, 2, 18}},
         FitCase{"ZeroWidth", {10, 10, 10, 40}, "A", false, "", {}},
         // Halves truncate toward zero, also left of the origin.
         FitCase{"NegativeCoordinates", {-21, -21, 0, 0}, "A", true, "A", {-14, -18, -6, -2}},
@@ -69,6 +72,39 @@ TEST(LabelerTest, LowerLineIsNotDrawnWhenUpperLineFails) {
   CRecordingDrawingContext dc;
   EXPECT_FALSE(CLabeler().DrawTwoLines(dc, {5, 0, 5, 65}, "PVW", "1"));
   EXPECT_TRUE(dc.CallsOf(Kind::kText).empty());
+}
+
+// Proportional metrics: "i" is 2 pixels wide, every other character 8.
+class NarrowIContext : public CRecordingDrawingContext {
+ public:
+  CTextExtent GetTextExtent(const std::string& text) override {
+    int32_t width = 0;
+    for (char c : text) width += c == 'i' ? 2 : kDefaultCharWidth;
+    return {width, kDefaultLineHeight};
+  }
+};
+
+TEST(LabelerTest, LowerLineIsDrawnOnlyWhenTheUpperLineWasNotCutToNothing) {
+  struct Case {
+    const char* name;
+    CRect rect;
+    std::string upper, lower;
+    bool drawn;
+    std::vector<std::string> shown;  // the texts drawn, in order
+  };
+  const Case cases[] = {
+      {"UpperCutToNothing", {0, 0, 4, 65}, "WW", "ii", false, {}},
+      {"UpperEmptyFromTheStart", {0, 0, 4, 65}, "", "ii", true, {"", "i"}},
+      {"LowerCutToNothing", {0, 0, 4, 65}, "ii", "WW", false, {"i"}},
+      {"BothFit", {0, 0, 65, 65}, "WW", "ii", true, {"WW", "ii"}},
+  };
+  for (const Case& c : cases) {
+    NarrowIContext dc;
+    EXPECT_EQ(CLabeler().DrawLabelLines(dc, c.rect, c.upper, c.lower, 0, 0xFFFFFF), c.drawn) << c.name;
+    std::vector<std::string> shown;
+    for (const auto& call : dc.CallsOf(Kind::kText)) shown.push_back(call.text);
+    EXPECT_EQ(shown, c.shown) << c.name;
+  }
 }
 
 TEST(LabelerTest, EachLineIsShortenedOnlyToTheWidth) {

@@ -140,6 +140,17 @@ TEST(MonitorSwitcherSectionTest, ControllerReadTable) {
   }
 }
 
+TEST(MonitorSwitcherSectionTest, ANetworkNameReadAcrossALineEndIsWrittenOnOneLine) {
+  const Section section =
+      Read(Body("CONTROLLER,YES  ,NMS       ,WA\r\nLL,127.0.0.3           ,7         ,X", DefaultChannels()));
+  std::string name, ip;
+  int32_t mode = 0, port = 0;
+  section.GetController(mode, name, ip, port);
+  ASSERT_EQ(name, "WA\nLL");
+  EXPECT_EQ(WrittenLines(section)[29],
+            "CONTROLLER,YES  ,NMS       ,WA LL               ,127.0.0.3           ,7         ,X");
+}
+
 TEST(MonitorSwitcherSectionTest, AnUnreadableControllerLineKeepsTheWholeSectionAtDefaults) {
   auto channels = DefaultChannels();
   channels[1] = "CHANNEL02 ,YES  ,12  ,140 ,1   ,13  ,141 ,2   ,    ,    ,    ,    ,    ,    ";
@@ -203,6 +214,12 @@ TEST(MonitorSwitcherSectionTest, ChannelReadTable) {
        {1, 1, 0, 0, 0, 0, 0, 0}, false},
       {"MissingRouteEndsTheReading", {active(1, "YES  "), "CHANNEL02 ,YES  ,1,2,3", active(3, "YES  ")},
        {1, 1, 0, 0, 0, 0, 0, 0}, false},
+      // White space may come before ACTIVE; it swallows an ACTIVE of spaces only.
+      {"WhiteSpaceBeforeActive", {active(1, "\tYES "), active(2, "  YES  "), active(3, "\t "), active(4, "  NO"),
+                                  active(5, " "), active(6, "       "), active(7, "\t\tNO "), active(8, "\r\n YES")},
+       {1, 1, 1, 0, 1, 1, 0, 1}, true},
+      {"WhiteSpaceWithoutActiveEndsTheReading", {active(1, "YES  "), active(2, "\t"), active(3, "YES  ")},
+       {1, 0, 0, 0, 0, 0, 0, 0}, false},
       {"LastCommaOptional", {active(1, "YES  "), active(2, "YES  ") + ",", active(3, "YES  ")},
        {1, 1, 1, 0, 0, 0, 0, 0}, false},
   };
