@@ -28,7 +28,8 @@ int CVarnelDoc::ReadConfigText(std::string text) {
 }
 
 int CVarnelDoc::WriteConfigFile(const std::string& path) {
-  return m_fileMaker.WriteConfigFile(ConfigRecords(), path.empty() ? m_sendFilePath : path);
+  if (path.empty()) return m_fileMaker.WriteConfigFile(ConfigRecords(), m_sendFilePath, FileAccess::kPrivateFile);
+  return m_fileMaker.WriteConfigFile(ConfigRecords(), path);
 }
 
 std::string CVarnelDoc::BuildConfigText() { return m_fileMaker.BuildConfigText(ConfigRecords()); }
@@ -44,8 +45,14 @@ bool CVarnelDoc::OnNewDocument(CFunctionDefFile& functionDefFile, const std::fun
   if (rollCall) rollCall();
   functionDefFile.LoadFunctionTable(m_functionGroups, m_functions);
   for (CPanel& panel : m_panels) panel.SetDefaults(m_functions);
-  m_modified = false;
+  SetModifiedFlag(false);
   return true;
+}
+
+void CVarnelDoc::SetModifiedFlag(bool modified) {
+  if (m_modified == modified) return;
+  m_modified = modified;
+  if (m_modifiedObserver) m_modifiedObserver();
 }
 
 void CVarnelDoc::Serialize(CArchive& ar, const TargetCheck& targetCheck) {
@@ -103,16 +110,16 @@ bool SaveDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& err
 
 bool LoadDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& error,
                       const CVarnelDoc::TargetCheck& targetCheck) {
-  const auto bytes = ReadWholeFile(path);
+  std::string why;
+  const auto bytes = ReadWholeFile(path, &why);
   if (!bytes) {
-    error = "Cannot open the document " + path + ".";
+    error = "Cannot open the document " + path + ": " + why + ".";
     return false;
   }
   // Loading replaces only what the file holds; everything else (panel
   // rectangles and types, chassis record 10, unlisted blocks) keeps the open
   // document's values. So load into a copy and swap it in on success.
   auto candidate = std::make_unique<CVarnelDoc>(doc);
-  std::string why;
   if (!candidate->LoadFromBytes(*bytes, why, targetCheck)) {
     error = "Cannot open the document " + path + ": it is damaged or not a Varnel document (" + why + ").";
     return false;

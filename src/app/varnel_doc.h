@@ -99,10 +99,15 @@ class CVarnelDoc {
   bool LoadFromBytes(const std::string& bytes, std::string& error, const TargetCheck& targetCheck = {});
 
   bool IsModified() const { return m_modified; }
-  void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+  // Tells the modified observer when the flag changes.
+  void SetModifiedFlag(bool modified = true);
+  // Called after every change of the modified flag (the window title
+  // follows it). Copies of the document share it.
+  void SetModifiedObserver(std::function<void()> observer) { m_modifiedObserver = std::move(observer); }
 
  private:
   bool m_modified = false;
+  std::function<void()> m_modifiedObserver;
 };
 
 // Saves `doc` to `path` through a temporary file renamed over it. On failure

@@ -110,3 +110,8 @@ int UsageError(const std::string& commandName, const std::string& error) {
   std::fprintf(stderr, "varnelctl: %s\n", error.c_str());
   return kExitUsage;
 }
+
+bool WriteToStdout(std::string_view bytes) {
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size();
+  return std::fflush(stdout) == 0 && written;
+}

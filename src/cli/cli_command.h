@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A subcommand of varnelctl. Each cmd_*.cpp file registers its own with a
@@ -53,3 +54,6 @@ void PrintHelp(const CliCommand& command);
 // kExitUsage. For a help request from ParseArgs it prints the help instead.
 int UsageError(const CliCommand& command, const std::string& error);
 int UsageError(const std::string& commandName, const std::string& error);
+
+// Writes bytes to the standard output and flushes it; false when that failed.
+bool WriteToStdout(std::string_view bytes);

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool WriteToStdout(const std::string& text) {
-  const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-  return std::fflush(stdout) == 0 && written;
-}
-
 int RunExport(const std::vector<std::string>& args) {
   ParsedArgs parsed;
   std::string error;

@@ -1,5 +1,6 @@
 // varnelctl layout DOC [--size WxH] [--type TEXT] [--json]
 // varnelctl render DOC OUT.png [--size WxH] [--type TEXT]
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -14,12 +15,16 @@
 #include "cli/cli_output.h"
 #include "panel/panel.h"
 #include "panel/panel_draw_data.h"
+#include "platform/file_io.h"
 #include "render/qt_drawing_context.h"
 
 namespace {
 constexpr int32_t kDefaultWidth = 1590;
 constexpr int32_t kDefaultHeight = 881;
 constexpr int32_t kMaxSide = 32767;
+// 256 MiB as 32-bit pixels: a long thin picture (32767x40) fits, a square
+// one of the largest sides (4 GiB) does not.
+constexpr int64_t kMaxPixels = 64ll << 20;
 
 // "WxH", each side 0..32767.
 bool ParseSize(const std::string& text, int32_t& width, int32_t& height) {
@@ -128,8 +133,7 @@ int RunLayout(const std::vector<std::string>& args) {
     }
   }
   if (json) out = records.Text();
-  const bool written = std::fwrite(out.data(), 1, out.size(), stdout) == out.size();
-  if (std::fflush(stdout) != 0 || !written) {
+  if (!WriteToStdout(out)) {
     std::fprintf(stderr, "varnelctl: layout: cannot write to the standard output\n");
     return kExitFailure;
   }
@@ -140,6 +144,10 @@ int RunRender(const std::vector<std::string>& args) {
   LayoutRequest request;
   if (const int done = ParseRequest("render", args, 2, request); done >= 0) return done;
   if (request.width == 0 || request.height == 0) return UsageError("render", "the image must be at least 1x1");
+  if (int64_t{request.width} * request.height > kMaxPixels) {
+    return UsageError("render", "the image of " + std::to_string(request.width) + "x" + std::to_string(request.height) +
+                                    " pixels is larger than the limit of " + std::to_string(kMaxPixels) + " pixels");
+  }
   const std::string& imagePath = request.args.positional[1];
   auto doc = std::make_unique<CVarnelDoc>();
   if (!OpenForDrawing(*doc, request)) return kExitFailure;
@@ -164,8 +172,20 @@ int RunRender(const std::vector<std::string>& args) {
     CQtDrawingContext dc(painter, CQtDrawingContext::PanelFont(request.width, request.height));
     doc->CurrentPanel().Draw(dc, {0, 0, request.width, request.height}, DrawDataFor(*doc));
   }
-  if (!image.save(QString::fromStdString(imagePath), "PNG")) {
-    std::fprintf(stderr, "varnelctl: render: cannot write %s\n", imagePath.c_str());
+  // Encoded in memory, then written as every file is (the name's bytes as
+  // given, the old picture kept until the new one is whole).
+  QBuffer png;
+  png.open(QIODevice::WriteOnly);
+  if (!image.save(&png, "PNG")) {
+    std::fprintf(stderr, "varnelctl: render: the picture could not be encoded\n");
+    return kExitFailure;
+  }
+  const std::string_view bytes(png.data().constData(), static_cast<size_t>(png.data().size()));
+  std::string why;
+  const bool written = imagePath == "-" ? WriteToStdout(bytes) : AtomicWriteFile(imagePath, bytes, &why);
+  if (!written) {
+    std::fprintf(stderr, "varnelctl: render: cannot write %s: %s\n", imagePath.c_str(),
+                 imagePath == "-" ? "the standard output" : why.c_str());
     return kExitFailure;
   }
   return kExitOk;
@@ -181,8 +201,9 @@ CliRegistrar layoutRegistrar({"layout", "layout DOC [--size WxH] [--type TEXT] [
                               "The panel is drawn as \"VELKOR_PANEL\" unless --type names another type, which\n"
                               "selects the fallback layout.",
                               &RunLayout});
-CliRegistrar renderRegistrar({"render", "render DOC OUT.png [--size WxH] [--type TEXT]",
+CliRegistrar renderRegistrar({"render", "render DOC OUT.png|- [--size WxH] [--type TEXT]",
                               "Draws the current panel as the main window shows it at that client size\n"
-                              "(1590x881 unless given) and writes the picture to OUT.png. --type as for layout.",
+                              "(1590x881 unless given; at most 67108864 pixels) and writes the picture to\n"
+                              "OUT.png, or to the standard output for -. --type as for layout.",
                               &RunRender});
 }  // namespace

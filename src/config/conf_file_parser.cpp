@@ -43,9 +43,10 @@ bool HasReader(const std::string& header) {
 }  // namespace
 
 int CConfFileParser::ReadConfigFile(const ConfigFileRecords& records, const std::string& path) const {
-  auto text = ReadWholeFile(path);
+  std::string why;
+  auto text = ReadWholeFile(path, &why);
   if (!text) {
-    Prompts().Message(FillIn("File %s cannot be opened for parsing from target", path));
+    Prompts().Message(FillIn("File %s cannot be opened for parsing from target", path) + "\n" + why);
     return 0;
   }
   return ReadConfigText(records, std::move(*text));

@@ -11,6 +11,7 @@
 #include "config/monitor_switcher_section.h"
 #include "config/router_section.h"
 #include "platform/file_io.h"
+#include "platform/paths.h"
 #include "platform/prompts.h"
 
 namespace {
@@ -61,12 +62,21 @@ std::string CFileMaker::BuildConfigText(const ConfigFileRecords& records) const 
   return text;
 }
 
-int CFileMaker::WriteConfigFile(const ConfigFileRecords& records, const std::string& path) const {
+int CFileMaker::WriteConfigFile(const ConfigFileRecords& records, const std::string& path, FileAccess access) const {
   const std::string previousDate = records.flashVersion.GetFileDate();
   const std::string text = BuildConfigText(records);
-  if (path.empty() || !AtomicWriteFile(path, text)) {
+  std::string why;
+  bool written = false;
+  if (path.empty()) {
+    // No send file: the private folder it belongs in was refused.
+    paths::PrivateDir(&why);
+    if (why.empty()) why = "there is no private folder for the send file";
+  } else {
+    written = AtomicWriteFile(path, text, &why, access);
+  }
+  if (!written) {
     records.flashVersion.SetFileDate(previousDate);
-    Prompts().Message(FillIn(kCannotWrite, path));
+    Prompts().Message(FillIn(kCannotWrite, path) + "\n" + why);
     return 0;
   }
   return 1;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/file_io.h"
 
 struct ConfigFileRecords;
 
@@ -9,10 +10,12 @@ struct ConfigFileRecords;
 // seven sections in their fixed order.
 class CFileMaker {
  public:
-  // Writes the configuration to `path` in one go. 1 written; 0 with a
-  // message when the file cannot be written, and then FILE_DATE keeps its
-  // previous value.
-  int WriteConfigFile(const ConfigFileRecords& records, const std::string& path) const;
+  // Writes the configuration to `path` in one go, with the access given
+  // (the send file is private). An empty path stands for a send file that
+  // has no private folder. 1 written; 0 with a message and its cause when
+  // the file cannot be written, and then FILE_DATE keeps its previous value.
+  int WriteConfigFile(const ConfigFileRecords& records, const std::string& path,
+                      FileAccess access = FileAccess::kUserFile) const;
 
   // The whole file's text. Sets the flash version section's FILE_DATE to
   // today first (the records keep the date of the last write).

@@ -66,26 +66,37 @@ std::string CFunctionDefFile::StartFolder() const {
   return m_defaultFileNames.empty() ? std::string() : FolderOf(m_defaultFileNames.front());
 }
 
+std::optional<std::string> CFunctionDefFile::ReadTableFile(const std::string& path) {
+  std::string why;
+  auto text = ReadWholeFile(path, &why);
+  // A missing file is the usual case; one that is there and still cannot be
+  // read (too large, not a file, not readable) is worth a reason.
+  if (!text && PathExists(path)) m_readProblem = why;
+  return text;
+}
+
 std::optional<std::string> CFunctionDefFile::OpenTableFile() {
   if (!m_fileName.empty()) {
-    if (auto text = ReadWholeFile(m_fileName)) return text;
+    if (auto text = ReadTableFile(m_fileName)) return text;
   }
   if (m_onlyThisFile) return std::nullopt;
   for (const std::string& candidate : m_defaultFileNames) {
-    if (auto text = ReadWholeFile(candidate)) {
+    if (auto text = ReadTableFile(candidate)) {
       m_fileName = candidate;
       return text;
     }
   }
   ChooseFunctionTableFile();
-  if (!m_fileName.empty()) return ReadWholeFile(m_fileName);
+  if (!m_fileName.empty()) return ReadTableFile(m_fileName);
   return std::nullopt;
 }
 
 bool CFunctionDefFile::LoadFunctionTable(CFunctionGroupList& groups, CFunctionList& functions) {
+  m_readProblem.clear();
   std::optional<std::string> text = OpenTableFile();
   if (!text) {
-    Prompts().Message(fmt::kCannotOpenMessage);
+    Prompts().Message(m_readProblem.empty() ? std::string(fmt::kCannotOpenMessage)
+                                            : fmt::kCannotOpenMessage + ("\n" + m_readProblem));
     functions.Reset(true);
     groups.Reset(true);
     return false;
@@ -148,8 +159,9 @@ std::string CFunctionDefFile::FunctionTableText(const CFunctionGroupList& groups
 
 bool CFunctionDefFile::WriteFunctionTable(const std::string& path, const CFunctionGroupList& groups,
                                           const CFunctionList& functions) const {
-  if (path.empty() || !AtomicWriteFile(path, FunctionTableText(groups, functions))) {
-    Prompts().Message(FillIn(fmt::kCannotWriteMessage, path));
+  std::string why = "no file name was given";
+  if (path.empty() || !AtomicWriteFile(path, FunctionTableText(groups, functions), &why)) {
+    Prompts().Message(FillIn(fmt::kCannotWriteMessage, path) + "\n" + why);
     return false;
   }
   return true;

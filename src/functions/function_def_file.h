@@ -59,10 +59,12 @@ class CFunctionDefFile {
 
  private:
   std::optional<std::string> OpenTableFile();
+  std::optional<std::string> ReadTableFile(const std::string& path);
   std::string StartFolder() const;
 
   std::string m_fileName;
   std::vector<std::string> m_defaultFileNames;
   bool m_onlyThisFile = false;
+  std::string m_readProblem;  // why the last file that exists could not be read
   CFunctionDefParser m_parser;
 };

@@ -10,6 +10,7 @@
 #include "net/roll_call_message.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "platform/prompts.h"
 #include "platform/udp_socket.h"
 
 namespace {
@@ -63,6 +64,15 @@ std::optional<std::string> ParseNetworkingText(const std::string& text) {
   }
   return text.substr(begin, length);
 }
+// A missing networking file is usual and silent (the default address holds);
+// one that is there but cannot be read, a huge one above all, is said.
+std::optional<std::string> ReadNetworkingFileAt(const std::string& path) {
+  std::string why;
+  auto text = ReadWholeFile(path, &why, kNetworkingFileReadLimit);
+  if (!text && PathExists(path)) Prompts().Message("The networking file cannot be read: " + why);
+  return text;
+}
+
 }  // namespace
 
 CDeviceDirectory::CDeviceDirectory() : m_devices(kDeviceSlots) {}
@@ -81,8 +91,8 @@ std::string CDeviceDirectory::FallbackNetworkingFilePath() const {
 }
 
 void CDeviceDirectory::ReadNetworkingFile() {
-  auto text = ReadWholeFile(NetworkingFilePath());
-  if (!text) text = ReadWholeFile(FallbackNetworkingFilePath());
+  auto text = ReadNetworkingFileAt(NetworkingFilePath());
+  if (!text) text = ReadNetworkingFileAt(FallbackNetworkingFilePath());
   ReadNetworkingText(text ? *text : std::string());
 }
 

@@ -1,17 +1,32 @@
 #include "platform/paths.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace paths {
 namespace {
-std::string HomeDir() {
+// The home named by the password database for this account.
+std::string AccountHome() {
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+  passwd entry {};
+  passwd* found = nullptr;
+  while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+         buffer.size() < (1u << 20)) {
+    buffer.resize(buffer.size() * 2);
+  }
+  return found && found->pw_dir && found->pw_dir[0] == '/' ? std::string(found->pw_dir) : std::string();
+}
+
+bool HasHome() {
   const char* home = std::getenv("HOME");
-  return home && *home ? home : "/tmp";
+  return (home && *home == '/') || !AccountHome().empty();
 }
 
 std::string EnvOr(const char* name, const std::string& fallback) {
@@ -19,11 +34,19 @@ std::string EnvOr(const char* name, const std::string& fallback) {
   return v && *v == '/' ? std::string(v) : fallback;
 }
 
-bool IsPrivateFolder(const std::string& path) {
+// Why `path` cannot serve as the private folder; empty when it can.
+std::string PrivateFolderProblem(const std::string& path) {
   struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0) return false;
-  return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+  const std::string refused = "the private folder " + path + " is refused: ";
+  if (::lstat(path.c_str(), &st) != 0) return refused + std::strerror(errno);
+  if (S_ISLNK(st.st_mode)) return refused + "it is a symbolic link";
+  if (!S_ISDIR(st.st_mode)) return refused + "it is not a folder";
+  if (st.st_uid != ::geteuid()) return refused + "it belongs to another user";
+  if ((st.st_mode & 077) != 0) return refused + "other users can enter it";
+  return {};
 }
+
+bool IsPrivateFolder(const std::string& path) { return PrivateFolderProblem(path).empty(); }
 }  // namespace
 
 std::string ProgramDir() {
@@ -44,23 +67,35 @@ bool MakeFolders(const std::string& path, unsigned mode) {
   return ::mkdir(path.c_str(), mode) == 0 || errno == EEXIST;
 }
 
+std::string HomeDir() {
+  const char* home = std::getenv("HOME");
+  if (home && *home == '/') return home;
+  const std::string account = AccountHome();
+  return account.empty() ? std::string(kNoHome) : account;
+}
+
 std::string ConfigDir() {
   const std::string dir = EnvOr("XDG_CONFIG_HOME", HomeDir() + "/.config") + "/varnel";
-  MakeFolders(dir);
+  // Without any home the folder is left uncreated: it stays a name that
+  // leads nowhere rather than one made in a folder others share.
+  if (std::getenv("XDG_CONFIG_HOME") || HasHome()) MakeFolders(dir);
   return dir;
 }
 
-std::string PrivateDir() {
+std::string PrivateDir(std::string* why) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const bool hasBase = (runtime && *runtime == '/') || std::getenv("XDG_CACHE_HOME") || HasHome();
   const std::string base = runtime && *runtime == '/' ? std::string(runtime)
                                                       : EnvOr("XDG_CACHE_HOME", HomeDir() + "/.cache");
   const std::string dir = base + "/varnel";
-  if (!IsPrivateFolder(dir)) {
+  if (!IsPrivateFolder(dir) && hasBase) {
     MakeFolders(base, 0700);
     ::mkdir(dir.c_str(), 0700);
-    if (!IsPrivateFolder(dir)) return {};
   }
-  return dir;
+  std::string problem = PrivateFolderProblem(dir);
+  if (problem.empty()) return dir;
+  if (why) *why = std::move(problem);
+  return {};
 }
 
 std::string SendFilePath() {

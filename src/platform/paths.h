@@ -5,13 +5,18 @@ namespace paths {
 
 // The folder of the running program, with a trailing '/'.
 std::string ProgramDir();
+// The user's home: $HOME, or without it the account's home from the password
+// database; kNoHome when there is neither (never a folder others share).
+std::string HomeDir();
+inline constexpr const char* kNoHome = "/nonexistent";
 // The user's configuration folder for this program ($XDG_CONFIG_HOME/varnel
 // or ~/.config/varnel), created on demand.
 std::string ConfigDir();
 // A folder only this user can enter (mode 0700): $XDG_RUNTIME_DIR/varnel or
 // the cache folder. Created on demand; a folder that is a symbolic link,
-// belongs to someone else or is open to others is refused. Empty on failure.
-std::string PrivateDir();
+// belongs to someone else or is open to others is refused. Empty on failure,
+// and `why` (when given) names the folder and the reason.
+std::string PrivateDir(std::string* why = nullptr);
 // The fixed transfer files, inside the private folder.
 std::string SendFilePath();
 std::string ReceiveFilePath();

@@ -10,10 +10,19 @@
 #include "app/varnel_doc.h"
 #include "functions/choice_list.h"
 #include "platform/prompts.h"
+#include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
+namespace {
+// The entries of both choices carry the names' own bytes: a name the local
+// encoding cannot show is still found and stored exactly.
+constexpr int kNameBytesRole = Qt::UserRole;
+
+QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), qsizetype(text.size())); }
+}  // namespace
+
 CButtonEditorDlg::CButtonEditorDlg(CVarnelDoc& doc, CPanelButton& button, int buttonNumber, QWidget* parent)
-    : QDialog(parent), m_doc(doc), m_button(button), m_buttonNumber(buttonNumber) {
+    : COkCancelDlg(parent), m_doc(doc), m_button(button), m_buttonNumber(buttonNumber) {
   BuildControls();
   OnInitDialog();
 }
@@ -23,11 +32,7 @@ void CButtonEditorDlg::BuildControls() {
   const CDialogUnits du(*this);
   setFixedSize(du.Size(360, 165));
 
-  m_ok = new QPushButton("OK", this);
-  du.Place(m_ok, 303, 7, 50, 14);
-  m_ok->setDefault(true);
-  m_cancel = new QPushButton("Cancel", this);
-  du.Place(m_cancel, 303, 24, 50, 14);
+  PlaceOkCancel(du, {303, 7}, {303, 24});
 
   auto* idLabel = new QLabel("Button ID", this);
   du.Place(idLabel, 22, 7, 32, 8);
@@ -60,21 +65,62 @@ void CButtonEditorDlg::BuildControls() {
   m_groupChoice = new QComboBox(this);
   du.Place(m_groupChoice, 36, 114, 143, 12);
   m_groupChoice->setMaxVisibleItems(12);
+  PickWhileTyping(m_groupChoice);
   m_functionChoice = new QComboBox(this);
   du.Place(m_functionChoice, 197, 114, 134, 12);
   m_functionChoice->setMaxVisibleItems(12);
+  PickWhileTyping(m_functionChoice);
 
   m_clear = new QPushButton("Clear Button Function", this);
   du.Place(m_clear, 70, 132, 73, 14);
 
   BuildFilter(du);
 
-  connect(m_ok, &QPushButton::clicked, this, &CButtonEditorDlg::accept);
-  connect(m_cancel, &QPushButton::clicked, this, &CButtonEditorDlg::reject);
   connect(m_clear, &QPushButton::clicked, this, &CButtonEditorDlg::OnClearButtonFunction);
   connect(m_groupChoice, &QComboBox::currentIndexChanged, this, &CButtonEditorDlg::OnGroupSelectionChanged);
   connect(m_functionChoice, &QComboBox::currentIndexChanged, this,
           &CButtonEditorDlg::OnFunctionSelectionChanged);
+}
+
+void CButtonEditorDlg::PickWhileTyping(QComboBox* box) {
+  // A drop-down with an edit field: typing selects the first entry that
+  // begins with the text (letter case ignored) and completes it in the
+  // field; only the selected entry counts, never the typed text.
+  box->setEditable(true);
+  box->setInsertPolicy(QComboBox::NoInsert);
+  box->setCompleter(nullptr);
+  QLineEdit* edit = box->lineEdit();
+  connect(edit, &QLineEdit::textEdited, this, [box, edit](const QString& typed) {
+    // The " " entry's space may still stand before what is typed after it.
+    QString afterSpaces = typed;
+    while (afterSpaces.startsWith(' ')) afterSpaces.remove(0, 1);
+    const int entry = [&] {
+      for (const QString& text : {typed, afterSpaces}) {
+        for (int i = 0; i < box->count() && !text.isEmpty(); ++i)
+          if (box->itemText(i).startsWith(text, Qt::CaseInsensitive)) return i;
+      }
+      return -1;
+    }();
+    // Only a text that grew is completed: erasing takes the completion away.
+    const bool grew = typed.size() > edit->property("typedLength").toInt();
+    edit->setProperty("typedLength", typed.size());
+    if (entry < 0) return;
+    box->setCurrentIndex(entry);
+    const QString entryText = box->itemText(entry);
+    if (grew && afterSpaces.size() < entryText.size()) {
+      const int typedPart = int(afterSpaces.size());
+      edit->setText(entryText);
+      edit->setSelection(int(entryText.size()), typedPart - int(entryText.size()));
+      edit->setProperty("typedLength", typedPart);
+    } else {
+      edit->setText(typed);
+    }
+  });
+  // Leaving the field shows the selected entry again.
+  connect(edit, &QLineEdit::editingFinished, box, [box, edit] {
+    edit->setProperty("typedLength", 0);
+    box->setEditText(box->currentIndex() < 0 ? QString() : box->itemText(box->currentIndex()));
+  });
 }
 
 void CButtonEditorDlg::BuildFilter(const CDialogUnits& du) {
@@ -114,9 +160,9 @@ QList<QPair<QString, int>> CButtonEditorDlg::MatchingFunctions(const QString& te
   QList<QPair<QString, int>> matches;
   const CFunctionList& functions = m_doc.m_functions;
   for (int i = 0; i < functions.GetCount(); ++i) {
-    const QString name = QString::fromLocal8Bit(functions.GetName(i).c_str());
-    const QString label = QString::fromLocal8Bit(functions.GetLabel(i).c_str());
-    const QString group = QString::fromLocal8Bit(functions.GetGroupNameOf(i, m_doc.m_functionGroups).c_str());
+    const QString name = dialog_fields::ToQt(functions.GetName(i));
+    const QString label = dialog_fields::ToQt(functions.GetLabel(i));
+    const QString group = dialog_fields::ToQt(functions.GetGroupNameOf(i, m_doc.m_functionGroups));
     if (name.contains(text, Qt::CaseInsensitive) || label.contains(text, Qt::CaseInsensitive)) {
       matches.append({QString("%1 \u2014 %2 [%3]").arg(name, group, label), i});
     }
@@ -125,29 +171,30 @@ QList<QPair<QString, int>> CButtonEditorDlg::MatchingFunctions(const QString& te
 }
 
 void CButtonEditorDlg::ChooseFunction(int functionIndex) {
-  const QString group =
-      QString::fromLocal8Bit(m_doc.m_functions.GetGroupNameOf(functionIndex, m_doc.m_functionGroups).c_str());
-  const QString name = QString::fromLocal8Bit(m_doc.m_functions.GetName(functionIndex).c_str());
+  const std::string group = m_doc.m_functions.GetGroupNameOf(functionIndex, m_doc.m_functionGroups);
+  const std::string name = m_doc.m_functions.GetName(functionIndex);
   // The same handlers run as when the user picks in the two choices.
-  m_groupChoice->setCurrentIndex(m_groupChoice->findText(group));
-  m_functionChoice->setCurrentIndex(m_functionChoice->findText(name));
+  m_groupChoice->setCurrentIndex(m_groupChoice->findData(Bytes(group), kNameBytesRole));
+  m_functionChoice->setCurrentIndex(m_functionChoice->findData(Bytes(name), kNameBytesRole));
 }
 
 void CButtonEditorDlg::ShowChoices(QComboBox* box, const CChoiceList& choices) {
   box->clear();
-  for (const auto& item : choices.items) box->addItem(QString::fromLocal8Bit(item.c_str()));
+  for (const auto& item : choices.items) box->addItem(dialog_fields::ToQt(item), Bytes(item));
   box->setCurrentIndex(choices.selected);
 }
 
-QString CButtonEditorDlg::ChoiceText(const QComboBox* box) {
-  return box->currentIndex() < 0 ? QString() : box->currentText();
+std::string CButtonEditorDlg::ChoiceBytes(const QComboBox* box) {
+  const int selected = box->currentIndex();
+  return selected < 0 ? std::string() : box->itemData(selected, kNameBytesRole).toByteArray().toStdString();
 }
 
-int CButtonEditorDlg::FirstEntryBeginningWith(const QComboBox* box, const QString& prefix) {
-  for (int i = 0; i < box->count(); ++i) {
-    if (box->itemText(i).startsWith(prefix, Qt::CaseInsensitive)) return i;
-  }
-  return -1;
+int CButtonEditorDlg::FirstEntryBeginningWith(const QComboBox* box, const std::string& prefix) {
+  // The drop-down's own select-string rule, on the entries' bytes.
+  CChoiceList entries;
+  for (int i = 0; i < box->count(); ++i) entries.Add(box->itemData(i, kNameBytesRole).toByteArray().toStdString());
+  entries.SelectFirstBeginningWith(prefix);
+  return entries.selected;
 }
 
 void CButtonEditorDlg::OnInitDialog() {
@@ -159,7 +206,7 @@ void CButtonEditorDlg::OnInitDialog() {
   CChoiceList groups;
   m_doc.m_functionGroups.FillGroupChoices(groups);
   std::stable_sort(groups.items.begin(), groups.items.end(), [](const std::string& a, const std::string& b) {
-    return QString::fromLocal8Bit(a.c_str()).compare(QString::fromLocal8Bit(b.c_str()), Qt::CaseInsensitive) < 0;
+    return dialog_fields::ToQt(a).compare(dialog_fields::ToQt(b), Qt::CaseInsensitive) < 0;
   });
   groups.selected = -1;
   ShowChoices(m_groupChoice, groups);
@@ -169,8 +216,7 @@ void CButtonEditorDlg::OnInitDialog() {
   if (f == -1) {
     m_groupChoice->setCurrentIndex(groups.items.empty() ? -1 : 0);
   } else {
-    const QString groupName =
-        QString::fromLocal8Bit(m_doc.m_functions.GetGroupNameOf(f, m_doc.m_functionGroups).c_str());
+    const std::string groupName = m_doc.m_functions.GetGroupNameOf(f, m_doc.m_functionGroups);
     m_groupChoice->setCurrentIndex(FirstEntryBeginningWith(m_groupChoice, groupName));
     FillFunctionChoice(m_doc.m_functions.GetGroupNumber(f), f);
   }
@@ -188,16 +234,15 @@ void CButtonEditorDlg::FillFunctionChoice(int groupNumber, int selected) {
 
 void CButtonEditorDlg::OnGroupSelectionChanged() {
   if (m_filling) return;
-  const int group = m_doc.m_functionGroups.FindGroupNumber(ChoiceText(m_groupChoice).toLocal8Bit().toStdString());
+  const int group = m_doc.m_functionGroups.FindGroupNumber(ChoiceBytes(m_groupChoice));
   if (group == -1) return;
   FillFunctionChoice(group, m_currentFunction);
 }
 
 void CButtonEditorDlg::OnFunctionSelectionChanged() {
   if (m_filling) return;
-  m_currentFunction = m_doc.m_functions.FindFunctionByGroupAndName(
-      ChoiceText(m_functionChoice).toLocal8Bit().toStdString(), ChoiceText(m_groupChoice).toLocal8Bit().toStdString(),
-      m_doc.m_functionGroups);
+  m_currentFunction = m_doc.m_functions.FindFunctionByGroupAndName(ChoiceBytes(m_functionChoice),
+                                                                   ChoiceBytes(m_groupChoice), m_doc.m_functionGroups);
 }
 
 void CButtonEditorDlg::OnClearButtonFunction() {
@@ -208,16 +253,13 @@ void CButtonEditorDlg::OnClearButtonFunction() {
   m_currentFunction = -1;
 }
 
-void CButtonEditorDlg::accept() {
-  const QString g = ChoiceText(m_groupChoice);
-  const QString n = ChoiceText(m_functionChoice);
+bool CButtonEditorDlg::WriteBack() {
+  const std::string g = ChoiceBytes(m_groupChoice);
+  const std::string n = ChoiceBytes(m_functionChoice);
   int function = -1;
-  if (g != " " && n != " ") {
-    function = m_doc.m_functions.FindFunctionByGroupAndName(n.toLocal8Bit().toStdString(),
-                                                            g.toLocal8Bit().toStdString(), m_doc.m_functionGroups);
-  }
+  if (g != " " && n != " ") function = m_doc.m_functions.FindFunctionByGroupAndName(n, g, m_doc.m_functionGroups);
   m_button.SetFunction(function);
   Prompts().Repaint(m_button.GetRect());
   m_doc.SetModifiedFlag(true);
-  QDialog::accept();
+  return true;
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <string>
+
+#include "ui/ok_cancel_dlg.h"
 
 class CVarnelDoc;
 class CPanelButton;
@@ -10,7 +12,7 @@ struct CChoiceList;
 
 // The modal dialog in which the user gives one panel button a function, in
 // two steps: a function group, then a function of that group.
-class CButtonEditorDlg : public QDialog {
+class CButtonEditorDlg : public COkCancelDlg {
   Q_OBJECT
  public:
   CButtonEditorDlg(CVarnelDoc& doc, CPanelButton& button, int buttonNumber, QWidget* parent = nullptr);
@@ -19,8 +21,6 @@ class CButtonEditorDlg : public QDialog {
   QComboBox* FunctionChoice() const { return m_functionChoice; }
   QLineEdit* ButtonIdField() const { return m_buttonId; }
   QPushButton* ClearButton() const { return m_clear; }
-  QPushButton* OkButton() const { return m_ok; }
-  QPushButton* CancelButton() const { return m_cancel; }
   QLineEdit* FilterField() const { return m_filter; }
   // The functions of every group whose name or label holds the text (letter
   // case ignored), as "Name — Group" entries with their function indexes.
@@ -30,23 +30,24 @@ class CButtonEditorDlg : public QDialog {
   void ChooseFunction(int functionIndex);
   int CurrentFunction() const { return m_currentFunction; }
 
- public slots:
-  void accept() override;
-
  private slots:
   void OnGroupSelectionChanged();
   void OnFunctionSelectionChanged();
   void OnClearButtonFunction();
 
+ protected:
+  bool WriteBack() override;
+
  private:
   void BuildControls();
   void BuildFilter(const class CDialogUnits& du);
+  void PickWhileTyping(QComboBox* box);
   void OnInitDialog();
   void FillFunctionChoice(int groupNumber, int selected);
   static void ShowChoices(QComboBox* box, const CChoiceList& choices);
-  static int FirstEntryBeginningWith(const QComboBox* box, const QString& prefix);
-  // The text of the selected entry; empty when nothing is selected.
-  static QString ChoiceText(const QComboBox* box);
+  static int FirstEntryBeginningWith(const QComboBox* box, const std::string& prefix);
+  // The name bytes of the selected entry; empty when nothing is selected.
+  static std::string ChoiceBytes(const QComboBox* box);
 
   CVarnelDoc& m_doc;
   CPanelButton& m_button;
@@ -58,7 +59,5 @@ class CButtonEditorDlg : public QDialog {
   QComboBox* m_groupChoice = nullptr;
   QComboBox* m_functionChoice = nullptr;
   QPushButton* m_clear = nullptr;
-  QPushButton* m_ok = nullptr;
-  QPushButton* m_cancel = nullptr;
   QLineEdit* m_filter = nullptr;
 };

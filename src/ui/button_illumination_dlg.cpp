@@ -57,7 +57,7 @@ class CTabbedText : public QLabel {
 }  // namespace
 
 CButtonIlluminationDlg::CButtonIlluminationDlg(CDspPwmSection& section, QWidget* parent)
-    : QDialog(parent), m_section(section) {
+    : COkCancelDlg(parent), m_section(section) {
   BuildControls();
   OnInitDialog();
 }
@@ -84,13 +84,7 @@ void CButtonIlluminationDlg::BuildControls() {
     m_descriptions[static_cast<size_t>(row)] = description;
   }
 
-  m_ok = new QPushButton("OK", this);
-  du.Place(m_ok, 305, 7, 50, 14);
-  m_ok->setDefault(true);
-  m_cancel = new QPushButton("Cancel", this);
-  du.Place(m_cancel, 305, 24, 50, 14);
-  connect(m_ok, &QPushButton::clicked, this, &CButtonIlluminationDlg::accept);
-  connect(m_cancel, &QPushButton::clicked, this, &CButtonIlluminationDlg::reject);
+  PlaceOkCancel(du, {305, 7}, {305, 24});
 }
 
 void CButtonIlluminationDlg::OnInitDialog() {
@@ -110,7 +104,7 @@ void CButtonIlluminationDlg::OnInitDialog() {
   for (QLabel* d : m_descriptions) static_cast<CTabbedText*>(d)->SetColumn(column);
 }
 
-void CButtonIlluminationDlg::accept() {
+bool CButtonIlluminationDlg::WriteBack() {
   for (int row = 0; row < kRowCount; ++row) {
     const int entry = kRowEntries[static_cast<size_t>(row)];
     std::string comment;
@@ -120,5 +114,5 @@ void CButtonIlluminationDlg::accept() {
     if (const auto typed = dialog_fields::LeadingHex(ValueEdit(row)->text())) value = static_cast<int32_t>(*typed);
     m_section.SetPwm(entry, value, m_comments[static_cast<size_t>(row)]);
   }
-  QDialog::accept();
+  return true;
 }

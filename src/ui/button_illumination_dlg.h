@@ -1,17 +1,18 @@
 #pragma once
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
 #include <string>
 
+#include "ui/ok_cancel_dlg.h"
+
 class CDspPwmSection;
 
 // "Button Illumination Characteristics": edits the seven PWM values of the
 // DSP PWM section, each shown in hexadecimal beside its description.
 // Filled when it opens, written back on OK; Cancel changes nothing.
-class CButtonIlluminationDlg : public QDialog {
+class CButtonIlluminationDlg : public COkCancelDlg {
   Q_OBJECT
  public:
   static constexpr int kRowCount = 7;
@@ -23,11 +24,9 @@ class CButtonIlluminationDlg : public QDialog {
   // Rows 0 .. 6, top to bottom.
   QLineEdit* ValueEdit(int row) const { return m_values[static_cast<size_t>(row)]; }
   QLabel* Description(int row) const { return m_descriptions[static_cast<size_t>(row)]; }
-  QPushButton* OkButton() const { return m_ok; }
-  QPushButton* CancelButton() const { return m_cancel; }
 
- public slots:
-  void accept() override;
+ protected:
+  bool WriteBack() override;
 
  private:
   void BuildControls();
@@ -38,6 +37,4 @@ class CButtonIlluminationDlg : public QDialog {
   std::array<QLabel*, kRowCount> m_descriptions{};
   // The descriptions as the section holds them, written back unchanged.
   std::array<std::string, kRowCount> m_comments;
-  QPushButton* m_ok = nullptr;
-  QPushButton* m_cancel = nullptr;
 };

@@ -14,7 +14,7 @@ constexpr int kRowPitch = 16;
 constexpr int kCaptionTop = 15;
 }  // namespace
 
-CChassisConnectionDlg::CChassisConnectionDlg(CVarnelDoc& doc, QWidget* parent) : QDialog(parent), m_doc(doc) {
+CChassisConnectionDlg::CChassisConnectionDlg(CVarnelDoc& doc, QWidget* parent) : COkCancelDlg(parent), m_doc(doc) {
   BuildControls();
   for (int row = 1; row <= kRowCount; ++row) FillRow(row);
 }
@@ -81,13 +81,7 @@ void CChassisConnectionDlg::BuildControls() {
     });
   }
 
-  m_ok = new QPushButton("OK", this);
-  du.Place(m_ok, 464, 7, 50, 14);
-  m_ok->setDefault(true);
-  m_cancel = new QPushButton("Cancel", this);
-  du.Place(m_cancel, 464, 24, 50, 14);
-  connect(m_ok, &QPushButton::clicked, this, &CChassisConnectionDlg::accept);
-  connect(m_cancel, &QPushButton::clicked, this, &CChassisConnectionDlg::reject);
+  PlaceOkCancel(du, {464, 7}, {464, 24});
 }
 
 void CChassisConnectionDlg::FillRow(int row) {
@@ -137,8 +131,8 @@ void CChassisConnectionDlg::WriteRow(int row) {
   record.SetAutoConnect(r.autoConnect->isChecked() ? 1 : 0);
 }
 
-void CChassisConnectionDlg::accept() {
+bool CChassisConnectionDlg::WriteBack() {
   for (int row = 1; row <= kRowCount; ++row) WriteRow(row);
   m_doc.SetModifiedFlag(true);
-  QDialog::accept();
+  return true;
 }

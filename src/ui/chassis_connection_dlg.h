@@ -1,18 +1,18 @@
 #pragma once
 #include <QCheckBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
 
 #include "ui/ip_address_edit.h"
+#include "ui/ok_cancel_dlg.h"
 
 class CVarnelDoc;
 
 // "Chassis Connection Attributes": edits the document's chassis connection
 // records 1 to 10, one row each. The controls are filled from the records
 // when the dialog opens and written back on OK; Cancel changes nothing.
-class CChassisConnectionDlg : public QDialog {
+class CChassisConnectionDlg : public COkCancelDlg {
   Q_OBJECT
  public:
   static constexpr int kRowCount = 10;  // rows 1 .. 10 edit records 1 .. 10
@@ -28,11 +28,9 @@ class CChassisConnectionDlg : public QDialog {
   QLineEdit* PortEdit(int row) const { return Row(row).port; }
   QCheckBox* AutoConnectBox(int row) const { return Row(row).autoConnect; }
   QCheckBox* AutoFillBox(int row) const { return Row(row).autoFill; }
-  QPushButton* OkButton() const { return m_ok; }
-  QPushButton* CancelButton() const { return m_cancel; }
 
- public slots:
-  void accept() override;
+ protected:
+  bool WriteBack() override;
 
  private:
   struct RowControls {
@@ -54,6 +52,4 @@ class CChassisConnectionDlg : public QDialog {
 
   CVarnelDoc& m_doc;
   std::array<RowControls, kRowCount> m_rows{};
-  QPushButton* m_ok = nullptr;
-  QPushButton* m_cancel = nullptr;
 };

@@ -55,17 +55,18 @@ void CDocumentHistory::Restore(const Snapshot& snapshot) {
   m_restored = true;
 }
 
-void CDocumentHistory::Record(const std::function<void()>& change, const std::function<QString()>& name) {
+bool CDocumentHistory::Record(const std::function<void()>& change, const std::function<QString()>& name) {
   Snapshot before = Take();
   change();
   Snapshot after = Take();
-  if (after == before) return;
+  if (after == before) return false;
   // The step is pushed after it happened; Qt calls redo() once, which skips.
   m_stack.push(new CStep(*this, std::move(before), std::move(after), name()));
+  return true;
 }
 
-void CDocumentHistory::Record(const std::function<void()>& change, const QString& name) {
-  Record(change, [name] { return name; });
+bool CDocumentHistory::Record(const std::function<void()>& change, const QString& name) {
+  return Record(change, [name] { return name; });
 }
 
 void CDocumentHistory::MarkSaved() { m_stack.setClean(); }

@@ -18,9 +18,10 @@ class CDocumentHistory : public QObject {
   CDocumentHistory(CVarnelDoc& doc, CConfigTransfer& transfer, QObject* parent = nullptr);
 
   // Runs `change`; when it changed anything, adds one step named by `name`
-  // (asked after the change, so it can describe what was done).
-  void Record(const std::function<void()>& change, const std::function<QString()>& name);
-  void Record(const std::function<void()>& change, const QString& name);
+  // (asked after the change, so it can describe what was done) and returns
+  // true.
+  bool Record(const std::function<void()>& change, const std::function<QString()>& name);
+  bool Record(const std::function<void()>& change, const QString& name);
 
   QUndoStack& Stack() { return m_stack; }
   // The document as it is now was saved (or is new): undoing back to here

@@ -1,14 +1,15 @@
 #pragma once
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "ui/ok_cancel_dlg.h"
 
 class CFunctionDefFile;
 
 // "Function Table File": shows the current function definition file name
 // and lets the user change or clear it. The new name takes effect with the
 // next new document.
-class CFunctionTableFileDlg : public QDialog {
+class CFunctionTableFileDlg : public COkCancelDlg {
   Q_OBJECT
  public:
   CFunctionTableFileDlg(CFunctionDefFile& functionDefFile, QWidget* parent = nullptr);
@@ -16,11 +17,9 @@ class CFunctionTableFileDlg : public QDialog {
   QLineEdit* FileNameEdit() const { return m_fileName; }
   QPushButton* ChangeButton() const { return m_change; }
   QPushButton* ClearButton() const { return m_clear; }
-  QPushButton* OkButton() const { return m_ok; }
-  QPushButton* CancelButton() const { return m_cancel; }
 
- public slots:
-  void accept() override;
+ protected:
+  bool WriteBack() override;
 
  private:
   void BuildControls();
@@ -30,6 +29,4 @@ class CFunctionTableFileDlg : public QDialog {
   QLineEdit* m_fileName = nullptr;
   QPushButton* m_change = nullptr;
   QPushButton* m_clear = nullptr;
-  QPushButton* m_ok = nullptr;
-  QPushButton* m_cancel = nullptr;
 };

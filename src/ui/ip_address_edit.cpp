@@ -1,5 +1,9 @@
 #include "ui/ip_address_edit.h"
 
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -112,26 +116,51 @@ void CIpAddressEdit::MoveTo(int index, bool selectAll, bool atEnd) {
   }
 }
 
+bool CIpAddressEdit::PasteAddress() {
+  // A whole address pasted into any field fills all four.
+  const QString text = QGuiApplication::clipboard()->text().trimmed();
+  if (!text.contains('.')) return false;
+  SetAddressText(text.toStdString());
+  MoveTo(kFieldCount - 1, false, true);
+  return true;
+}
+
 bool CIpAddressEdit::eventFilter(QObject* watched, QEvent* event) {
   const int i = IndexOf(watched);
-  if (i < 0 || event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
-  const auto* key = static_cast<QKeyEvent*>(event);
+  if (i < 0) return QFrame::eventFilter(watched, event);
+  if (event->type() == QEvent::FocusIn) {
+    // Reached from the keyboard or as the dialog opens, a field's number is
+    // selected, so what is typed replaces it; a click places the cursor.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) Field(i)->selectAll();
+    return QFrame::eventFilter(watched, event);
+  }
+  if (event->type() != QEvent::KeyPress) return QFrame::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
   QLineEdit* field = Field(i);
   const bool atStart = field->cursorPosition() == 0 && !field->hasSelectedText();
   const bool atEnd = field->cursorPosition() == field->text().size() && !field->hasSelectedText();
   const bool justAdvanced = m_advancedTo == i;
   m_advancedTo = -1;
+  if (key->matches(QKeySequence::Paste)) return PasteAddress();
+  const bool digit = key->text().size() == 1 && key->text()[0].isDigit();
+  if (digit && !field->hasSelectedText()) {
+    // A lone 0 is a blank to type over, wherever the cursor stands in it.
+    if (field->text() == QStringLiteral("0")) field->clear();
+    // A full number goes on typing in the next field.
+    if (atEnd && field->text().size() == 3 && i + 1 < kFieldCount) {
+      MoveTo(i + 1, true, false);
+      QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text());
+      QCoreApplication::sendEvent(Field(i + 1), &again);
+      return true;
+    }
+  }
   switch (key->key()) {
     case Qt::Key_Period:
     case Qt::Key_Space:
       if (!justAdvanced && i + 1 < kFieldCount && !field->text().isEmpty()) MoveTo(i + 1, true, false);
       return true;
     case Qt::Key_Backspace:
-      if (atStart && i > 0) {
-        MoveTo(i - 1, false, true);
-        return true;
-      }
-      break;
     case Qt::Key_Left:
       if (atStart && i > 0) {
         MoveTo(i - 1, false, true);

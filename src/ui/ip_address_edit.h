@@ -8,7 +8,9 @@
 
 // An IPv4 address field: four number fields of 0 .. 255 behind one frame.
 // A field may be blank; "." or a space moves on to the next field, and a
-// field that holds three digits moves on by itself.
+// field that holds three digits moves on by itself. A field reached from the
+// keyboard has its number selected; a lone 0 is typed over; a dotted
+// address pasted into any field fills all four.
 class CIpAddressEdit : public QFrame {
   Q_OBJECT
  public:
@@ -41,6 +43,9 @@ class CIpAddressEdit : public QFrame {
 
  private:
   int IndexOf(QObject* field) const;
+  // Fills the fields from a dotted address on the clipboard; false when the
+  // clipboard holds none (the field then pastes as usual).
+  bool PasteAddress();
   void MoveTo(int index, bool selectAll, bool atEnd);
 
   std::array<QLineEdit*, kFieldCount> m_fields{};

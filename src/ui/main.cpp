@@ -4,12 +4,14 @@
 //   varnel --print FILE           prints FILE's panel on the default printer and exits
 //   varnel --print-to OUT.pdf FILE  writes that page to OUT.pdf instead
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTimer>
@@ -23,9 +25,11 @@
 #include "app/varnel_doc.h"
 #include "panel/panel.h"
 #include "panel/panel_draw_data.h"
+#include "platform/file_io.h"
 #include "platform/prompts.h"
-#include "ui/main_frame.h"
 #include "render/panel_painter.h"
+#include "ui/main_frame.h"
+#include "ui/native_file_name.h"
 #include "ui/varnel_app.h"
 
 namespace {
@@ -80,7 +84,7 @@ int UsageError(const QCommandLineParser& parser, const QString& message) {
 std::unique_ptr<CVarnelDoc> OpenForPrinting(const QString& path) {
   auto doc = std::make_unique<CVarnelDoc>();
   std::string error;
-  if (!LoadDocumentFile(*doc, path.toStdString(), error)) {
+  if (!LoadDocumentFile(*doc, native_file_name::Encode(path), error)) {
     Prompts().Message(error);
     return nullptr;
   }
@@ -88,48 +92,89 @@ std::unique_ptr<CVarnelDoc> OpenForPrinting(const QString& path) {
   return doc;
 }
 
-// Prints the current panel of the document `path` on one landscape page,
-// scaled to fit: on the default printer, or as a PDF file when `pdfPath` is
-// given.
-int PrintDocument(const QString& path, const QString& pdfPath) {
-  const auto doc = OpenForPrinting(path);
-  if (!doc) return kExitFailure;
-
-  // Screen resolution: the drawing's pixel-sized fonts and lines keep the
-  // proportions they have in the window; the page scale does the rest.
-  QPrinter printer(QPrinter::ScreenResolution);
-  if (pdfPath.isEmpty()) {
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull()) {
-      Prompts().Message("No default printer is set up: choose one in the system's printer settings, or use --print-to FILE.pdf.");
-      return kExitFailure;
-    }
-    printer.setPrinterName(defaultPrinter.printerName());
-  } else {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdfPath);
-  }
-  printer.setDocName(QFileInfo(path).fileName());
-  printer.setPageOrientation(QPageLayout::Landscape);
-
-  QPainter painter;
-  if (!painter.begin(&printer)) {
-    Prompts().Message(pdfPath.isEmpty() ? std::string("The printer could not be started.")
-                                        : "Cannot write " + pdfPath.toStdString());
-    return kExitFailure;
-  }
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+// Draws the current panel on the page, scaled to fit: its pixel-sized fonts
+// and lines keep the proportions they have in the window.
+void PaintPanelPage(QPainter& painter, const QRect& page, CVarnelDoc& doc) {
   const double scale = std::min(static_cast<double>(page.width()) / kPrintWidth,
                                 static_cast<double>(page.height()) / kPrintHeight);
   painter.scale(scale, scale);
-  PaintCurrentPanel(painter, *doc, PanelDrawData::kAddressByName, QSize(kPrintWidth, kPrintHeight));
-  const bool ended = painter.end();
-  if (!ended || printer.printerState() == QPrinter::Error) {
-    Prompts().Message(pdfPath.isEmpty() ? std::string("The page could not be printed.")
-                                        : "Cannot write " + pdfPath.toStdString());
+  PaintCurrentPanel(painter, doc, PanelDrawData::kAddressByName, QSize(kPrintWidth, kPrintHeight));
+}
+
+// Screen resolution and a landscape page of the default size.
+void SetUpPrinter(QPrinter& printer) { printer.setPageOrientation(QPageLayout::Landscape); }
+
+int PrintOnDefaultPrinter(CVarnelDoc& doc, const QString& docName) {
+  QPrinter printer(QPrinter::ScreenResolution);
+  const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+  if (defaultPrinter.isNull()) {
+    Prompts().Message("No default printer is set up: choose one in the system's printer settings, or use --print-to FILE.pdf.");
+    return kExitFailure;
+  }
+  printer.setPrinterName(defaultPrinter.printerName());
+  printer.setDocName(docName);
+  SetUpPrinter(printer);
+  QPainter painter;
+  if (!painter.begin(&printer)) {
+    Prompts().Message("The printer could not be started.");
+    return kExitFailure;
+  }
+  PaintPanelPage(painter, printer.pageLayout().paintRectPixels(printer.resolution()), doc);
+  if (!painter.end() || printer.printerState() == QPrinter::Error) {
+    Prompts().Message("The page could not be printed.");
     return kExitFailure;
   }
   return kExitOk;
+}
+
+// The page goes to memory first and then to the file as every file is
+// written: a full disk or a failed write leaves the old file and says so,
+// and a FIFO or a device gets the bytes straight.
+int PrintToPdf(CVarnelDoc& doc, const QString& docName, const std::string& pdfPath) {
+  // The page a PDF printer would give: the default size, landscape.
+  QPrinter reference(QPrinter::ScreenResolution);
+  reference.setOutputFormat(QPrinter::PdfFormat);
+  SetUpPrinter(reference);
+
+  QBuffer pdf;
+  pdf.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&pdf);
+    writer.setResolution(reference.resolution());
+    writer.setPageLayout(reference.pageLayout());
+    writer.setTitle(docName);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+      Prompts().Message("Cannot write " + pdfPath + ": the page could not be drawn");
+      return kExitFailure;
+    }
+    PaintPanelPage(painter, writer.pageLayout().paintRectPixels(writer.resolution()), doc);
+    painter.end();
+  }
+  std::string why;
+  if (!AtomicWriteFile(pdfPath, std::string_view(pdf.data().constData(), static_cast<size_t>(pdf.data().size())),
+                       &why)) {
+    Prompts().Message("Cannot write " + pdfPath + ": " + why);
+    return kExitFailure;
+  }
+  return kExitOk;
+}
+
+// Prints the current panel of the document `path` on one landscape page:
+// on the default printer, or as a PDF file when `pdfPath` is given.
+int PrintDocument(const QString& path, const QString& pdfPath) {
+  const auto doc = OpenForPrinting(path);
+  if (!doc) return kExitFailure;
+  const QString docName = QFileInfo(path).fileName();
+  if (pdfPath.isEmpty()) return PrintOnDefaultPrinter(*doc, docName);
+  return PrintToPdf(*doc, docName, native_file_name::Encode(pdfPath));
+}
+
+// The command line as text that keeps every byte of the file names on it.
+QStringList ArgumentsKeepingBytes(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << native_file_name::Decode(argv[i]);
+  return arguments;
 }
 }  // namespace
 
@@ -160,7 +205,7 @@ int main(int argc, char** argv) {
   parser.addOption(printToOption);
   parser.addPositionalArgument("FILE", "The document file to open (or to print).", "[FILE]");
 
-  if (!parser.parse(QApplication::arguments())) return UsageError(parser, parser.errorText());
+  if (!parser.parse(ArgumentsKeepingBytes(argc, argv))) return UsageError(parser, parser.errorText());
   if (parser.isSet(helpOption) || parser.isSet("help-all")) {
     std::fputs(qPrintable(parser.helpText()), stdout);
     return kExitOk;

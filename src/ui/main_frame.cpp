@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QMessageBox>
 #include <QPageSetupDialog>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
@@ -17,21 +17,23 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "app/document_transfer.h"
 #include "app/varnel_doc.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "render/panel_painter.h"
 #include "ui/button_illumination_dlg.h"
 #include "ui/chassis_connection_dlg.h"
 #include "ui/function_table_file_dlg.h"
 #include "ui/misc_parameters_dlg.h"
 #include "ui/monitor_wall_dlg.h"
-#include "render/panel_painter.h"
+#include "ui/native_file_name.h"
+#include "ui/panel_printout.h"
 #include "ui/qt_prompts.h"
 #include "ui/select_panel_dlg.h"
 #include "ui/system_info_dlg.h"
 #include "ui/target_address_dlg.h"
 #include "ui/target_description_dlg.h"
+#include "ui/transfer_commands.h"
 #include "ui/varnel_app.h"
 #include "ui/varnel_view.h"
 #include "ui/wait_dlg.h"
@@ -40,16 +42,16 @@ CMainFrame::CMainFrame(CVarnelApp& app) : m_app(app) {
   m_view = new CVarnelView(app, this);
   setCentralWidget(m_view);
   m_app.QtPrompts().SetView(m_view);
+  // The status line tells what a transfer did; the view keeps its size.
+  m_transfers = std::make_unique<CTransferCommands>(app, *this, *m_view, *statusBar());
   BuildMenus();
-  connect(&m_app.History(), &CDocumentHistory::DocumentRestored, this, [this] {
-    UpdateTitle();
-    m_view->update();
-  });
-  resize(1590, 881 + menuBar()->sizeHint().height());
-  UpdateTitle();
+  connect(&m_app.History(), &CDocumentHistory::DocumentRestored, m_view, qOverload<>(&QWidget::update));
+  m_app.Document().SetModifiedObserver([this] { setWindowModified(m_app.Document().IsModified()); });
+  resize(1590, 881 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  SetDocumentPath(QString());
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() { m_app.Document().SetModifiedObserver({}); }
 
 QAction* CMainFrame::Action(int commandId) const {
   auto it = m_actions.find(commandId);
@@ -78,13 +80,11 @@ void CMainFrame::BuildMenus() {
   AddCommand(file, "&Save\tCtrl+S", ID_FILE_SAVE, [this] { SaveDocument(); });
   AddCommand(file, "Save &As...", ID_FILE_SAVE_AS, [this] { SaveDocumentAs(); });
   file->addSeparator();
-  AddCommand(file, "Retrieve Configuration From Target", ID_RETRIEVE, [this] { OnRetrieveConfiguration(); });
-  AddCommand(file, "Send Configuration To Target", ID_SEND, [this] { OnSendConfiguration(); });
+  AddCommand(file, "Retrieve Configuration From Target", ID_RETRIEVE, [this] { m_transfers->Retrieve(); });
+  AddCommand(file, "Send Configuration To Target", ID_SEND, [this] { m_transfers->Send(); });
   file->addSeparator();
-  AddCommand(file, "Import Target Configuration From File", ID_IMPORT_CONFIG,
-             [this] { OnImportTargetConfiguration(); });
-  AddCommand(file, "Export Target Configuration To File", ID_EXPORT_CONFIG,
-             [this] { OnExportTargetConfiguration(); });
+  AddCommand(file, "Import Target Configuration From File", ID_IMPORT_CONFIG, [this] { m_transfers->Import(); });
+  AddCommand(file, "Export Target Configuration To File", ID_EXPORT_CONFIG, [this] { m_transfers->Export(); });
   file->addSeparator();
   AddCommand(file, "Import New Function Table File", ID_IMPORT_FUNCTION_TABLE,
              [this] { m_app.FunctionDefFile().ChooseFunctionTableFile(); });
@@ -164,9 +164,12 @@ QString CMainFrame::DocumentName() const {
   return m_path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_path).fileName();
 }
 
-void CMainFrame::UpdateTitle() {
-  const QString marker = m_app.Document().IsModified() ? QStringLiteral("*") : QString();
-  setWindowTitle(DocumentName() + marker + " - Varnel");
+void CMainFrame::SetDocumentPath(const QString& path) {
+  m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+  // Qt shows "*" in place of "[*]" while the window is marked modified.
+  setWindowTitle(DocumentName() + "[*] - Varnel");
+  // A new or opened document arrives with its own flag.
+  setWindowModified(m_app.Document().IsModified());
 }
 
 bool CMainFrame::SaveModified() {
@@ -180,8 +183,7 @@ bool CMainFrame::SaveModified() {
 bool CMainFrame::NewDocument() {
   if (!SaveModified()) return false;
   if (!m_app.NewDocument()) return false;
-  m_path.clear();
-  UpdateTitle();
+  SetDocumentPath(QString());
   m_view->update();
   return true;
 }
@@ -193,34 +195,32 @@ void CMainFrame::OnOpen() {
   request.title = "Open";
   request.filters = {{"All Files", "*"}};
   const auto path = Prompts().ChooseFile(request);
-  if (path) OpenDocument(QString::fromStdString(*path));
+  if (path) OpenDocument(native_file_name::Decode(*path));
 }
 
 bool CMainFrame::OpenDocument(const QString& path) {
   std::string error;
-  if (!m_app.OpenDocument(path.toStdString(), error)) {
+  if (!m_app.OpenDocument(native_file_name::Encode(path), error)) {
     Prompts().Message(error);
     return false;
   }
-  m_path = QFileInfo(path).absoluteFilePath();
+  SetDocumentPath(path);
   m_app.RecentFiles().Add(m_path);
   RebuildRecentFiles();
-  UpdateTitle();
   m_view->update();
   return true;
 }
 
 bool CMainFrame::SaveTo(const QString& path) {
   std::string error;
-  if (!SaveDocumentFile(m_app.Document(), path.toStdString(), error)) {
+  if (!SaveDocumentFile(m_app.Document(), native_file_name::Encode(path), error)) {
     Prompts().Message(error);
     return false;
   }
-  m_path = QFileInfo(path).absoluteFilePath();
   m_app.History().MarkSaved();
+  SetDocumentPath(path);
   m_app.RecentFiles().Add(m_path);
   RebuildRecentFiles();
-  UpdateTitle();
   return true;
 }
 
@@ -234,10 +234,10 @@ bool CMainFrame::SaveDocumentAs() {
   request.kind = FileChooserRequest::Kind::Save;
   request.title = "Save As";
   request.filters = {{"All Files", "*"}};
-  request.initialName = m_path.isEmpty() ? "Varn" : m_path.toStdString();
+  request.initialName = m_path.isEmpty() ? "Varn" : native_file_name::Encode(m_path);
   const auto path = Prompts().ChooseFile(request);
   if (!path) return false;
-  return SaveTo(QString::fromStdString(*path));
+  return SaveTo(native_file_name::Decode(*path));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -248,103 +248,33 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   }
 }
 
-void CMainFrame::RepaintView() { m_view->update(); }
-
 void CMainFrame::RepaintLcdArea() {
   const CRect lcd = m_app.Document().CurrentPanel().GetLcdAreaRect();
   m_view->update(QRect(lcd.left, lcd.top, lcd.Width(), lcd.Height()));
 }
 
-std::string CMainFrame::WithDefaultExtension(const std::string& path, const std::string& extension) {
-  const auto slash = path.find_last_of('/');
-  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (extension.empty() || name.find('.') != std::string::npos) return path;
-  return path + "." + extension;
-}
-
-void CMainFrame::OnRetrieveConfiguration() {
-  CVarnelDoc& doc = m_app.Document();
-  CFetchWaitDlg wait(this);
-  std::string received;  // written by the worker, read here once it is done
-  const bool fetched = wait.Run([this, &doc, &received](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
-    m_app.RollCallRunner().WaitUntilDone();
-    return RetrieveConfiguration(m_app.Transfer(), doc, received, m_app.Devices(), m_app.TargetSocket(), progress,
-                                 &cancel) == 1;
-  });
-  if (!fetched) {
-    Prompts().Message("Error fetching configuration file from target");
-    return;
-  }
-  m_app.History().Record([&doc, &received] {
-    doc.ReadConfigText(received);
-    doc.SetModifiedFlag(true);
-  }, "Retrieve Configuration From Target");
-  UpdateTitle();
-  RepaintView();
-}
-
-void CMainFrame::OnSendConfiguration() {
-  CVarnelDoc& doc = m_app.Document();
-  CProgramWaitDlg wait(this);
-  const bool sent = wait.Run([this, &doc](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
-    m_app.RollCallRunner().WaitUntilDone();
-    return SendConfiguration(m_app.Transfer(), doc, m_app.Devices(), m_app.TargetSocket(), progress, &cancel) == 1;
-  });
-  if (!sent) Prompts().Message("Error Sending configuration file to target");
-}
-
-namespace {
-FileChooserRequest TargetConfigurationChooser(const char* title) {
-  FileChooserRequest request;
-  request.kind = FileChooserRequest::Kind::Open;
-  request.title = title;
-  request.filters = {{"Data file(*.dat)", "*.dat"}, {"All files(*.*)", "*"}};
-  request.defaultExtension = "xpy";
-  request.mustExist = false;
-  request.confirmOverwrite = false;
-  return request;
-}
-}  // namespace
-
-void CMainFrame::OnImportTargetConfiguration() {
-  // A cancelled chooser reads nothing: falling back to the last received
-  // file would replace the user's panel when they only meant to cancel.
-  const auto chosen = Prompts().ChooseFile(TargetConfigurationChooser("Import Configuration File"));
-  if (!chosen) return;
-  CVarnelDoc& doc = m_app.Document();
-  m_app.History().Record([&doc, &chosen] {
-    std::string path = WithDefaultExtension(*chosen, "xpy");
-    if (doc.ReadConfigFile(path) == 1) doc.SetModifiedFlag(true);
-  }, "Import Target Configuration");
-  UpdateTitle();
-  RepaintView();
-}
-
-void CMainFrame::OnExportTargetConfiguration() {
-  const auto chosen = Prompts().ChooseFile(TargetConfigurationChooser("Export to Configuration File"));
-  CVarnelDoc& doc = m_app.Document();
-  // Cancelled: the configuration goes to the send file.
-  doc.WriteConfigFile(chosen ? WithDefaultExtension(*chosen, "xpy") : std::string());
-}
-
 QPrinter& CMainFrame::Printer() {
-  if (!m_printer) m_printer = std::make_unique<QPrinter>();
+  if (!m_printer) {
+    m_printer = std::make_unique<QPrinter>();
+    // The panel is wide: landscape unless Print Setup says otherwise.
+    m_printer->setPageOrientation(QPageLayout::Landscape);
+  }
   return *m_printer;
+}
+
+void CMainFrame::PrintPage(QPrinter& printer) {
+  CPanelPrintout::Print(printer, m_app.Document(), m_app.Transfer().TargetAddressingMode(), m_view->size());
 }
 
 void CMainFrame::OnPrint() {
   QPrintDialog dialog(&Printer(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  QPainter painter(&Printer());
-  PaintCurrentPanel(painter, m_app.Document(), m_app.Transfer().TargetAddressingMode(), m_view->size());
+  PrintPage(Printer());
 }
 
 void CMainFrame::OnPrintPreview() {
   QPrintPreviewDialog preview(&Printer(), this);
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
-    QPainter painter(printer);
-    PaintCurrentPanel(painter, m_app.Document(), m_app.Transfer().TargetAddressingMode(), m_view->size());
-  });
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) { PrintPage(*printer); });
   preview.exec();
 }
 
@@ -362,13 +292,13 @@ void CMainFrame::OnSendMail() {
   // The mail program gets a copy of the document as it is now, saved or not.
   const std::string folder = paths::PrivateDir();
   const QString name = DocumentName();
-  const std::string copy = folder + "/" + name.toStdString();
+  const std::string copy = folder + "/" + native_file_name::Encode(name);
   std::string error;
-  if (folder.empty() || !AtomicWriteFile(copy, m_app.Document().SaveToBytes(), &error)) {
+  if (folder.empty() || !AtomicWriteFile(copy, m_app.Document().SaveToBytes(), &error, FileAccess::kPrivateFile)) {
     Prompts().Message("The document could not be prepared for mailing: " + error);
     return;
   }
-  if (!QProcess::startDetached(mailer, {"--attach", QString::fromStdString(copy)})) {
+  if (!QProcess::startDetached(mailer, {"--attach", native_file_name::Decode(copy)})) {
     Prompts().Message("The mail program could not be started.");
   }
 }
@@ -396,12 +326,14 @@ void CMainFrame::OnAbout() {
 }
 
 void CMainFrame::RecordChange(const QString& name, const std::function<void()>& change) {
-  m_app.History().Record(change, name);
-  UpdateTitle();
+  // A change is an edit that Exit must ask about, whoever made it: the
+  // modified flag follows the history.
+  if (m_app.History().Record(change, name)) m_app.Document().SetModifiedFlag(true);
 }
 
 // The editors of the Edit and System menus change the document themselves;
-// the commands only show them, each as one undoable step.
+// the commands only show them, each as one undoable step that marks the
+// document modified when it changed something.
 void CMainFrame::OnButtonBrightness() {
   RecordChange("Button Brightness", [this] {
     CButtonIlluminationDlg dialog(m_app.Document().m_dspPwm, this);

@@ -8,12 +8,14 @@
 #include <map>
 #include <memory>
 
+class CTransferCommands;
 class CVarnelApp;
 class CVarnelView;
 
 // The program's only top-level window: the menu bar with every command, and
 // the view. File New/Open/Save keep the document-file behaviour of a desktop
 // program: the modified flag, the save prompt, the title and the recent files.
+// The title names the document and follows its modified flag by itself.
 class CMainFrame : public QMainWindow {
   Q_OBJECT
  public:
@@ -50,14 +52,8 @@ class CMainFrame : public QMainWindow {
   QString DocumentPath() const { return m_path; }
   // "Untitled" or the file's name.
   QString DocumentName() const;
-  // Call after anything that changes the modified flag.
-  void UpdateTitle();
 
  // The system's own commands.
-  void OnRetrieveConfiguration();
-  void OnSendConfiguration();
-  void OnImportTargetConfiguration();
-  void OnExportTargetConfiguration();
   void OnPrint();
   void OnPrintPreview();
   void OnPrintSetup();
@@ -74,12 +70,15 @@ class CMainFrame : public QMainWindow {
   void OnChangeFunctionTableFile();
   void OnAbout();
 
-  // Repaints the whole view, or the LCD area of the current drawing.
-  void RepaintView();
-  void RepaintLcdArea();
+  // The printer of Print, Print Preview and Print Setup. Made on first use: a
+  // printer opens the print system's connections, which the window's
+  // start-up need not wait for.
+  QPrinter& Printer();
+  // Prints the page that Print prints and the preview shows.
+  void PrintPage(QPrinter& printer);
 
-  // The name typed into a chooser with `extension` appended when it has none.
-  static std::string WithDefaultExtension(const std::string& path, const std::string& extension);
+  // Repaints the LCD area of the current drawing.
+  void RepaintLcdArea();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -88,8 +87,9 @@ class CMainFrame : public QMainWindow {
   void BuildMenus();
   QAction* AddCommand(QMenu* menu, const QString& text, int commandId, std::function<void()> handler);
   void RebuildRecentFiles();
-  // Runs a change of the document as one undoable step, then retitles and
-  // repaints.
+  // The document now lives in `path` (empty: not saved yet): the title names it.
+  void SetDocumentPath(const QString& path);
+  // Runs a change of the document as one undoable step.
   void RecordChange(const QString& name, const std::function<void()>& change);
   // Lets the background roll call end first, behind a wait window when it is
   // still running, so the device list is complete.
@@ -104,8 +104,6 @@ class CMainFrame : public QMainWindow {
   QList<QAction*> m_recentActions;
   std::map<int, QAction*> m_actions;
   QString m_path;
-  // Made on first use: a printer opens the print system's connections,
-  // which the window's start-up need not wait for.
-  QPrinter& Printer();
+  std::unique_ptr<CTransferCommands> m_transfers;
   std::unique_ptr<QPrinter> m_printer;
 };

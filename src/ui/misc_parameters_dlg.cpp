@@ -8,7 +8,7 @@
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
-CMiscParametersDlg::CMiscParametersDlg(CMiscSection& section, QWidget* parent) : QDialog(parent), m_section(section) {
+CMiscParametersDlg::CMiscParametersDlg(CMiscSection& section, QWidget* parent) : COkCancelDlg(parent), m_section(section) {
   BuildControls();
   OnInitDialog();
 }
@@ -43,13 +43,7 @@ void CMiscParametersDlg::BuildControls() {
             [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
   m_audioPotLinked->addItems(entries);
 
-  m_ok = new QPushButton("OK", this);
-  du.Place(m_ok, 245, 7, 50, 14);
-  m_ok->setDefault(true);
-  m_cancel = new QPushButton("Cancel", this);
-  du.Place(m_cancel, 245, 24, 50, 14);
-  connect(m_ok, &QPushButton::clicked, this, &CMiscParametersDlg::accept);
-  connect(m_cancel, &QPushButton::clicked, this, &CMiscParametersDlg::reject);
+  PlaceOkCancel(du, {245, 7}, {245, 24});
 }
 
 void CMiscParametersDlg::OnInitDialog() {
@@ -59,10 +53,10 @@ void CMiscParametersDlg::OnInitDialog() {
   m_audioPotLinked->setCurrentIndex(entry);
 }
 
-void CMiscParametersDlg::accept() {
+bool CMiscParametersDlg::WriteBack() {
   m_section.SetPassword(dialog_fields::FieldText(m_password));
   m_section.SetSyslogServerId(dialog_fields::FieldText(m_syslogServer));
   // A typed text that is none of the entries exactly stores no linking.
   m_section.SetAudioPotLinked(dialog_fields::FromQt(m_audioPotLinked->currentText()));
-  QDialog::accept();
+  return true;
 }

@@ -1,15 +1,16 @@
 #pragma once
 #include <QComboBox>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "ui/ok_cancel_dlg.h"
 
 class CMiscSection;
 
 // "Miscellaneous Parameters": the maintenance screen password, the system
 // log server and the audio pot linking of the miscellaneous section. Filled
 // when it opens, written back on OK; Cancel changes nothing.
-class CMiscParametersDlg : public QDialog {
+class CMiscParametersDlg : public COkCancelDlg {
   Q_OBJECT
  public:
   CMiscParametersDlg(CMiscSection& section, QWidget* parent = nullptr);
@@ -17,11 +18,9 @@ class CMiscParametersDlg : public QDialog {
   QLineEdit* PasswordEdit() const { return m_password; }
   QLineEdit* SyslogServerEdit() const { return m_syslogServer; }
   QComboBox* AudioPotLinkedChoice() const { return m_audioPotLinked; }
-  QPushButton* OkButton() const { return m_ok; }
-  QPushButton* CancelButton() const { return m_cancel; }
 
- public slots:
-  void accept() override;
+ protected:
+  bool WriteBack() override;
 
  private:
   void BuildControls();
@@ -31,6 +30,4 @@ class CMiscParametersDlg : public QDialog {
   QLineEdit* m_password = nullptr;
   QLineEdit* m_syslogServer = nullptr;
   QComboBox* m_audioPotLinked = nullptr;
-  QPushButton* m_ok = nullptr;
-  QPushButton* m_cancel = nullptr;
 };

@@ -36,7 +36,7 @@ constexpr int kChannelPitch = 15;
 }  // namespace
 
 CMonitorWallDlg::CMonitorWallDlg(CMonitorSwitcherSection& section, QWidget* parent)
-    : QDialog(parent), m_section(section) {
+    : COkCancelDlg(parent), m_section(section) {
   BuildControls();
   OnInitDialog();
   m_focusConnection =
@@ -137,11 +137,7 @@ void CMonitorWallDlg::BuildControls() {
   m_helpLine->setPalette(helpPalette);
   m_helpLine->setAutoFillBackground(false);
 
-  m_cancel = new QPushButton("Cancel", this);
-  du.Place(m_cancel, 352, 238, 50, 14);
-  m_ok = new QPushButton("OK", this);
-  du.Place(m_ok, 410, 238, 50, 14);
-  m_ok->setDefault(true);
+  PlaceOkCancel(du, {410, 238}, {352, 238}, Order::CancelFirst);
 
   AddHelp(m_active, kHelpActive);
   AddHelp(m_nms, kHelpNms);
@@ -163,8 +159,6 @@ void CMonitorWallDlg::BuildControls() {
   connect(m_active, &QCheckBox::clicked, this, &CMonitorWallDlg::ApplyEnablingRule);
   connect(m_ip, &QRadioButton::clicked, this, &CMonitorWallDlg::ApplyAddressRule);
   connect(m_nms, &QRadioButton::clicked, this, &CMonitorWallDlg::ApplyAddressRule);
-  connect(m_ok, &QPushButton::clicked, this, &CMonitorWallDlg::accept);
-  connect(m_cancel, &QPushButton::clicked, this, &CMonitorWallDlg::reject);
 }
 
 void CMonitorWallDlg::OnInitDialog() {
@@ -194,6 +188,7 @@ void CMonitorWallDlg::OnInitDialog() {
   m_autoConnect->setChecked(m_section.GetControllerAutoConnect() != 0);
   m_active->setChecked(m_section.GetControllerActive() != 0);
   ApplyEnablingRule();
+  m_opened = ReadControls();
 }
 
 void CMonitorWallDlg::ApplyAddressRule() {
@@ -241,11 +236,12 @@ void CMonitorWallDlg::OnFocusChanged(QWidget* now) {
   m_helpLine->setText(text);
 }
 
-void CMonitorWallDlg::accept() {
+CMonitorWallDlg::Values CMonitorWallDlg::ReadControls() const {
   // Every control is read, enabled or not, so values in disabled ones are kept.
+  Values values;
   for (int c = 1; c <= kChannelCount; ++c) {
     const ChannelControls& ch = Channel(c);
-    CMonitorSwitcherSection::Channel channel;
+    CMonitorSwitcherSection::Channel& channel = values.channels[static_cast<size_t>(c - 1)];
     channel.active = ch.box->isChecked() ? 1 : 0;
     for (int g = 0; g < kRouteCount; ++g) {
       auto& route = channel.routes[static_cast<size_t>(g)];
@@ -253,15 +249,23 @@ void CMonitorWallDlg::accept() {
       route.outText = dialog_fields::FieldText(ch.out[static_cast<size_t>(g)]);
       route.levText = dialog_fields::FieldText(ch.level[static_cast<size_t>(g)]);
     }
-    m_section.SetChannel(c - 1, channel);
   }
-
   const QString portText = m_port->text().isEmpty() ? QStringLiteral("0") : m_port->text();
-  const std::string networkName = dialog_fields::FieldText(m_networkId, kMaxNetworkNameLength);
-  m_section.SetController(m_active->isChecked() ? 1 : 0,
-                          m_ip->isChecked() ? CMonitorSwitcherSection::kConnectModeIp
-                                            : CMonitorSwitcherSection::kConnectModeNms,
-                          networkName, m_ipAddress->AddressText(), dialog_fields::LeadingDecimal(portText).value_or(0),
-                          m_autoConnect->isChecked() ? 1 : 0);
-  QDialog::accept();
+  values.active = m_active->isChecked() ? 1 : 0;
+  values.connectMode =
+      m_ip->isChecked() ? CMonitorSwitcherSection::kConnectModeIp : CMonitorSwitcherSection::kConnectModeNms;
+  values.networkName = dialog_fields::FieldText(m_networkId, kMaxNetworkNameLength);
+  values.ipAddress = m_ipAddress->AddressText();
+  values.port = dialog_fields::LeadingDecimal(portText).value_or(0);
+  values.autoConnect = m_autoConnect->isChecked() ? 1 : 0;
+  return values;
+}
+
+bool CMonitorWallDlg::WriteBack() {
+  const Values values = ReadControls();
+  if (values == m_opened) return true;
+  for (int c = 0; c < kChannelCount; ++c) m_section.SetChannel(c, values.channels[static_cast<size_t>(c)]);
+  m_section.SetController(values.active, values.connectMode, values.networkName, values.ipAddress, values.port,
+                          values.autoConnect);
+  return true;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <QCheckBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,12 +10,13 @@
 
 #include "config/monitor_switcher_section.h"
 #include "ui/ip_address_edit.h"
+#include "ui/ok_cancel_dlg.h"
 
 // "Monitor Wall Configuration": edits the monitor switcher section, the
 // connection to the monitor wall controller and the routes of its eight
 // channels. A help line explains the control that has the input focus.
 // Filled when it opens, written back on OK; Cancel changes nothing.
-class CMonitorWallDlg : public QDialog {
+class CMonitorWallDlg : public COkCancelDlg {
   Q_OBJECT
  public:
   static constexpr int kChannelCount = CMonitorSwitcherSection::kChannelCount;
@@ -38,11 +38,9 @@ class CMonitorWallDlg : public QDialog {
   QLineEdit* OutEdit(int channel, int route) const { return Channel(channel).out[static_cast<size_t>(route)]; }
   QLineEdit* LevelEdit(int channel, int route) const { return Channel(channel).level[static_cast<size_t>(route)]; }
   QLabel* HelpLine() const { return m_helpLine; }
-  QPushButton* OkButton() const { return m_ok; }
-  QPushButton* CancelButton() const { return m_cancel; }
 
- public slots:
-  void accept() override;
+ protected:
+  bool WriteBack() override;
 
  private:
   struct ChannelControls {
@@ -52,7 +50,20 @@ class CMonitorWallDlg : public QDialog {
     std::array<QLineEdit*, kRouteCount> level{};
   };
 
+  // What the controls hold, as OK stores it.
+  struct Values {
+    std::array<CMonitorSwitcherSection::Channel, kChannelCount> channels;
+    int32_t active = 0;
+    int32_t connectMode = 0;
+    std::string networkName;
+    std::string ipAddress;
+    int32_t port = 0;
+    int32_t autoConnect = 0;
+    bool operator==(const Values&) const = default;
+  };
+
   const ChannelControls& Channel(int channel) const { return m_channels[static_cast<size_t>(channel - 1)]; }
+  Values ReadControls() const;
   void BuildControls();
   void OnInitDialog();
   void ApplyEnablingRule();
@@ -71,8 +82,9 @@ class CMonitorWallDlg : public QDialog {
   QCheckBox* m_autoConnect = nullptr;
   std::array<ChannelControls, kChannelCount> m_channels{};
   QLabel* m_helpLine = nullptr;
-  QPushButton* m_ok = nullptr;
-  QPushButton* m_cancel = nullptr;
+  // The controls as the dialog opened: OK without an edit stores nothing, so
+  // an address text that is not dotted is not rewritten behind the user's back.
+  Values m_opened;
   // The help text of each control that has one.
   std::vector<std::pair<QWidget*, const char*>> m_helpTexts;
   // Ended before the controls go, whose destruction moves the focus.

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QThread>
 
+#include "ui/native_file_name.h"
+
 CQtPrompts::CQtPrompts(QObject* parent) : QObject(parent) {}
 
 template <typename F>
@@ -43,8 +45,7 @@ void CQtPrompts::Repaint(std::optional<CRect> area) {
 }
 
 std::optional<std::string> CQtPrompts::RunFileChooser(QWidget* parent, const FileChooserRequest& request) {
-  QFileDialog dialog(parent, QString::fromStdString(request.title),
-                     QString::fromStdString(request.startFolder));
+  QFileDialog dialog(parent, QString::fromStdString(request.title), native_file_name::Decode(request.startFolder));
   dialog.setAcceptMode(request.kind == FileChooserRequest::Kind::Save ? QFileDialog::AcceptSave
                                                                        : QFileDialog::AcceptOpen);
   // Neither chooser insists that the file exists, and replacing a file is not asked about.
@@ -54,14 +55,20 @@ std::optional<std::string> CQtPrompts::RunFileChooser(QWidget* parent, const Fil
   dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
   dialog.setOption(QFileDialog::ReadOnly, false);
   QStringList filters;
+  bool descriptionsShowPatterns = !request.filters.empty();
   for (const auto& f : request.filters) {
     filters << QString::fromStdString(f.description) + " (" + QString::fromStdString(f.pattern) + ")";
+    descriptionsShowPatterns = descriptionsShowPatterns && !f.description.empty() && f.description.back() == ')';
   }
+  // Qt reads the pattern from the parentheses at the end of a filter and
+  // shows them too; a description that names its own ("Data file(*.dat)")
+  // is shown alone, as written.
+  dialog.setOption(QFileDialog::HideNameFilterDetails, descriptionsShowPatterns);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!request.defaultExtension.empty()) dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
-  if (!request.initialName.empty()) dialog.selectFile(QString::fromStdString(request.initialName));
+  if (!request.initialName.empty()) dialog.selectFile(native_file_name::Decode(request.initialName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().first().toStdString();
+  return native_file_name::FromChooser(dialog.selectedFiles().first());
 }
 
 IPrompts::Answer CQtPrompts::AskYesNoCancel(const std::string& text) {

@@ -19,7 +19,7 @@ QString EntryText(const std::string& name) { return dialog_fields::ToQt(name); }
 }  // namespace
 
 CSelectPanelDlg::CSelectPanelDlg(CDeviceDirectory& directory, const std::string& selection, QWidget* parent)
-    : QDialog(parent), m_directory(directory), m_selection(selection) {
+    : COkCancelDlg(parent), m_directory(directory), m_selection(selection) {
   m_fillPanelList = [this](std::vector<std::string>& names, const CCancelFlag& cancel) {
     return m_directory.FillPanelList(names, &cancel);
   };
@@ -58,18 +58,12 @@ void CSelectPanelDlg::BuildControls() {
     m_fields[static_cast<size_t>(i)] = value;
   }
 
-  m_ok = new QPushButton("OK", this);
-  du.Place(m_ok, 292, 7, 50, 14);
-  m_ok->setDefault(true);
-  m_cancel = new QPushButton("Cancel", this);
-  du.Place(m_cancel, 292, 24, 50, 14);
+  PlaceOkCancel(du, {292, 7}, {292, 24});
   // Never shown: double-clicking an entry does what it would do.
   m_deviceInfo = new QPushButton("Device Info", this);
   du.Place(m_deviceInfo, 292, 41, 50, 14);
   m_deviceInfo->hide();
 
-  connect(m_ok, &QPushButton::clicked, this, &CSelectPanelDlg::accept);
-  connect(m_cancel, &QPushButton::clicked, this, &CSelectPanelDlg::reject);
   connect(m_refresh, &QPushButton::clicked, this, &CSelectPanelDlg::RefreshList);
   connect(m_deviceInfo, &QPushButton::clicked, this, &CSelectPanelDlg::OnDeviceInfo);
   connect(m_panelList, &QListWidget::itemSelectionChanged, this, &CSelectPanelDlg::OnSelectionChanged);
@@ -177,7 +171,7 @@ void CSelectPanelDlg::OnDeviceInfo() {
   CTargetDescriptionDlg::ShowTargetInfo(m_directory, name, this);
 }
 
-void CSelectPanelDlg::accept() {
+bool CSelectPanelDlg::WriteBack() {
   if (!m_panelList->selectedItems().isEmpty()) m_selection = SelectedName();
-  QDialog::accept();
+  return true;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "ui/ip_address_edit.h"
+#include "ui/ok_cancel_dlg.h"
 
 class CCancelFlag;
 class CDeviceDirectory;
@@ -20,7 +20,7 @@ class CDeviceDirectory;
 //
 // The list is refreshed when the dialog is first shown and on "Refresh
 // List"; the roll call runs on a worker behind a wait window.
-class CSelectPanelDlg : public QDialog {
+class CSelectPanelDlg : public COkCancelDlg {
   Q_OBJECT
  public:
   CSelectPanelDlg(CDeviceDirectory& directory, const std::string& selection, QWidget* parent = nullptr);
@@ -44,8 +44,6 @@ class CSelectPanelDlg : public QDialog {
   QLabel* FamilyText() const { return m_fields[kFamily]; }
   QPushButton* RefreshButton() const { return m_refresh; }
   QPushButton* DeviceInfoButton() const { return m_deviceInfo; }
-  QPushButton* OkButton() const { return m_ok; }
-  QPushButton* CancelButton() const { return m_cancel; }
 
   // The document text of the selected list entry; "" when none is selected.
   std::string SelectedName() const;
@@ -56,12 +54,12 @@ class CSelectPanelDlg : public QDialog {
   void RefreshList();
   // What "Device Info" would do, and what double-clicking an entry does.
   void OnDeviceInfo();
-  void accept() override;
 
  signals:
   void ListRefreshed();
 
  protected:
+  bool WriteBack() override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -87,6 +85,4 @@ class CSelectPanelDlg : public QDialog {
   std::array<QLabel*, kFieldCount> m_fields{};
   QPushButton* m_refresh = nullptr;
   QPushButton* m_deviceInfo = nullptr;
-  QPushButton* m_ok = nullptr;
-  QPushButton* m_cancel = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
-CSystemInfoDlg::CSystemInfoDlg(CFlashVersionSection& section, QWidget* parent) : QDialog(parent), m_section(section) {
+CSystemInfoDlg::CSystemInfoDlg(CFlashVersionSection& section, QWidget* parent) : COkCancelDlg(parent), m_section(section) {
   BuildControls();
   OnInitDialog();
 }
@@ -31,13 +31,7 @@ void CSystemInfoDlg::BuildControls() {
   m_fileFormat = field("File Format");
   m_fileRevision = field("File Revision");
 
-  m_ok = new QPushButton("OK", this);
-  du.Place(m_ok, 215, 7, 50, 14);
-  m_ok->setDefault(true);
-  m_cancel = new QPushButton("Cancel", this);
-  du.Place(m_cancel, 215, 24, 50, 14);
-  connect(m_ok, &QPushButton::clicked, this, &CSystemInfoDlg::accept);
-  connect(m_cancel, &QPushButton::clicked, this, &CSystemInfoDlg::reject);
+  PlaceOkCancel(du, {215, 7}, {215, 24});
 }
 
 void CSystemInfoDlg::OnInitDialog() {
@@ -49,12 +43,12 @@ void CSystemInfoDlg::OnInitDialog() {
   dialog_fields::SetFieldText(m_fileRevision, m_section.GetFileRevision());
 }
 
-void CSystemInfoDlg::accept() {
+bool CSystemInfoDlg::WriteBack() {
   // Stored as typed, an untouched "<today>" included.
   m_section.SetCustomerName(dialog_fields::FieldText(m_customerName));
   m_section.SetFileDate(dialog_fields::FieldText(m_fileDate));
   m_section.SetFileFormat(dialog_fields::FieldText(m_fileFormat));
   m_section.SetFileRevision(dialog_fields::FieldText(m_fileRevision));
   m_section.SetSystemName(dialog_fields::FieldText(m_systemName));
-  QDialog::accept();
+  return true;
 }

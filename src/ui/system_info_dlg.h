@@ -1,14 +1,15 @@
 #pragma once
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "ui/ok_cancel_dlg.h"
 
 class CFlashVersionSection;
 
 // "System Information": the five fields of the flash version section.
 // Filled when it opens (an empty file date shows "<today>"), stored as they
 // stand on OK; Cancel changes nothing.
-class CSystemInfoDlg : public QDialog {
+class CSystemInfoDlg : public COkCancelDlg {
   Q_OBJECT
  public:
   // What an empty FILE_DATE shows, and is stored as when left untouched.
@@ -21,11 +22,9 @@ class CSystemInfoDlg : public QDialog {
   QLineEdit* FileDateEdit() const { return m_fileDate; }
   QLineEdit* FileFormatEdit() const { return m_fileFormat; }
   QLineEdit* FileRevisionEdit() const { return m_fileRevision; }
-  QPushButton* OkButton() const { return m_ok; }
-  QPushButton* CancelButton() const { return m_cancel; }
 
- public slots:
-  void accept() override;
+ protected:
+  bool WriteBack() override;
 
  private:
   void BuildControls();
@@ -37,6 +36,4 @@ class CSystemInfoDlg : public QDialog {
   QLineEdit* m_fileDate = nullptr;
   QLineEdit* m_fileFormat = nullptr;
   QLineEdit* m_fileRevision = nullptr;
-  QPushButton* m_ok = nullptr;
-  QPushButton* m_cancel = nullptr;
 };

@@ -12,7 +12,7 @@ constexpr int32_t kMissingAddressNumber = 1;
 }  // namespace
 
 CTargetAddressDlg::CTargetAddressDlg(const std::string& addressText, int32_t port, QWidget* parent)
-    : QDialog(parent), m_addressText(addressText), m_port(port) {
+    : COkCancelDlg(parent), m_addressText(addressText), m_port(port) {
   BuildControls();
   m_ipAddress->SetAddressText(m_addressText, kMissingAddressNumber);
   m_portEdit->setText(QString::number(m_port));
@@ -39,24 +39,18 @@ void CTargetAddressDlg::BuildControls() {
   m_portEdit = new QLineEdit(this);
   du.Place(m_portEdit, 100, 45, 44, 12);
 
-  m_ok = new QPushButton("OK", this);
-  du.Place(m_ok, 169, 7, 50, 14);
-  m_ok->setDefault(true);
-  m_cancel = new QPushButton("Cancel", this);
-  du.Place(m_cancel, 169, 24, 50, 14);
-  connect(m_ok, &QPushButton::clicked, this, &CTargetAddressDlg::accept);
-  connect(m_cancel, &QPushButton::clicked, this, &CTargetAddressDlg::reject);
+  PlaceOkCancel(du, {169, 7}, {169, 24});
 }
 
-void CTargetAddressDlg::accept() {
+bool CTargetAddressDlg::WriteBack() {
   const auto port = dialog_fields::WholeInteger(m_portEdit->text());
   if (!port) {
     Prompts().Message(dialog_fields::kEnterIntegerMessage);
     m_portEdit->setFocus();
     m_portEdit->selectAll();
-    return;
+    return false;
   }
   m_addressText = m_ipAddress->AddressText();
   m_port = *port;
-  QDialog::accept();
+  return true;
 }

@@ -1,16 +1,16 @@
 #pragma once
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdint>
 #include <string>
 
 #include "ui/ip_address_edit.h"
+#include "ui/ok_cancel_dlg.h"
 
 // "Target IP Address": the IP address and port of the panel to configure
 // when it is addressed directly rather than by name. The caller gives the
 // address text and port and reads them back after OK.
-class CTargetAddressDlg : public QDialog {
+class CTargetAddressDlg : public COkCancelDlg {
   Q_OBJECT
  public:
   static constexpr int32_t kDefaultPort = 5580;
@@ -26,12 +26,10 @@ class CTargetAddressDlg : public QDialog {
 
   CIpAddressEdit* IpAddressEdit() const { return m_ipAddress; }
   QLineEdit* PortEdit() const { return m_portEdit; }
-  QPushButton* OkButton() const { return m_ok; }
-  QPushButton* CancelButton() const { return m_cancel; }
 
- public slots:
+ protected:
   // Refuses a port field that does not hold an integer.
-  void accept() override;
+  bool WriteBack() override;
 
  private:
   void BuildControls();
@@ -40,6 +38,4 @@ class CTargetAddressDlg : public QDialog {
   int32_t m_port;
   CIpAddressEdit* m_ipAddress = nullptr;
   QLineEdit* m_portEdit = nullptr;
-  QPushButton* m_ok = nullptr;
-  QPushButton* m_cancel = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
-CTargetDescriptionDlg::CTargetDescriptionDlg(const Description& description, QWidget* parent) : QDialog(parent) {
+CTargetDescriptionDlg::CTargetDescriptionDlg(const Description& description, QWidget* parent) : COkCancelDlg(parent) {
   BuildControls();
   m_name->setText(dialog_fields::ToQt(description.name));
   m_ipAddress->setText(dialog_fields::ToQt(description.ipAddress));
@@ -39,24 +39,18 @@ void CTargetDescriptionDlg::BuildControls() {
   m_type = field("Target Type", true);
   m_family = field("Target Family", true);
 
-  m_ok = new QPushButton("OK", this);
-  du.Place(m_ok, 199, 7, 50, 14);
-  m_ok->setDefault(true);
-  m_cancel = new QPushButton("Cancel", this);
-  du.Place(m_cancel, 199, 24, 50, 14);
-  m_cancel->hide();
-  connect(m_ok, &QPushButton::clicked, this, &CTargetDescriptionDlg::accept);
-  connect(m_cancel, &QPushButton::clicked, this, &CTargetDescriptionDlg::reject);
+  PlaceOkCancel(du, {199, 7}, {199, 24});
+  CancelButton()->hide();
 }
 
-void CTargetDescriptionDlg::accept() {
+bool CTargetDescriptionDlg::WriteBack() {
   if (!dialog_fields::WholeInteger(m_port->text())) {
     Prompts().Message(dialog_fields::kEnterIntegerMessage);
     m_port->setFocus();
     m_port->selectAll();
-    return;
+    return false;
   }
-  QDialog::accept();
+  return true;
 }
 
 std::unique_ptr<CTargetDescriptionDlg> CTargetDescriptionDlg::ForTarget(const CDeviceDirectory& directory,

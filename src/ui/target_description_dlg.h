@@ -1,16 +1,17 @@
 #pragma once
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "ui/ok_cancel_dlg.h"
+
 class CDeviceDirectory;
 
 // "Target Description": what a device announced in the last roll call. Only
 // the port field can be edited, and nothing entered there is used.
-class CTargetDescriptionDlg : public QDialog {
+class CTargetDescriptionDlg : public COkCancelDlg {
   Q_OBJECT
  public:
   struct Description {
@@ -38,12 +39,10 @@ class CTargetDescriptionDlg : public QDialog {
   QLineEdit* ModelEdit() const { return m_model; }
   QLineEdit* TypeEdit() const { return m_type; }
   QLineEdit* FamilyEdit() const { return m_family; }
-  QPushButton* OkButton() const { return m_ok; }
-  QPushButton* CancelButton() const { return m_cancel; }
 
- public slots:
+ protected:
   // The port field is an integer field: OK is refused while it holds none.
-  void accept() override;
+  bool WriteBack() override;
 
  private:
   void BuildControls();
@@ -54,6 +53,4 @@ class CTargetDescriptionDlg : public QDialog {
   QLineEdit* m_model = nullptr;
   QLineEdit* m_type = nullptr;
   QLineEdit* m_family = nullptr;
-  QPushButton* m_ok = nullptr;
-  QPushButton* m_cancel = nullptr;
 };

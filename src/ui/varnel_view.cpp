@@ -15,9 +15,9 @@
 
 #include "app/varnel_doc.h"
 #include "panel/panel_button.h"
-#include "ui/button_editor_dlg.h"
-#include "ui/main_frame.h"
+#include "platform/prompts.h"
 #include "render/panel_painter.h"
+#include "ui/button_editor_dlg.h"
 #include "ui/varnel_app.h"
 
 CVarnelView::CVarnelView(CVarnelApp& app, QWidget* parent) : QWidget(parent), m_app(app) {
@@ -86,7 +86,6 @@ void CVarnelView::ChangeButton(const ButtonAt& at, const std::function<void()>& 
     return QString("Assign %1 to button %2").arg(QString::fromLocal8Bit(doc.m_functions.GetLabel(f).c_str())).arg(number);
   });
   update();
-  if (auto* frame = m_app.MainFrame()) frame->UpdateTitle();
 }
 
 void CVarnelView::EditButton(const ButtonAt& at) {
@@ -98,14 +97,37 @@ void CVarnelView::EditButton(const ButtonAt& at) {
 
 void CVarnelView::CopyFunction(const ButtonAt& at) {
   if (!at.button) return;
-  m_copiedFunction = at.button->GetFunction();
+  const CFunctionList& functions = m_app.Document().m_functions;
+  const int f = at.button->GetFunction();
+  m_copied.reset();
+  if (f >= 0 && f < functions.GetCount()) {
+    m_copied = FunctionIdentity{functions.GetGroupNumber(f), functions.GetOpcode(f), functions.GetName(f)};
+  }
   m_hasCopied = true;
 }
 
+int CVarnelView::FindFunction(const FunctionIdentity& identity) const {
+  const CFunctionList& functions = m_app.Document().m_functions;
+  for (int i = 0; i < functions.GetCount(); ++i) {
+    if (functions.GetGroupNumber(i) == identity.group && functions.GetOpcode(i) == identity.opcode &&
+        functions.GetName(i) == identity.name) {
+      return i;
+    }
+  }
+  return -1;
+}
+
 void CVarnelView::PasteFunction(const ButtonAt& at) {
-  if (!m_hasCopied) return;
-  ChangeButton(at, [this, &at] {
-    at.button->SetFunction(m_copiedFunction);
+  if (!m_hasCopied || !at.button) return;
+  const int function = m_copied ? FindFunction(*m_copied) : -1;
+  if (m_copied && function < 0) {
+    Prompts().Message("The copied function " + m_copied->name + " (group " + std::to_string(m_copied->group) +
+                      ", operation code " + std::to_string(m_copied->opcode) +
+                      ") is not in the function table of this document. The button was not changed.");
+    return;
+  }
+  ChangeButton(at, [this, &at, function] {
+    at.button->SetFunction(function);
     m_app.Document().SetModifiedFlag(true);
   });
 }
@@ -120,7 +142,11 @@ void CVarnelView::ClearFunction(const ButtonAt& at) {
 void CVarnelView::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
   if (event->button() != Qt::LeftButton) return;
-  const ButtonAt at = FindButtonAt(event->position().toPoint());
+  // Qt hands the release to the view that had the press, wherever it
+  // happens; only a release over the view counts.
+  const QPoint point = event->position().toPoint();
+  if (!rect().contains(point)) return;
+  const ButtonAt at = FindButtonAt(point);
   if (at.button) EditButton(at);
 }
 

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 class CVarnelApp;
 class CPanelButton;
@@ -45,7 +48,17 @@ class CVarnelView : public QWidget {
   // Runs a change of one button as an undoable step named after its result.
   void ChangeButton(const ButtonAt& at, const std::function<void()>& change);
 
+  // What Copy keeps of a function: its identity, not its index, so that
+  // Paste finds the same function in whatever table the document has then.
+  struct FunctionIdentity {
+    int32_t group = -1;
+    int32_t opcode = -1;
+    std::string name;
+  };
+  // The index of the function with that identity; -1 when there is none.
+  int FindFunction(const FunctionIdentity& identity) const;
+
   CVarnelApp& m_app;
   bool m_hasCopied = false;
-  int32_t m_copiedFunction = -1;
+  std::optional<FunctionIdentity> m_copied;  // none: the copied button had no function
 };

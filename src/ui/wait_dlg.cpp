@@ -36,6 +36,11 @@ void CWaitDlg::OnProgress(qulonglong done, qulonglong total) {
     m_progress->setRange(0, 0);
     return;
   }
+  if (done >= total && !m_allDoneText.isEmpty()) {
+    m_text->setText(m_allDoneText);
+    m_progress->setRange(0, 0);
+    return;
+  }
   // QProgressBar counts in int; scale to per mille.
   m_progress->setRange(0, 1000);
   m_progress->setValue(static_cast<int>(done >= total ? 1000 : done * 1000 / total));

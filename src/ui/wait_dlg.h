@@ -28,6 +28,10 @@ class CWaitDlg : public QDialog {
 
   QPushButton* CancelButton() const { return m_cancel; }
   QProgressBar* ProgressBar() const { return m_progress; }
+  QLabel* Text() const { return m_text; }
+  // What the window says, with a busy bar, once every byte is done while
+  // the work still waits (for an answer).
+  void SetAllDoneText(const QString& text) { m_allDoneText = text; }
   bool CancelRequested() const { return m_cancelFlag.IsCancelled(); }
 
  signals:
@@ -42,6 +46,7 @@ class CWaitDlg : public QDialog {
   QLabel* m_text = nullptr;
   QProgressBar* m_progress = nullptr;
   QPushButton* m_cancel = nullptr;
+  QString m_allDoneText;
   CCancelFlag m_cancelFlag;
   bool m_running = false;
 };
@@ -60,5 +65,7 @@ class CProgramWaitDlg : public CWaitDlg {
   Q_OBJECT
  public:
   explicit CProgramWaitDlg(QWidget* parent)
-      : CWaitDlg("Please Wait for Device Programming", "Please wait while device is programmed", parent) {}
+      : CWaitDlg("Please Wait for Device Programming", "Please wait while device is programmed", parent) {
+    SetAllDoneText("The configuration was sent. Waiting for the panel to confirm that it took it...");
+  }
 };

@@ -1,4 +1,7 @@
 #pragma once
+#include <QString>
+#include <QWidget>
+#include <QWindow>
 #include <memory>
 
 #include "platform/prompts.h"
@@ -23,3 +26,9 @@ class GuiTestApp {
   std::unique_ptr<CVarnelApp> m_app;
   bool m_started = false;
 };
+
+// The title a window shows: its title with Qt's "[*]" placeholder resolved
+// by the window's modified state.
+inline QString ShownTitle(const QWidget* window) {
+  return window->windowHandle() ? window->windowHandle()->title() : QString();
+}

@@ -1,6 +1,7 @@
 #include "test_support.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +59,14 @@ std::string IsolateConfig() {
   WriteFile(home + "/varnel/varnel.ini", "[NETWORKING]\r\n\r\nFILE_FORMAT:   @127.255.255.255");
   ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
   return home;
+}
+
+std::string SetUpCase(const std::string& what, const std::function<std::string(const std::string& dir)>& make,
+                      std::string& dir) {
+  dir = MakeTempDir();
+  std::string name = make(dir);
+  if (name.empty()) std::printf("[  SKIPPED ] %s: cannot be set up in this run\n", what.c_str());
+  return name;
 }
 
 std::string IsolateRuntime() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ void WriteFile(const std::string& path, const std::string& bytes);
 // file names 127.255.255.255, so settings (recent files) start empty and no
 // roll call leaves this machine. Returns the folder.
 std::string IsolateConfig();
+
+// Sets up one case of a table in a fresh folder (`dir`): `make` returns the
+// name to test, or empty when this run cannot set the case up (a device node
+// or a mount needs root), which is then said on the output.
+std::string SetUpCase(const std::string& what, const std::function<std::string(const std::string& dir)>& make,
+                      std::string& dir);
 
 // Points XDG_RUNTIME_DIR at a fresh folder of mode 0700, where the transfers'
 // private folder goes. Returns the folder.

@@ -10,6 +10,7 @@
 #include "panel/panel_button.h"
 #include "platform/prompts.h"
 #include "gui_test_app.h"
+#include "new_document.h"
 #include "test_support.h"
 #include "ui/button_editor_dlg.h"
 #include "ui/main_frame.h"
@@ -49,7 +50,7 @@ class EditingComfortTest : public QObject {
     QCOMPARE(at.button->GetFunction(), take);
     QCOMPARE(frame->Action(CMainFrame::ID_EDIT_UNDO)->text(), QString("Undo Assign TAKE to button 100"));
     QVERIFY(doc.IsModified());
-    QCOMPARE(frame->windowTitle(), QString("Untitled* - Varnel"));
+    QCOMPARE(ShownTitle(frame), QString("Untitled* - Varnel"));
 
     // Save: the history stays, the document is clean.
     const std::string path = test_support::MakeTempDir() + "/saved.varn";
@@ -61,12 +62,12 @@ class EditingComfortTest : public QObject {
     frame->Action(CMainFrame::ID_EDIT_UNDO)->trigger();
     QCOMPARE(At(100).button->GetFunction(), original);
     QVERIFY(doc.IsModified());
-    QCOMPARE(frame->windowTitle(), QString("saved.varn* - Varnel"));
+    QCOMPARE(ShownTitle(frame), QString("saved.varn* - Varnel"));
 
     frame->Action(CMainFrame::ID_EDIT_REDO)->trigger();
     QCOMPARE(At(100).button->GetFunction(), take);
     QVERIFY2(!doc.IsModified(), "redo back to the saved state clears the modified flag");
-    QCOMPARE(frame->windowTitle(), QString("saved.varn - Varnel"));
+    QCOMPARE(ShownTitle(frame), QString("saved.varn - Varnel"));
   }
 
   void pasteOntoAnotherButtonAndUndo() {
@@ -87,6 +88,63 @@ class EditingComfortTest : public QObject {
     view->ClearFunction(At(100));
     QCOMPARE(At(100).button->GetFunction(), -1);
     QCOMPARE(m_app->MainFrame()->Action(CMainFrame::ID_EDIT_UNDO)->text(), QString("Undo Clear button 100"));
+  }
+
+  // Copy keeps the function's identity: after opening a document with
+  // another function table, Paste applies the same function or none.
+  void pasteFindsTheCopiedFunctionInTheOpenedDocument_data() {
+    QTest::addColumn<QString>("otherTable");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("at another index") << "spare first" << true;
+    QTest::newRow("missing") << "without it" << false;
+    QTest::newRow("same codes, other name") << "renamed" << false;
+  }
+  void pasteFindsTheCopiedFunctionInTheOpenedDocument() {
+    QFETCH(QString, otherTable);
+    QFETCH(bool, found);
+    CVarnelView* view = m_app->MainFrame()->View();
+    const int copied = At(157).button->GetFunction();
+    const CFunctionList original = m_app->Document().m_functions;
+    const std::string name = original.GetName(copied);
+    view->CopyFunction(At(157));
+
+    // The other document: the same table but for the change the row names.
+    auto other = test_support::NewDocument();
+    CFunctionList& table = other->m_functions;
+    table.Reset(false);
+    if (otherTable == "spare first") table.AddFunction("Spare", 99, 1, "SPARE", 0, 0xFFFFFF);
+    for (int i = 0; i < original.GetCount(); ++i) {
+      std::string n = original.GetName(i);
+      if (i == copied && otherTable == "without it") continue;
+      if (i == copied && otherTable == "renamed") n += " 2";
+      table.AddFunction(n, original.GetOpcode(i), original.GetGroupNumber(i), original.GetLabel(i),
+                        original.GetTextColour(i), original.GetButtonColour(i));
+    }
+    const QString path = QString::fromStdString(test_support::MakeTempDir() + "/other.varn");
+    std::string error;
+    QVERIFY(SaveDocumentFile(*other, path.toStdString(), error));
+    QVERIFY(m_app->MainFrame()->OpenDocument(path));
+    // The opened document's target check has its say first.
+    QTRY_COMPARE_WITH_TIMEOUT(m_fixture->Prompts().messages.size(), size_t(1), 5000);
+    m_fixture->Prompts().messages.clear();
+
+    const CFunctionList& now = m_app->Document().m_functions;
+    const std::string before = m_app->Document().SaveToBytes();
+    view->PasteFunction(At(100));
+    const int pasted = At(100).button->GetFunction();
+    if (found) {
+      QVERIFY(m_fixture->Prompts().messages.empty());
+      QCOMPARE(QString::fromStdString(now.GetName(pasted)), QString::fromStdString(name));
+      QCOMPARE(now.GetGroupNumber(pasted), original.GetGroupNumber(copied));
+      QCOMPARE(now.GetOpcode(pasted), original.GetOpcode(copied));
+      QVERIFY(m_app->Document().IsModified());
+    } else {
+      QCOMPARE(m_fixture->Prompts().messages.size(), size_t(1));
+      QVERIFY(QString::fromStdString(m_fixture->Prompts().messages[0]).contains(QString::fromStdString(name)));
+      QVERIFY(m_app->Document().SaveToBytes() == before);
+      QVERIFY(!m_app->Document().IsModified());
+      QVERIFY(!m_app->MainFrame()->Action(CMainFrame::ID_EDIT_UNDO)->isEnabled());
+    }
   }
 
   void theFilterFindsTransitionTakeByTypingTake() {

@@ -25,7 +25,7 @@ class MainFrameTest : public QObject {
   }
 
   void startsWithAnUntitledDocument() {
-    QCOMPARE(m_app->MainFrame()->windowTitle(), QString("Untitled - Varnel"));
+    QCOMPARE(ShownTitle(m_app->MainFrame()), QString("Untitled - Varnel"));
     QVERIFY(m_app->MainFrame()->isVisible());
     QCOMPARE(m_app->Document().m_functions.GetCount(), 113);
   }
@@ -37,21 +37,20 @@ class MainFrameTest : public QObject {
 
     m_app->Document().m_targetAddress = "127.0.0.1";
     m_app->Document().SetModifiedFlag(true);
-    frame->UpdateTitle();
-    QCOMPARE(frame->windowTitle(), QString("Untitled* - Varnel"));
+    QCOMPARE(ShownTitle(frame), QString("Untitled* - Varnel"));
 
     m_fixture->Prompts().chooserAnswers = {path.toStdString()};
     frame->Action(CMainFrame::ID_FILE_SAVE)->trigger();
     QCOMPARE(m_fixture->Prompts().chooserRequests.size(), size_t(1));
     QCOMPARE(QString::fromStdString(m_fixture->Prompts().chooserRequests[0].initialName), QString("Varn"));
     QVERIFY(QFile::exists(path));
-    QCOMPARE(frame->windowTitle(), QString("site1.varn - Varnel"));
+    QCOMPARE(ShownTitle(frame), QString("site1.varn - Varnel"));
     QVERIFY(!m_app->Document().IsModified());
 
     // File New on an unmodified document asks nothing and resets the target name.
     frame->Action(CMainFrame::ID_FILE_NEW)->trigger();
     QVERIFY(m_fixture->Prompts().questions.empty());
-    QCOMPARE(frame->windowTitle(), QString("Untitled - Varnel"));
+    QCOMPARE(ShownTitle(frame), QString("Untitled - Varnel"));
 
     // Modified: the save prompt names the document; Cancel keeps everything.
     m_app->Document().m_targetAddress = "unsaved";
@@ -66,7 +65,7 @@ class MainFrameTest : public QObject {
     m_fixture->Prompts().questionAnswers = {IPrompts::Answer::No};
     frame->Action(CMainFrame::ID_FILE_OPEN)->trigger();
     QCOMPARE(QString::fromStdString(m_app->Document().m_targetAddress), QString("127.0.0.1"));
-    QCOMPARE(frame->windowTitle(), QString("site1.varn - Varnel"));
+    QCOMPARE(ShownTitle(frame), QString("site1.varn - Varnel"));
     QCOMPARE(m_app->RecentFiles().Files().first(), QFileInfo(path).absoluteFilePath());
   }
 
@@ -79,7 +78,7 @@ class MainFrameTest : public QObject {
     QCOMPARE(m_fixture->Prompts().messages.size(), size_t(1));
     QVERIFY(QString::fromStdString(m_fixture->Prompts().messages[0]).contains(path));
     QCOMPARE(QString::fromStdString(m_app->Document().m_targetAddress), QString("kept"));
-    QCOMPARE(m_app->MainFrame()->windowTitle(), QString("Untitled - Varnel"));
+    QCOMPARE(ShownTitle(m_app->MainFrame()), QString("Untitled - Varnel"));
   }
 
   void openingSaysWhenTheSavedTargetIsNotOnTheNetwork() {
@@ -104,7 +103,7 @@ class MainFrameTest : public QObject {
     CVarnelApp app;
     QVERIFY(app.InitInstance({QString::fromStdString(path)}));
     for (const CPanel& panel : app.Document().m_panels) QCOMPARE(QString::fromStdString(panel.GetType()), QString("VELKOR_PANEL"));
-    QCOMPARE(app.MainFrame()->windowTitle(), QString("site.varn - Varnel"));
+    QCOMPARE(ShownTitle(app.MainFrame()), QString("site.varn - Varnel"));
     app.RollCallRunner().WaitUntilDone();
   }
 

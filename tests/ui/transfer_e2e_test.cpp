@@ -1,8 +1,13 @@
 // The GUI's send and retrieve paths against a real simulated panel on loopback.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 
 #include "app/varnel_doc.h"
 #include "panel/panel_button.h"
@@ -54,6 +59,8 @@ class TransferE2eTest : public QObject {
     const std::string sent = test_support::ReadFile(stored.toStdString());
     QCOMPARE(sent, doc.BuildConfigText());
     QVERIFY(sent.find("Transition Take") != std::string::npos);
+    const QString target = QString("127.0.0.1 port %1").arg(sim.TcpPort());
+    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(), QString("Sent %1 bytes to %2").arg(sent.size()).arg(target));
 
     // Change the button, then fetch the panel's file back.
     button->SetFunction(-1);
@@ -61,6 +68,8 @@ class TransferE2eTest : public QObject {
     QVERIFY2(m_fixture->Prompts().messages.empty(), m_fixture->Prompts().messages.empty() ? "" : m_fixture->Prompts().messages[0].c_str());
     QCOMPARE(button->GetFunction(), doc.m_functions.FindFunction(3, 6));
     QVERIFY(doc.IsModified());
+    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
+             QString("Retrieved %1 bytes from %2").arg(sent.size()).arg(target));
   }
 
   void theWindowKeepsWorkingDuringAStalledSendAndCancelEndsIt() {
@@ -78,6 +87,9 @@ class TransferE2eTest : public QObject {
       auto* wait = qobject_cast<CWaitDlg*>(QApplication::activeModalWidget());
       QVERIFY(wait);
       QVERIFY(wait->isVisible());
+      // Every byte went; the panel's answer is what the window waits for.
+      QVERIFY2(wait->Text()->text().contains("Waiting for the panel"), qPrintable(wait->Text()->text()));
+      QCOMPARE(wait->ProgressBar()->maximum(), 0);
       sinceCancel.start();
       wait->CancelButton()->click();
     });
@@ -85,8 +97,48 @@ class TransferE2eTest : public QObject {
     QVERIFY(sinceCancel.isValid());
     QVERIFY2(sinceCancel.elapsed() < 1000, qPrintable(QString::number(sinceCancel.elapsed())));
     QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+    // One message: the cancel's own.
+    QCOMPARE(m_fixture->Prompts().messages.size(), size_t(1));
+    QVERIFY(QString::fromStdString(m_fixture->Prompts().messages[0]).startsWith("Cancelled "));
+  }
+
+  void aCancelledRetrievalSaysOnlyThatItWasCancelled() {
+    test_programs::Sim sim;
+    QVERIFY(sim.Start({"--fault", "stall"}));
+    AddressTheSimulator(sim);
+    const std::string before = m_app->Document().SaveToBytes();
+    QTimer::singleShot(400, [] {
+      auto* wait = qobject_cast<CWaitDlg*>(QApplication::activeModalWidget());
+      QVERIFY(wait);
+      wait->CancelButton()->click();
+    });
+    m_app->MainFrame()->Action(CMainFrame::ID_RETRIEVE)->trigger();
+    QCOMPARE(m_fixture->Prompts().messages,
+             std::vector<std::string>{"Cancelled while waiting for the target to answer the request"});
+    QVERIFY(m_app->Document().SaveToBytes() == before);
+  }
+
+  // A refused connection: the specified message, then the address, the port
+  // and the cause.
+  void aRefusedConnectionNamesAddressPortAndCause_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("send") << int(CMainFrame::ID_SEND) << "Error Sending configuration file to target";
+    QTest::newRow("retrieve") << int(CMainFrame::ID_RETRIEVE) << "Error fetching configuration file from target";
+  }
+  void aRefusedConnectionNamesAddressPortAndCause() {
+    QFETCH(int, command);
+    QFETCH(QString, message);
+    test_programs::Sim sim;
+    QVERIFY(sim.Start({"--fault", "refuse"}));
+    AddressTheSimulator(sim);
+    m_app->MainFrame()->Action(command)->trigger();
     QVERIFY(!m_fixture->Prompts().messages.empty());
-    QCOMPARE(QString::fromStdString(m_fixture->Prompts().messages.back()), QString("Error Sending configuration file to target"));
+    QCOMPARE(QString::fromStdString(m_fixture->Prompts().messages.back()),
+             message + QString("\n\nCould not connect to 127.0.0.1 port %1: %2.")
+                           .arg(sim.TcpPort())
+                           .arg(QString::fromLocal8Bit(std::strerror(ECONNREFUSED))));
+    QVERIFY(m_app->MainFrame()->statusBar()->currentMessage().isEmpty());
   }
 
  private:

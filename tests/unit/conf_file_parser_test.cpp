@@ -119,7 +119,9 @@ TEST(ConfFileParserTest, AFileThatCannotBeOpenedChangesNothing) {
   std::string path = test_support::MakeTempDir() + "/missing.xpy";
   EXPECT_EQ(doc->ReadConfigFile(path), 0);
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0], "File " + path + " cannot be opened for parsing from target");
+  // The fixed text, then the file and the system's reason.
+  EXPECT_EQ(prompts.messages[0],
+            "File " + path + " cannot be opened for parsing from target\n" + path + ": No such file or directory");
   EXPECT_EQ(doc->SaveToBytes(), before);
 }
 

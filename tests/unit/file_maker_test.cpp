@@ -150,7 +150,9 @@ TEST_F(FileMakerTest, AFileThatCannotBeWrittenKeepsTheFileDate) {
   const std::string path = test_support::MakeTempDir() + "/missing/folder/export.xpy";
   EXPECT_EQ(doc->WriteConfigFile(path), 0);
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0], "File " + path + " could not be opened");
+  // The fixed text, then the folder and the system's reason.
+  EXPECT_EQ(prompts.messages[0], "File " + path + " could not be opened\ncannot open the folder " +
+                                     path.substr(0, path.rfind('/')) + ": No such file or directory");
   EXPECT_EQ(doc->m_flashVersion.GetFileDate(), "01/01/2000");
 }
 

@@ -241,7 +241,9 @@ TEST_F(FunctionDefFileTest, LineEndsInsideNamesAndLabelsAreWrittenAsSpaces) {
 TEST_F(FunctionDefFileTest, WriteFailureIsReported) {
   const std::string path = dir + "no/such/folder/out.txt";
   EXPECT_FALSE(file.WriteFunctionTable(path, groups, functions));
-  EXPECT_EQ(prompts.messages, std::vector<std::string>{"New function file " + path + " could not be opened"});
+  EXPECT_EQ(prompts.messages, std::vector<std::string>{"New function file " + path + " could not be opened\n" +
+                                                       "cannot open the folder " + dir +
+                                                       "no/such/folder: No such file or directory"});
 }
 
 TEST_F(FunctionDefFileTest, ExportWritesTheChosenFileAndMakesItCurrent) {

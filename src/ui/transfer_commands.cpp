@@ -1,0 +1,132 @@
+#include "ui/transfer_commands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/document_transfer.h"
+#include "app/varnel_doc.h"
+#include "platform/prompts.h"
+#include "platform/socket_status.h"
+#include "ui/dialog_fields.h"
+#include "ui/varnel_app.h"
+#include "ui/wait_dlg.h"
+
+namespace {
+FileChooserRequest TargetConfigurationChooser(const char* title) {
+  FileChooserRequest request;
+  request.kind = FileChooserRequest::Kind::Open;
+  request.title = title;
+  request.filters = {{"Data file(*.dat)", "*.dat"}, {"All files(*.*)", "*"}};
+  request.defaultExtension = "xpy";
+  request.mustExist = false;
+  request.confirmOverwrite = false;
+  request.startFolder = QDir::currentPath().toStdString();
+  return request;
+}
+}  // namespace
+
+CTransferCommands::CTransferCommands(CVarnelApp& app, QWidget& window, QWidget& view, QStatusBar& status)
+    : m_app(app), m_window(window), m_view(view), m_status(status) {}
+
+std::string CTransferCommands::WithDefaultExtension(const std::string& path, const std::string& extension) {
+  const auto slash = path.find_last_of('/');
+  const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (extension.empty() || name.find('.') != std::string::npos) return path;
+  return path + "." + extension;
+}
+
+void CTransferCommands::Report(const QString& text) { m_status.showMessage(text, kStatusMs); }
+
+QString CTransferCommands::TargetText() const {
+  const CTargetSocket& socket = m_app.TargetSocket();
+  const QString address = QString("%1 port %2").arg(QString::fromStdString(socket.HostAddress())).arg(socket.HostPort());
+  if (m_app.Transfer().TargetAddressingMode() == CConfigTransfer::kAddressByIp) return address;
+  return QString("%1 (%2)").arg(dialog_fields::ToQt(m_app.Document().TargetName()), address);
+}
+
+std::string CTransferCommands::WithConnectionFailure(const std::string& message) const {
+  // The socket was fresh before the transfer: an errno here is this
+  // transfer's connect, refused (Closed) or failed; a time-out or a cancel
+  // has said so already.
+  const CTargetSocket& socket = m_app.TargetSocket();
+  const SocketResult& connect = socket.LastConnectResult();
+  const bool refusedOrFailed = connect.status == SocketStatus::Closed || connect.status == SocketStatus::Failed;
+  if (!refusedOrFailed || connect.error == 0) return message;
+  return message + "\n\nCould not connect to " + socket.HostAddress() + " port " + std::to_string(socket.HostPort()) +
+         ": " + SocketErrorText(connect.error) + ".";
+}
+
+void CTransferCommands::Retrieve() {
+  CVarnelDoc& doc = m_app.Document();
+  m_app.TargetSocket() = CTargetSocket();
+  CFetchWaitDlg wait(&m_window);
+  size_t bytes = 0;       // written by the worker, read once it has ended
+  std::string received;  // likewise
+  const bool fetched =
+      wait.Run([this, &doc, &bytes, &received](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
+        m_app.RollCallRunner().WaitUntilDone();
+        const auto counting = [&](size_t done, size_t total) {
+          bytes = total;
+          progress(done, total);
+        };
+        return RetrieveConfiguration(m_app.Transfer(), doc, received, m_app.Devices(), m_app.TargetSocket(), counting,
+                                     &cancel) == 1;
+      });
+  if (!fetched) {
+    // A cancel has said so; a second message would only repeat it.
+    if (!wait.CancelRequested()) Prompts().Message(WithConnectionFailure("Error fetching configuration file from target"));
+    return;
+  }
+  m_app.History().Record([&doc, &received] {
+    doc.ReadConfigText(received);
+    doc.SetModifiedFlag(true);
+  }, "Retrieve Configuration From Target");
+  m_view.update();
+  Report(QString("Retrieved %1 bytes from %2").arg(bytes).arg(TargetText()));
+}
+
+void CTransferCommands::Send() {
+  CVarnelDoc& doc = m_app.Document();
+  m_app.TargetSocket() = CTargetSocket();
+  CProgramWaitDlg wait(&m_window);
+  size_t bytes = 0;  // written by the worker, read once it has ended
+  const bool sent = wait.Run([this, &doc, &bytes](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
+    m_app.RollCallRunner().WaitUntilDone();
+    const auto counting = [&](size_t done, size_t total) {
+      bytes = total;
+      progress(done, total);
+    };
+    return SendConfiguration(m_app.Transfer(), doc, m_app.Devices(), m_app.TargetSocket(), counting, &cancel) == 1;
+  });
+  if (!sent) {
+    if (!wait.CancelRequested()) Prompts().Message(WithConnectionFailure("Error Sending configuration file to target"));
+    return;
+  }
+  Report(QString("Sent %1 bytes to %2").arg(bytes).arg(TargetText()));
+}
+
+void CTransferCommands::Import() {
+  // A cancelled chooser reads nothing: falling back to the last received
+  // file would replace the user's panel when they only meant to cancel.
+  const auto chosen = Prompts().ChooseFile(TargetConfigurationChooser("Import Configuration File"));
+  if (!chosen) return;
+  CVarnelDoc& doc = m_app.Document();
+  std::string path = WithDefaultExtension(*chosen, "xpy");
+  bool read = false;
+  m_app.History().Record([&doc, &path, &read] {
+    read = doc.ReadConfigFile(path) == 1;
+    if (read) doc.SetModifiedFlag(true);
+  }, "Import Target Configuration");
+  m_view.update();
+  if (read) Report(QString("Imported the configuration from %1").arg(QString::fromStdString(path)));
+}
+
+void CTransferCommands::Export() {
+  const auto chosen = Prompts().ChooseFile(TargetConfigurationChooser("Export to Configuration File"));
+  CVarnelDoc& doc = m_app.Document();
+  // Cancelled: the configuration goes to the send file.
+  const std::string path = chosen ? WithDefaultExtension(*chosen, "xpy") : doc.m_sendFilePath;
+  if (doc.WriteConfigFile(chosen ? path : std::string()) != 1) return;
+  const QString file = QString::fromStdString(path);
+  Report(QString("Exported the configuration to %1 (%2 bytes)").arg(file).arg(QFileInfo(file).size()));
+}

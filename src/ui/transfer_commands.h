@@ -1,0 +1,42 @@
+#pragma once
+#include <QStatusBar>
+#include <QString>
+#include <QWidget>
+#include <string>
+
+class CVarnelApp;
+
+// The File menu's commands that move a target configuration: Retrieve and
+// Send run on a worker behind a wait window; Import and Export read and
+// write a file the user chooses. What each did shows for a few seconds in
+// the status line; a transfer the user cancelled ends with the cancel's
+// message alone.
+class CTransferCommands {
+ public:
+  static constexpr int kStatusMs = 6000;
+
+  // `window` parents the wait windows; `view` is repainted after a change.
+  CTransferCommands(CVarnelApp& app, QWidget& window, QWidget& view, QStatusBar& status);
+
+  void Retrieve();
+  void Send();
+  void Import();
+  void Export();
+
+  // The name typed into a chooser with `extension` appended when it has none.
+  static std::string WithDefaultExtension(const std::string& path, const std::string& extension);
+
+ private:
+  // The target as the last transfer reached it: its name when it was looked
+  // up by name, then its address and port.
+  QString TargetText() const;
+  // `message`, and after it why the last connection failed, when it was
+  // refused or the target was unreachable.
+  std::string WithConnectionFailure(const std::string& message) const;
+  void Report(const QString& text);
+
+  CVarnelApp& m_app;
+  QWidget& m_window;
+  QWidget& m_view;
+  QStatusBar& m_status;
+};
