@@ -48,8 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ScopedPrompts scope(prompts);
   const CVarnelDoc& prototype = Prototype();
 
+  // Two documents serve every input: assigning the prototype resets one to
+  // an exact copy of it and keeps the storage its slots already have.
+  static const std::unique_ptr<CVarnelDoc> doc = std::make_unique<CVarnelDoc>(prototype);
+  static const std::unique_ptr<CVarnelDoc> again = std::make_unique<CVarnelDoc>(prototype);
+
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  auto doc = std::make_unique<CVarnelDoc>(prototype);
+  *doc = prototype;
   std::string error;
   std::string checkedName;
   int checks = 0;
@@ -68,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(WithinCapacities(*doc));
   const std::string saved = doc->SaveToBytes();
 
-  auto again = std::make_unique<CVarnelDoc>(prototype);
+  *again = prototype;
   Check(again->LoadFromBytes(saved, error));
   Check(again->SaveToBytes() == saved);
   return 0;

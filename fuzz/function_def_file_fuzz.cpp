@@ -33,7 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CFunctionList functions;
   static CFunctionGroupList groups2;
   static CFunctionList functions2;
-  CFunctionDefFile file;  // fresh: the reader keeps a group name from one read to the next
+  // Each read needs a fresh reader (it keeps a group name from one read to
+  // the next). Assigning one made once resets a reader to that state without
+  // building it again (which looks up the program's folder).
+  static const CFunctionDefFile kFreshFile;
+  static CFunctionDefFile file;
+  static CFunctionDefFile again;
+  file = kFreshFile;
   file.ReadFunctionTableText(std::string(reinterpret_cast<const char*>(data), size), groups, functions);
   if (groups.GetCount() > CFunctionGroupList::kMaxGroups || functions.GetCount() > CFunctionList::kCapacity) {
     std::abort();
@@ -43,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // only tables without repeats reproduce themselves.
   if (HasRepeatedGroupNumbers(groups)) return 0;
   const std::string written = CFunctionDefFile::FunctionTableText(groups, functions);
-  CFunctionDefFile again;
+  again = kFreshFile;
   prompts.messages.clear();
   again.ReadFunctionTableText(written, groups2, functions2);
   if (!prompts.messages.empty()) std::abort();

@@ -37,17 +37,17 @@ bool IsWhiteSpace(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-void SkipWhiteSpace(CTextCursor& cursor) {
-  while (IsWhiteSpace(cursor.Peek())) cursor.Get();
-}
+void SkipWhiteSpace(CTextCursor& cursor) { cursor.SkipWhile(IsWhiteSpace); }
 
 void SkipBlanks(CTextCursor& cursor) {
-  while (cursor.Peek() == ' ' || cursor.Peek() == '\t') cursor.Get();
+  cursor.SkipWhile([](int c) { return c == ' ' || c == '\t'; });
 }
 
 HeaderScan NextHeader(CTextCursor& cursor, std::string& text) {
   enum class State { kBetween, kInHeader, kComment } state = State::kBetween;
   for (;;) {
+    if (state == State::kBetween) cursor.SkipToAny("[#");
+    if (state == State::kInHeader) cursor.AppendWhile(text, [](int c) { return c != ']'; });
     const int c = cursor.Get();
     switch (state) {
       case State::kBetween:
@@ -83,22 +83,15 @@ HeaderScan NextHeader(CTextCursor& cursor, std::string& text) {
 }
 
 LineSkip SkipLine(CTextCursor& cursor) {
-  for (;;) {
-    const int c = cursor.Get();
-    if (c == CTextCursor::kEnd) return LineSkip::kTextEnded;
-    if (c == '\n') return LineSkip::kSkipped;
-  }
+  return cursor.SkipPastLineEnd() ? LineSkip::kSkipped : LineSkip::kTextEnded;
 }
 
 FieldEnd ReadField(CTextCursor& cursor, std::string& text) {
-  text.clear();
-  for (;;) {
-    const int c = cursor.Get();
-    if (c == CTextCursor::kEnd) return FieldEnd::kTextEnd;
-    if (c == ',') return FieldEnd::kComma;
-    if (c == '\n') return FieldEnd::kLineEnd;
-    text.push_back(static_cast<char>(c));
-  }
+  text.assign(cursor.TakeToAnyOnLine(","));
+  const int c = cursor.Get();
+  if (c == CTextCursor::kEnd) return FieldEnd::kTextEnd;
+  if (c == ',') return FieldEnd::kComma;
+  return FieldEnd::kLineEnd;
 }
 
 FieldEnd ReadLastField(CTextCursor& cursor, std::string& text) {
@@ -135,9 +128,7 @@ std::string ReadRunOf(CTextCursor& cursor, std::string_view set, size_t maxLengt
       cursor, [set](int c) { return set.find(static_cast<char>(c)) != std::string_view::npos; }, maxLength);
 }
 
-std::string ReadToLineEnd(CTextCursor& cursor) {
-  return ReadRun(cursor, [](int c) { return c != '\n'; });
-}
+std::string ReadToLineEnd(CTextCursor& cursor) { return std::string(cursor.TakeToLineEnd()); }
 
 bool MatchChar(CTextCursor& cursor, char c) {
   if (cursor.Peek() != static_cast<unsigned char>(c)) return false;

@@ -57,11 +57,7 @@ bool NextDataLine(CTextCursor& cursor);
 template <typename Accept>
 std::string ReadRun(CTextCursor& cursor, Accept accept, size_t maxLength = kNoLimit) {
   std::string run;
-  while (run.size() < maxLength) {
-    const int c = cursor.Peek();
-    if (c == CTextCursor::kEnd || !accept(c)) break;
-    run.push_back(static_cast<char>(cursor.Get()));
-  }
+  cursor.AppendWhile(run, accept, maxLength);
   return run;
 }
 

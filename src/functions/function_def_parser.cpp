@@ -102,18 +102,20 @@ int CFunctionDefParser::Get() {
 }
 
 void CFunctionDefParser::SkipRestOfLine() {
-  for (int c = Get(); c != CTextCursor::kEnd && c != '\n'; c = Get()) {
-  }
+  if (m_cursor.SkipPastLineEnd()) ++m_line;
 }
 
 std::string CFunctionDefParser::ReadWhile(bool (*keep)(int c)) {
   std::string out;
-  while (m_cursor.Peek() != CTextCursor::kEnd && keep(m_cursor.Peek())) out.push_back(static_cast<char>(Get()));
+  m_cursor.AppendWhile(out, keep);
+  m_line += std::count(out.begin(), out.end(), '\n');
   return out;
 }
 
 bool CFunctionDefParser::ReadToHeader() {
+  static constexpr char kStops[] = {fmt::kComment, fmt::kDirective, fmt::kHeaderOpen, '\0'};
   for (;;) {
+    m_line += static_cast<int64_t>(m_cursor.SkipToAny(kStops));
     const int c = Get();
     if (c == CTextCursor::kEnd) return false;
     if (c == fmt::kComment) {
@@ -128,12 +130,11 @@ bool CFunctionDefParser::ReadToHeader() {
 
 bool CFunctionDefParser::ReadHeader(std::string& header) {
   header.assign(1, fmt::kHeaderOpen);
-  for (;;) {
-    const int c = Get();
-    if (c == CTextCursor::kEnd) return false;
-    header.push_back(static_cast<char>(c));
-    if (c == fmt::kHeaderClose) return true;
-  }
+  m_cursor.AppendWhile(header, [](int c) { return c != fmt::kHeaderClose; });
+  m_line += std::count(header.begin(), header.end(), '\n');
+  if (Get() == CTextCursor::kEnd) return false;
+  header.push_back(fmt::kHeaderClose);
+  return true;
 }
 
 void CFunctionDefParser::ReadDirective() {
@@ -164,7 +165,7 @@ void CFunctionDefParser::ReadSectionLines(OnLine onLine) {
     const int first = m_cursor.Peek();
     if (first == CTextCursor::kEnd || first == fmt::kHeaderOpen) return;
     const int64_t lineNumber = m_line;
-    std::string line = ReadWhile([](int c) { return c != '\n'; });
+    std::string line(m_cursor.TakeToLineEnd());
     Get();  // the line end
     if (line.empty() || line[0] == fmt::kComment) continue;
     const size_t equals = line.find(fmt::kValueSeparator);

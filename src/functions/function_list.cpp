@@ -92,7 +92,8 @@ bool CFunctionList::AddFunction(const std::string& name, int32_t opcode, int32_t
     Prompts().Message(kTooManyMessage);
     return false;
   }
-  CFunctionDef& slot = m_slots[static_cast<size_t>(m_count)];
+  ProvideSlots(m_count + 1);
+  CFunctionDef& slot = At(m_count);
   slot.m_name = name;
   slot.m_opcode = opcode;
   slot.m_groupNumber = group;
@@ -137,11 +138,16 @@ std::string CFunctionList::GetLabel(int index) const { return IsInUse(index) ? A
 
 int32_t CFunctionList::GetOpcode(int index) const { return IsInUse(index) ? At(index).m_opcode : -1; }
 
-int32_t CFunctionList::GetGroupNumber(int index) const { return IsSlot(index) ? At(index).m_groupNumber : -1; }
+const CFunctionDef& CFunctionList::Slot(int index) const {
+  static const CFunctionDef kNewSlot;
+  return static_cast<size_t>(index) < m_slots.size() ? At(index) : kNewSlot;
+}
 
-Colour CFunctionList::GetTextColour(int index) const { return IsSlot(index) ? At(index).m_textColour : kWhite; }
+int32_t CFunctionList::GetGroupNumber(int index) const { return IsSlot(index) ? Slot(index).m_groupNumber : -1; }
 
-Colour CFunctionList::GetButtonColour(int index) const { return IsSlot(index) ? At(index).m_buttonColour : kWhite; }
+Colour CFunctionList::GetTextColour(int index) const { return IsSlot(index) ? Slot(index).m_textColour : kWhite; }
+
+Colour CFunctionList::GetButtonColour(int index) const { return IsSlot(index) ? Slot(index).m_buttonColour : kWhite; }
 
 std::string CFunctionList::GetGroupNameOf(int index, const CFunctionGroupList& groups) const {
   return groups.GetGroupName(GetGroupNumber(index));
@@ -182,11 +188,12 @@ void CFunctionList::Reset(bool useDefaults) {
 void CFunctionList::Serialize(CArchive& ar) {
   if (ar.IsStoring()) {
     ar.WriteInt(m_count);
-    for (int i = 0; i < m_count; ++i) m_slots[static_cast<size_t>(i)].Serialize(ar);
+    for (int i = 0; i < m_count; ++i) At(i).Serialize(ar);
     return;
   }
   int32_t count = 0;
   if (!ar.ReadCount(count, kCapacity, "functions")) return;
   m_count = count;
-  for (int i = 0; i < count; ++i) m_slots[static_cast<size_t>(i)].Serialize(ar);
+  ProvideSlots(count);
+  for (int i = 0; i < count; ++i) At(i).Serialize(ar);
 }

@@ -10,11 +10,11 @@ class CArchive;
 class CFunctionGroupList;
 struct CChoiceList;
 
-// The functions of a document: a count and fixed slots, entries 0..count-1 in
-// insertion order. A panel button stores a slot index. Slots are never
-// cleared: resetting or loading only changes the count and overwrites slots
-// from 0 upward. The colour and group getters are bounded by the capacity,
-// the others by the count.
+// The functions of a document: a count and kCapacity slots, entries
+// 0..count-1 in insertion order. A panel button stores a slot index. Slots
+// are never cleared: resetting or loading only changes the count and
+// overwrites slots from 0 upward. The colour and group getters are bounded
+// by the capacity, the others by the count.
 class CFunctionList {
  public:
   static constexpr int32_t kCapacity = 3000;
@@ -60,8 +60,17 @@ class CFunctionList {
  private:
   bool IsInUse(int index) const { return index >= 0 && index < m_count; }
   static bool IsSlot(int index) { return index >= 0 && index < kCapacity; }
+  // A slot of the capacity: one the count has not reached yet reads as a new one.
+  const CFunctionDef& Slot(int index) const;
   const CFunctionDef& At(int index) const { return m_slots[static_cast<size_t>(index)]; }
+  CFunctionDef& At(int index) { return m_slots[static_cast<size_t>(index)]; }
+  // Slots are made when the count first reaches them (a new document uses
+  // about a hundred of the 3000, and documents are copied whole) and never
+  // given back, so every slot reached keeps its contents.
+  void ProvideSlots(int32_t count) {
+    if (m_slots.size() < static_cast<size_t>(count)) m_slots.resize(static_cast<size_t>(count));
+  }
 
   int32_t m_count = 0;
-  std::vector<CFunctionDef> m_slots = std::vector<CFunctionDef>(kCapacity);
+  std::vector<CFunctionDef> m_slots;  // at least m_count slots
 };

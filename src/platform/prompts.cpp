@@ -22,6 +22,11 @@ IPrompts::Answer CStderrPrompts::AskYesNoCancel(const std::string& text) {
   return Answer::No;
 }
 
+bool CStderrPrompts::AskYesNo(const std::string& text) {
+  Message(text);
+  return false;
+}
+
 IPrompts::Answer CRecordingPrompts::AskYesNoCancel(const std::string& text) {
   questions.push_back(text);
   if (questionAnswers.empty()) return Answer::Cancel;

@@ -39,6 +39,8 @@ class IPrompts {
   enum class Answer { Yes, No, Cancel };
   // A question with Yes, No and Cancel (the save prompt).
   virtual Answer AskYesNoCancel(const std::string& text) = 0;
+  // A question with Yes and No; true for Yes.
+  virtual bool AskYesNo(const std::string& text) = 0;
 };
 
 // Prints messages to stderr, one per line; cancels every chooser.
@@ -49,6 +51,7 @@ class CStderrPrompts : public IPrompts {
   void Repaint(std::optional<CRect> area) override;
   // Nobody can answer: No.
   Answer AskYesNoCancel(const std::string& text) override;
+  bool AskYesNo(const std::string& text) override;
 };
 
 // Records every request; answers choosers from a queue (empty: cancel).
@@ -58,6 +61,8 @@ class CRecordingPrompts : public IPrompts {
   std::optional<std::string> ChooseFile(const FileChooserRequest& request) override;
   void Repaint(std::optional<CRect> area) override { repaints.push_back(area); }
   Answer AskYesNoCancel(const std::string& text) override;
+  // Answers from questionAnswers too: Yes is true, anything else false.
+  bool AskYesNo(const std::string& text) override { return AskYesNoCancel(text) == Answer::Yes; }
 
   std::vector<std::string> messages;
   std::vector<FileChooserRequest> chooserRequests;

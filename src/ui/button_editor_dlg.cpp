@@ -11,6 +11,7 @@
 #include "functions/choice_list.h"
 #include "platform/prompts.h"
 #include "ui/dialog_fields.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_units.h"
 
 namespace {
@@ -24,6 +25,7 @@ QByteArray Bytes(const std::string& text) { return QByteArray(text.data(), qsize
 CButtonEditorDlg::CButtonEditorDlg(CVarnelDoc& doc, CPanelButton& button, int buttonNumber, QWidget* parent)
     : COkCancelDlg(parent), m_doc(doc), m_button(button), m_buttonNumber(buttonNumber) {
   BuildControls();
+  FinishDialog(this);
   OnInitDialog();
 }
 
@@ -123,6 +125,16 @@ void CButtonEditorDlg::PickWhileTyping(QComboBox* box) {
   });
 }
 
+namespace {
+// A completer over a list that already holds only matches: it filters
+// nothing itself (an empty path matches every entry).
+class CPrefilteredCompleter : public QCompleter {
+ public:
+  using QCompleter::QCompleter;
+  QStringList splitPath(const QString&) const override { return {QString()}; }
+};
+}  // namespace
+
 void CButtonEditorDlg::BuildFilter(const CDialogUnits& du) {
   // A search over every group, beside the button number: typing part of a
   // name or label lists the matches; choosing one picks group and function.
@@ -134,36 +146,46 @@ void CButtonEditorDlg::BuildFilter(const CDialogUnits& du) {
   m_filter->setFocus();  // typing at once searches
   du.Place(m_filter, 70, 18, 209, 14);
 
-  QStringList entries;
-  QList<int> indexes;
-  for (const auto& [text, index] : MatchingFunctions(QString())) {
-    entries << text;
-    indexes << index;
-  }
-  auto* completer = new QCompleter(new QStringListModel(entries, this), this);
+  // The list is refilled with the matches of what is typed: the words may
+  // come in any order, so the completer shows the list as it is.
+  auto* model = new QStringListModel(this);
+  auto* completer = new CPrefilteredCompleter(model, this);
   completer->setCaseSensitivity(Qt::CaseInsensitive);
-  completer->setFilterMode(Qt::MatchContains);
   completer->setCompletionMode(QCompleter::PopupCompletion);
   completer->setMaxVisibleItems(12);
   m_filter->setCompleter(completer);
+  connect(m_filter, &QLineEdit::textEdited, this, [this, model, completer](const QString& text) {
+    QStringList entries;
+    m_matchIndexes.clear();
+    for (const auto& [entry, index] : MatchingFunctions(text)) {
+      entries << entry;
+      m_matchIndexes << index;
+    }
+    model->setStringList(entries);
+  });
   connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this,
-          [this, completer, indexes](const QModelIndex& index) {
+          [this, completer](const QModelIndex& index) {
             // The index is one of the completion model's, which maps back to
             // the full list's row.
             const QModelIndex source =
                 static_cast<QAbstractProxyModel*>(completer->completionModel())->mapToSource(index);
-            if (source.isValid() && source.row() < indexes.size()) ChooseFunction(indexes[source.row()]);
+            if (source.isValid() && source.row() < m_matchIndexes.size()) ChooseFunction(m_matchIndexes[source.row()]);
           });
 }
 
 QList<QPair<QString, int>> CButtonEditorDlg::MatchingFunctions(const QString& text) const {
   QList<QPair<QString, int>> matches;
+  const QStringList words = text.split(' ', Qt::SkipEmptyParts);
   const CFunctionList& functions = m_doc.m_functions;
   for (int i = 0; i < functions.GetCount(); ++i) {
     const QString name = dialog_fields::ToQt(functions.GetName(i));
     const QString label = dialog_fields::ToQt(functions.GetLabel(i));
     const QString group = dialog_fields::ToQt(functions.GetGroupNameOf(i, m_doc.m_functionGroups));
-    if (name.contains(text, Qt::CaseInsensitive) || label.contains(text, Qt::CaseInsensitive)) {
+    // Every word typed, in any order, in the name, the label or the group.
+    const QString haystack = name + ' ' + label + ' ' + group;
+    const bool all = std::all_of(words.begin(), words.end(),
+                                 [&haystack](const QString& w) { return haystack.contains(w, Qt::CaseInsensitive); });
+    if (all) {
       matches.append({QString("%1 \u2014 %2 [%3]").arg(name, group, label), i});
     }
   }

@@ -22,8 +22,9 @@ class CButtonEditorDlg : public COkCancelDlg {
   QLineEdit* ButtonIdField() const { return m_buttonId; }
   QPushButton* ClearButton() const { return m_clear; }
   QLineEdit* FilterField() const { return m_filter; }
-  // The functions of every group whose name or label holds the text (letter
-  // case ignored), as "Name — Group" entries with their function indexes.
+  // The functions in whose name, label or group name every word of the text
+  // appears, in any order (letter case ignored), as "Name — Group [label]"
+  // entries with their function indexes.
   QList<QPair<QString, int>> MatchingFunctions(const QString& text) const;
   // Selects the function's group and then the function in the two choices,
   // as if the user had picked them.
@@ -60,4 +61,6 @@ class CButtonEditorDlg : public COkCancelDlg {
   QComboBox* m_functionChoice = nullptr;
   QPushButton* m_clear = nullptr;
   QLineEdit* m_filter = nullptr;
+  // The function index of each entry the search list shows.
+  QList<int> m_matchIndexes;
 };

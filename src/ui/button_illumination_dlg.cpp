@@ -1,11 +1,14 @@
 #include "ui/button_illumination_dlg.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "config/dsp_pwm_section.h"
+#include "ui/dialog_finish.h"
+#include "platform/prompts.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
@@ -59,6 +62,7 @@ class CTabbedText : public QLabel {
 CButtonIlluminationDlg::CButtonIlluminationDlg(CDspPwmSection& section, QWidget* parent)
     : COkCancelDlg(parent), m_section(section) {
   BuildControls();
+  FinishDialog(this);
   OnInitDialog();
 }
 
@@ -95,6 +99,8 @@ void CButtonIlluminationDlg::OnInitDialog() {
     // Lower-case hexadecimal without prefix or leading zeros: 0x004F shows as 4f.
     ValueEdit(row)->setText(QString::number(static_cast<uint32_t>(value), 16));
     Description(row)->setText(dialog_fields::ToQt(comment));
+    // Each value is known by its row's description.
+    ValueEdit(row)->setAccessibleName(dialog_fields::ToQt(comment).section('\t', 0, 0).trimmed());
     m_comments[static_cast<size_t>(row)] = comment;
   }
   // One column for the text after the tabs, two characters past the widest first part.
@@ -104,7 +110,40 @@ void CButtonIlluminationDlg::OnInitDialog() {
   for (QLabel* d : m_descriptions) static_cast<CTabbedText*>(d)->SetColumn(column);
 }
 
+std::optional<std::pair<uint32_t, uint32_t>> CButtonIlluminationDlg::StatedRange(const std::string& description) {
+  static const QRegularExpression kRange("Range\\s*=\\s*0x([0-9A-Fa-f]+)\\s*-\\s*0x([0-9A-Fa-f]+)");
+  const QRegularExpressionMatch match = kRange.match(dialog_fields::ToQt(description));
+  if (!match.hasMatch()) return std::nullopt;
+  bool lowOk = false;
+  bool highOk = false;
+  const uint32_t low = match.captured(1).toUInt(&lowOk, 16);
+  const uint32_t high = match.captured(2).toUInt(&highOk, 16);
+  if (!lowOk || !highOk) return std::nullopt;
+  return std::pair(low, high);
+}
+
+bool CButtonIlluminationDlg::ConfirmValuesOutsideRange() {
+  for (int row = 0; row < kRowCount; ++row) {
+    const std::string& comment = m_comments[static_cast<size_t>(row)];
+    const auto range = StatedRange(comment);
+    const auto typed = dialog_fields::LeadingHex(ValueEdit(row)->text());
+    if (!range || !typed || (*typed >= range->first && *typed <= range->second)) continue;
+    const QString name = dialog_fields::ToQt(comment).section('\t', 0, 0).trimmed().remove(QRegularExpression(":$"));
+    const QString question = QString("The value %1 for %2 lies outside its range 0x%3 - 0x%4. Store it anyway?")
+                                 .arg(QString::number(*typed, 16), name)
+                                 .arg(QString("%1").arg(range->first, 4, 16, QChar('0')).toUpper())
+                                 .arg(QString("%1").arg(range->second, 4, 16, QChar('0')).toUpper());
+    if (!Prompts().AskYesNo(question.toStdString())) {
+      ValueEdit(row)->setFocus();
+      ValueEdit(row)->selectAll();
+      return false;
+    }
+  }
+  return true;
+}
+
 bool CButtonIlluminationDlg::WriteBack() {
+  if (!ConfirmValuesOutsideRange()) return false;
   for (int row = 0; row < kRowCount; ++row) {
     const int entry = kRowEntries[static_cast<size_t>(row)];
     std::string comment;

@@ -3,7 +3,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "ui/ok_cancel_dlg.h"
 
@@ -25,12 +28,18 @@ class CButtonIlluminationDlg : public COkCancelDlg {
   QLineEdit* ValueEdit(int row) const { return m_values[static_cast<size_t>(row)]; }
   QLabel* Description(int row) const { return m_descriptions[static_cast<size_t>(row)]; }
 
+  // The range a description states ("Range = 0x0000 - 0x7FFF"), if any.
+  static std::optional<std::pair<uint32_t, uint32_t>> StatedRange(const std::string& description);
+
  protected:
   bool WriteBack() override;
 
  private:
   void BuildControls();
   void OnInitDialog();
+  // Asks about each typed value outside its row's stated range; false when
+  // the user wants to correct one (its field then has the focus).
+  bool ConfirmValuesOutsideRange();
 
   CDspPwmSection& m_section;
   std::array<QLineEdit*, kRowCount> m_values{};

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "app/varnel_doc.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
@@ -16,6 +17,7 @@ constexpr int kCaptionTop = 15;
 
 CChassisConnectionDlg::CChassisConnectionDlg(CVarnelDoc& doc, QWidget* parent) : COkCancelDlg(parent), m_doc(doc) {
   BuildControls();
+  FinishDialog(this);
   for (int row = 1; row <= kRowCount; ++row) FillRow(row);
 }
 
@@ -64,6 +66,12 @@ void CChassisConnectionDlg::BuildControls() {
     du.Place(r.port, 312, top, 32, 12);
     r.port->setAlignment(Qt::AlignCenter);
     dialog_fields::MakeDigitsOnly(r.port);
+    // The grid's captions stand only over the first row: each field is
+    // named after its column and row for screen readers.
+    r.active->setAccessibleName(QString("Active %1").arg(row));
+    r.networkId->setAccessibleName(QString("Network ID %1").arg(row));
+    r.ipAddress->setAccessibleName(QString("IP Address %1").arg(row));
+    r.port->setAccessibleName(QString("Port %1").arg(row));
     r.autoConnect = new QCheckBox("Auto Connect", this);
     du.Place(r.autoConnect, 356, top + 1, 56, 10);
     r.autoFill = new QCheckBox("Auto Fill", this);

@@ -3,12 +3,14 @@
 #include <QLabel>
 
 #include "functions/function_def_file.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_units.h"
 #include "ui/native_file_name.h"
 
 CFunctionTableFileDlg::CFunctionTableFileDlg(CFunctionDefFile& functionDefFile, QWidget* parent)
     : COkCancelDlg(parent), m_functionDefFile(functionDefFile) {
   BuildControls();
+  FinishDialog(this);
   m_fileName->setText(native_file_name::Decode(m_functionDefFile.GetFileName()));
 }
 

@@ -28,6 +28,7 @@
 #include "platform/file_io.h"
 #include "platform/prompts.h"
 #include "render/panel_painter.h"
+#include "ui/dark_palette.h"
 #include "ui/main_frame.h"
 #include "ui/native_file_name.h"
 #include "ui/varnel_app.h"
@@ -191,6 +192,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Varnel");
   QApplication::setApplicationVersion(VARNEL_VERSION);
   QApplication::setDesktopFileName("varnel");
+  // VARNEL_PALETTE=dark shows the program in the Fusion style on a dark
+  // palette, as on a dark desktop.
+  if (const char* palette = std::getenv("VARNEL_PALETTE"); palette && std::strcmp(palette, "dark") == 0) {
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(DarkPalette());
+  }
 
   QCommandLineParser parser;
   parser.setApplicationDescription(

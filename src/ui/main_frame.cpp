@@ -9,6 +9,7 @@
 #include <QStatusBar>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
@@ -23,7 +24,11 @@
 #include "render/panel_painter.h"
 #include "ui/button_illumination_dlg.h"
 #include "ui/chassis_connection_dlg.h"
+#include "ui/document_drop_filter.h"
+#include "ui/document_lock.h"
+#include "ui/document_mailer.h"
 #include "ui/function_table_file_dlg.h"
+#include "ui/help_browser.h"
 #include "ui/misc_parameters_dlg.h"
 #include "ui/monitor_wall_dlg.h"
 #include "ui/native_file_name.h"
@@ -37,6 +42,7 @@
 #include "ui/varnel_app.h"
 #include "ui/varnel_view.h"
 #include "ui/wait_dlg.h"
+#include "ui/window_geometry.h"
 
 CMainFrame::CMainFrame(CVarnelApp& app) : m_app(app) {
   m_view = new CVarnelView(app, this);
@@ -45,13 +51,18 @@ CMainFrame::CMainFrame(CVarnelApp& app) : m_app(app) {
   // The status line tells what a transfer did; the view keeps its size.
   m_transfers = std::make_unique<CTransferCommands>(app, *this, *m_view, *statusBar());
   BuildMenus();
+  new CDocumentDropFilter(*this);
   connect(&m_app.History(), &CDocumentHistory::DocumentRestored, m_view, qOverload<>(&QWidget::update));
   m_app.Document().SetModifiedObserver([this] { setWindowModified(m_app.Document().IsModified()); });
-  resize(1590, 881 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  // The view's default client size, unless the user left the window otherwise.
+  WindowGeometry().Restore(*this,
+                           QSize(1590, 881 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
   SetDocumentPath(QString());
 }
 
 CMainFrame::~CMainFrame() { m_app.Document().SetModifiedObserver({}); }
+
+CWindowGeometry CMainFrame::WindowGeometry() const { return CWindowGeometry(m_app.Settings(), "Main Window/geometry"); }
 
 QAction* CMainFrame::Action(int commandId) const {
   auto it = m_actions.find(commandId);
@@ -72,13 +83,28 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int commandId,
   return action;
 }
 
+namespace {
+// The platform's keys for a standard command, and `usual` among them where
+// the platform names none or others.
+void SetStandardShortcut(QAction* action, QKeySequence::StandardKey key, const QKeySequence& usual) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+  if (!keys.contains(usual)) keys.prepend(usual);
+  action->setShortcuts(keys);
+}
+
+// The document file's own filter first in the Open and Save As choosers.
+const std::vector<FileFilter> kDocumentFilters = {{"Varn Document", "*.varn"}, {"All Files", "*"}};
+constexpr const char* kDocumentExtension = "varn";
+}  // namespace
+
 void CMainFrame::BuildMenus() {
   m_fileMenu = menuBar()->addMenu("&File");
   QMenu* file = m_fileMenu;
   AddCommand(file, "&New\tCtrl+N", ID_FILE_NEW, [this] { NewDocument(); });
   AddCommand(file, "&Open...\tCtrl+O", ID_FILE_OPEN, [this] { OnOpen(); });
   AddCommand(file, "&Save\tCtrl+S", ID_FILE_SAVE, [this] { SaveDocument(); });
-  AddCommand(file, "Save &As...", ID_FILE_SAVE_AS, [this] { SaveDocumentAs(); });
+  SetStandardShortcut(AddCommand(file, "Save &As...", ID_FILE_SAVE_AS, [this] { SaveDocumentAs(); }),
+                      QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file->addSeparator();
   AddCommand(file, "Retrieve Configuration From Target", ID_RETRIEVE, [this] { m_transfers->Retrieve(); });
   AddCommand(file, "Send Configuration To Target", ID_SEND, [this] { m_transfers->Send(); });
@@ -101,7 +127,8 @@ void CMainFrame::BuildMenus() {
   file->addSeparator();
   m_recentPlaceholder = AddCommand(file, "Recent File", ID_FILE_MRU_FILE1, {});
   file->addSeparator();
-  AddCommand(file, "E&xit", ID_APP_EXIT, [this] { close(); });
+  SetStandardShortcut(AddCommand(file, "E&xit", ID_APP_EXIT, [this] { close(); }), QKeySequence::Quit,
+                      QKeySequence(Qt::CTRL | Qt::Key_Q));
   RebuildRecentFiles();
 
   QMenu* edit = menuBar()->addMenu("&Edit");
@@ -183,6 +210,7 @@ bool CMainFrame::SaveModified() {
 bool CMainFrame::NewDocument() {
   if (!SaveModified()) return false;
   if (!m_app.NewDocument()) return false;
+  m_lock.reset();
   SetDocumentPath(QString());
   m_view->update();
   return true;
@@ -193,17 +221,28 @@ void CMainFrame::OnOpen() {
   FileChooserRequest request;
   request.kind = FileChooserRequest::Kind::Open;
   request.title = "Open";
-  request.filters = {{"All Files", "*"}};
+  request.filters = kDocumentFilters;
   const auto path = Prompts().ChooseFile(request);
   if (path) OpenDocument(native_file_name::Decode(*path));
 }
 
 bool CMainFrame::OpenDocument(const QString& path) {
+  // Opened again here, the document keeps the lock this window has.
+  const bool ownLock = m_lock && m_lock->Holds(path);
+  auto lock = ownLock ? std::move(m_lock) : std::make_unique<CDocumentLock>(path);
+  if (lock->IsHeldElsewhere() &&
+      !Prompts().AskYesNo(QString("%1 is already open in another Varnel window. Do you want to open it here too?")
+                              .arg(QFileInfo(path).fileName())
+                              .toStdString())) {
+    return false;
+  }
   std::string error;
   if (!m_app.OpenDocument(native_file_name::Encode(path), error)) {
+    if (ownLock) m_lock = std::move(lock);  // the document stays open here
     Prompts().Message(error);
     return false;
   }
+  m_lock = std::move(lock);
   SetDocumentPath(path);
   m_app.RecentFiles().Add(m_path);
   RebuildRecentFiles();
@@ -217,6 +256,8 @@ bool CMainFrame::SaveTo(const QString& path) {
     Prompts().Message(error);
     return false;
   }
+  const QString saved = QFileInfo(path).absoluteFilePath();
+  if (saved != m_path || !m_lock) m_lock = std::make_unique<CDocumentLock>(saved);
   m_app.History().MarkSaved();
   SetDocumentPath(path);
   m_app.RecentFiles().Add(m_path);
@@ -233,15 +274,17 @@ bool CMainFrame::SaveDocumentAs() {
   FileChooserRequest request;
   request.kind = FileChooserRequest::Kind::Save;
   request.title = "Save As";
-  request.filters = {{"All Files", "*"}};
+  request.filters = kDocumentFilters;
+  request.defaultExtension = kDocumentExtension;
   request.initialName = m_path.isEmpty() ? "Varn" : native_file_name::Encode(m_path);
   const auto path = Prompts().ChooseFile(request);
   if (!path) return false;
-  return SaveTo(native_file_name::Decode(*path));
+  return SaveTo(native_file_name::Decode(CTransferCommands::WithDefaultExtension(*path, kDocumentExtension)));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
   if (SaveModified()) {
+    WindowGeometry().Save(*this);
     event->accept();
   } else {
     event->ignore();
@@ -284,30 +327,16 @@ void CMainFrame::OnPrintSetup() {
 }
 
 void CMainFrame::OnSendMail() {
-  const QString mailer = QStandardPaths::findExecutable("xdg-email");
-  if (mailer.isEmpty()) {
-    Prompts().Message("No mail program was found: install xdg-utils and a mail client to send the document.");
-    return;
-  }
-  // The mail program gets a copy of the document as it is now, saved or not.
-  const std::string folder = paths::PrivateDir();
-  const QString name = DocumentName();
-  const std::string copy = folder + "/" + native_file_name::Encode(name);
-  std::string error;
-  if (folder.empty() || !AtomicWriteFile(copy, m_app.Document().SaveToBytes(), &error, FileAccess::kPrivateFile)) {
-    Prompts().Message("The document could not be prepared for mailing: " + error);
-    return;
-  }
-  if (!QProcess::startDetached(mailer, {"--attach", native_file_name::Decode(copy)})) {
-    Prompts().Message("The mail program could not be started.");
-  }
+  auto* mailer = new CDocumentMailer(this);
+  connect(mailer, &CDocumentMailer::Finished, mailer, &QObject::deleteLater);
+  mailer->Send(DocumentName(), m_app.Document().SaveToBytes());
 }
 
 void CMainFrame::OnHelpTopics() {
   auto* window = new QDialog(this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowTitle("Varnel Help");
-  auto* browser = new QTextBrowser(window);
+  auto* browser = new CHelpBrowser(window);
   browser->setSearchPaths({":/docs"});  // the guide's images
   QFile guide(":/docs/user-guide.md");
   if (guide.open(QIODevice::ReadOnly)) browser->setMarkdown(QString::fromUtf8(guide.readAll()));
@@ -319,10 +348,18 @@ void CMainFrame::OnHelpTopics() {
 }
 
 void CMainFrame::OnAbout() {
-  QMessageBox::about(this, "About Varnel...",
-                     QString("<b>Varnel</b><br>Version %1<br><br>Configures the button panel of a broadcast "
-                             "master-control installation.")
-                         .arg(VARNEL_VERSION));
+  QMessageBox box(QMessageBox::Information, "About Varnel",
+                  QString("<b>Varnel</b><br>Version %1<br><br>Configures the button panel of a broadcast "
+                          "master-control installation.<br><br>Built with Qt %2.")
+                      .arg(VARNEL_VERSION, QT_VERSION_STR),
+                  QMessageBox::Ok, this);
+  box.setTextFormat(Qt::RichText);
+  if (!QApplication::windowIcon().isNull()) box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
+  QPushButton* aboutQt = box.addButton("About &Qt", QMessageBox::HelpRole);
+  // Qt's own box opens over this one; this one stays open.
+  aboutQt->disconnect();
+  connect(aboutQt, &QPushButton::clicked, &box, [] { QApplication::aboutQt(); });
+  box.exec();
 }
 
 void CMainFrame::RecordChange(const QString& name, const std::function<void()>& change) {

@@ -11,6 +11,8 @@
 class CTransferCommands;
 class CVarnelApp;
 class CVarnelView;
+class CWindowGeometry;
+class CDocumentLock;
 
 // The program's only top-level window: the menu bar with every command, and
 // the view. File New/Open/Save keep the document-file behaviour of a desktop
@@ -85,6 +87,8 @@ class CMainFrame : public QMainWindow {
 
  private:
   void BuildMenus();
+  // Where the window's size, place and state are kept between runs.
+  CWindowGeometry WindowGeometry() const;
   QAction* AddCommand(QMenu* menu, const QString& text, int commandId, std::function<void()> handler);
   void RebuildRecentFiles();
   // The document now lives in `path` (empty: not saved yet): the title names it.
@@ -104,6 +108,8 @@ class CMainFrame : public QMainWindow {
   QList<QAction*> m_recentActions;
   std::map<int, QAction*> m_actions;
   QString m_path;
+  // Tells another running program that this document is open here.
+  std::unique_ptr<CDocumentLock> m_lock;
   std::unique_ptr<CTransferCommands> m_transfers;
   std::unique_ptr<QPrinter> m_printer;
 };

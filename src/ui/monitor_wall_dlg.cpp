@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 
+#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
@@ -38,6 +39,7 @@ constexpr int kChannelPitch = 15;
 CMonitorWallDlg::CMonitorWallDlg(CMonitorSwitcherSection& section, QWidget* parent)
     : COkCancelDlg(parent), m_section(section) {
   BuildControls();
+  FinishDialog(this);
   OnInitDialog();
   m_focusConnection =
       connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
@@ -119,6 +121,9 @@ void CMonitorWallDlg::BuildControls() {
         edit->setAlignment(Qt::AlignCenter);
         dialog_fields::MakeDigitsOnly(edit);
         edits[static_cast<size_t>(k)] = edit;
+        // Named after its frame, column and channel for screen readers.
+        static const char* const kColumns[] = {"In", "Out", "Level"};
+        edit->setAccessibleName(QString("%1 %2, Channel %3").arg(kRouteTitles[g], kColumns[k]).arg(c));
       }
       ch.in[static_cast<size_t>(g)] = edits[0];
       ch.out[static_cast<size_t>(g)] = edits[1];
@@ -132,9 +137,9 @@ void CMonitorWallDlg::BuildControls() {
   m_helpLine = new QLabel(this);
   du.Place(m_helpLine, 7, 240, 336, 12);
   m_helpLine->setAlignment(Qt::AlignCenter);
-  QPalette helpPalette = m_helpLine->palette();
-  helpPalette.setColor(QPalette::WindowText, QColor(0, 0, 150));
-  m_helpLine->setPalette(helpPalette);
+  // The palette's link colour: blue on a light palette, and light enough
+  // to read on a dark one; it follows a change of palette.
+  m_helpLine->setForegroundRole(QPalette::Link);
   m_helpLine->setAutoFillBackground(false);
 
   PlaceOkCancel(du, {410, 238}, {352, 238}, Order::CancelFirst);
@@ -146,15 +151,6 @@ void CMonitorWallDlg::BuildControls() {
   AddHelp(m_ipAddress, kHelpIpAddress);
   AddHelp(m_autoConnect, kHelpAutoConnect);
   AddHelp(m_port, kHelpPort);
-
-  // Tab order: connection first, then the channel boxes, then the routes.
-  setTabOrder(m_active, m_ip);
-  setTabOrder(m_ip, m_nms);
-  setTabOrder(m_nms, m_networkId);
-  setTabOrder(m_networkId, m_ipAddress->Field(0));
-  setTabOrder(m_ipAddress->Field(CIpAddressEdit::kFieldCount - 1), m_port);
-  setTabOrder(m_port, m_autoConnect);
-  setTabOrder(m_autoConnect, m_channels[0].box);
 
   connect(m_active, &QCheckBox::clicked, this, &CMonitorWallDlg::ApplyEnablingRule);
   connect(m_ip, &QRadioButton::clicked, this, &CMonitorWallDlg::ApplyAddressRule);

@@ -21,7 +21,8 @@ void CQtPrompts::OnGuiThread(F&& f) {
 
 void CQtPrompts::Message(const std::string& text) {
   OnGuiThread([this, text] {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Varnel"), QString::fromLocal8Bit(text.c_str()),
+    // What the core says is nearly always that something went wrong.
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Varnel"), QString::fromLocal8Bit(text.c_str()),
                     QMessageBox::Ok, m_window);
     box.exec();
   });
@@ -71,13 +72,24 @@ std::optional<std::string> CQtPrompts::RunFileChooser(QWidget* parent, const Fil
   return native_file_name::FromChooser(dialog.selectedFiles().first());
 }
 
-IPrompts::Answer CQtPrompts::AskYesNoCancel(const std::string& text) {
-  Answer answer = Answer::Cancel;
-  OnGuiThread([this, &text, &answer] {
-    const auto button = QMessageBox::question(m_window, QStringLiteral("Varnel"), QString::fromLocal8Bit(text.c_str()),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                                              QMessageBox::Yes);
-    answer = button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
+QMessageBox::StandardButton CQtPrompts::Ask(const std::string& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox::StandardButton button = QMessageBox::NoButton;
+  OnGuiThread([this, &text, &button, buttons] {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Varnel"), QString::fromLocal8Bit(text.c_str()), buttons,
+                    m_window);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.exec();
+    button = box.standardButton(box.clickedButton());
   });
-  return answer;
+  return button;
+}
+
+IPrompts::Answer CQtPrompts::AskYesNoCancel(const std::string& text) {
+  const auto button = Ask(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  // Closing the box with Escape or its close button is Cancel.
+  return button == QMessageBox::Yes ? Answer::Yes : button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+bool CQtPrompts::AskYesNo(const std::string& text) {
+  return Ask(text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }

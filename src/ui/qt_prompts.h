@@ -1,4 +1,5 @@
 #pragma once
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -21,6 +22,7 @@ class CQtPrompts : public QObject, public IPrompts {
   std::optional<std::string> ChooseFile(const FileChooserRequest& request) override;
   void Repaint(std::optional<CRect> area) override;
   Answer AskYesNoCancel(const std::string& text) override;
+  bool AskYesNo(const std::string& text) override;
 
   // The chooser itself, public for the document commands that need one too.
   static std::optional<std::string> RunFileChooser(QWidget* parent, const FileChooserRequest& request);
@@ -28,6 +30,8 @@ class CQtPrompts : public QObject, public IPrompts {
  private:
   template <typename F>
   void OnGuiThread(F&& f);
+  // A question box with the question icon; the button that closed it.
+  QMessageBox::StandardButton Ask(const std::string& text, QMessageBox::StandardButtons buttons);
 
   QPointer<QWidget> m_window;
   QPointer<QWidget> m_view;

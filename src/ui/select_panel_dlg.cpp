@@ -5,6 +5,7 @@
 
 #include "net/device_directory.h"
 #include "platform/prompts.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 #include "ui/target_description_dlg.h"
@@ -24,6 +25,7 @@ CSelectPanelDlg::CSelectPanelDlg(CDeviceDirectory& directory, const std::string&
     return m_directory.FillPanelList(names, &cancel);
   };
   BuildControls();
+  FinishDialog(this);
   m_subnetMask->SetAddressText(m_directory.GetBroadcastAddress());
 }
 
@@ -38,6 +40,9 @@ void CSelectPanelDlg::BuildControls() {
   m_panelList = new QListWidget(this);
   du.Place(m_panelList, 7, 19, 130, 158);
   m_panelList->setSelectionMode(QAbstractItemView::SingleSelection);
+  // No caption stands beside them: named for screen readers.
+  m_nameEdit->setAccessibleName("Panel name");
+  m_panelList->setAccessibleName("Panels on the network");
 
   auto* maskLabel = new QLabel("Subnet Mask", this);
   du.Place(maskLabel, 146, 7, 60, 8);

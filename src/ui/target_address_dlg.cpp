@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "platform/prompts.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
@@ -14,6 +15,7 @@ constexpr int32_t kMissingAddressNumber = 1;
 CTargetAddressDlg::CTargetAddressDlg(const std::string& addressText, int32_t port, QWidget* parent)
     : COkCancelDlg(parent), m_addressText(addressText), m_port(port) {
   BuildControls();
+  FinishDialog(this);
   m_ipAddress->SetAddressText(m_addressText, kMissingAddressNumber);
   m_portEdit->setText(QString::number(m_port));
 }

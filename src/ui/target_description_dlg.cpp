@@ -4,11 +4,13 @@
 
 #include "net/device_directory.h"
 #include "platform/prompts.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
 #include "ui/dialog_units.h"
 
 CTargetDescriptionDlg::CTargetDescriptionDlg(const Description& description, QWidget* parent) : COkCancelDlg(parent) {
   BuildControls();
+  FinishDialog(this);
   m_name->setText(dialog_fields::ToQt(description.name));
   m_ipAddress->setText(dialog_fields::ToQt(description.ipAddress));
   m_port->setText(QString::number(description.port));

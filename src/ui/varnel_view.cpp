@@ -1,7 +1,6 @@
 #include "ui/varnel_view.h"
 
 #include <QContextMenuEvent>
-#include <QCursor>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -19,6 +18,7 @@
 #include "render/panel_painter.h"
 #include "ui/button_editor_dlg.h"
 #include "ui/varnel_app.h"
+#include "ui/varnel_view_accessible.h"
 
 CVarnelView::CVarnelView(CVarnelApp& app, QWidget* parent) : QWidget(parent), m_app(app) {
   // The panel is drawn on the window background of a document view: white,
@@ -28,6 +28,8 @@ CVarnelView::CVarnelView(CVarnelApp& app, QWidget* parent) : QWidget(parent), m_
   setPalette(palette);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName("Panel");
+  CVarnelViewAccessible::Install();
 }
 
 namespace {
@@ -48,7 +50,70 @@ void ReportFirstPaint() {
 void CVarnelView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   PaintCurrentPanel(painter, m_app.Document(), m_app.Transfer().TargetAddressingMode(), size());
+  if (hasFocus()) {
+    const QRect frame = KeyboardFrame();
+    if (!frame.isNull()) {
+      // Two pixels in the highlight colour just outside the button, so the
+      // button's own outline and label stay as they are.
+      painter.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::SolidLine));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRect(frame);
+    }
+  }
   ReportFirstPaint();
+}
+
+QRect CVarnelView::KeyboardFrame() const {
+  const CPanelButton* button = m_app.Document().CurrentPanel().FindButton(m_keyboardButton);
+  if (!button || m_keyboardButton < 0) return {};
+  const CRect& r = button->GetRect();
+  if (r.Width() <= 0 || r.Height() <= 0) return {};
+  return QRect(r.left, r.top, r.Width(), r.Height()).adjusted(-3, -3, 2, 2);
+}
+
+CVarnelView::ButtonAt CVarnelView::ButtonWithNumber(int32_t number) {
+  ButtonAt at;
+  if (number < 0) return at;
+  at.button = m_app.Document().CurrentPanel().FindButton(number);
+  if (at.button) at.number = number;
+  return at;
+}
+
+std::vector<CButtonNavigator::Button> CVarnelView::LaidOutButtons() {
+  std::vector<CButtonNavigator::Button> buttons;
+  for (const CPanelButton* button : m_app.Document().CurrentPanel().ButtonsInNumberOrder()) {
+    const CRect& r = button->GetRect();
+    // Buttons that the current layout does not place have no area.
+    if (r.Width() > 0 && r.Height() > 0) buttons.push_back({button->GetNumber(), QRect(r.left, r.top, r.Width(), r.Height())});
+  }
+  return buttons;
+}
+
+void CVarnelView::SetKeyboardButton(int32_t number) {
+  if (number == m_keyboardButton) return;
+  update(KeyboardFrame().adjusted(-2, -2, 2, 2));
+  m_keyboardButton = number;
+  update(KeyboardFrame().adjusted(-2, -2, 2, 2));
+  if (hasFocus()) CVarnelViewAccessible::AnnounceFocus(this);
+}
+
+CVarnelView::ButtonAt CVarnelView::KeyboardTarget() {
+  ButtonAt at = ButtonWithNumber(m_keyboardButton);
+  if (!at.button || at.button->GetRect().Width() <= 0) {
+    SetKeyboardButton(CButtonNavigator(LaidOutButtons()).First());
+    at = ButtonWithNumber(m_keyboardButton);
+  }
+  return at;
+}
+
+QString CVarnelView::AccessibleName(const ButtonAt& at) const {
+  if (!at.button) return {};
+  const CVarnelDoc& doc = m_app.Document();
+  const int f = at.button->GetFunction();
+  const QString function = f < 0 || f >= doc.m_functions.GetCount()
+                               ? QStringLiteral("No function")
+                               : QString::fromLocal8Bit(doc.m_functions.GetName(f).c_str());
+  return QString("Button %1, %2").arg(at.number).arg(function);
 }
 
 CVarnelView::ButtonAt CVarnelView::FindButtonAt(const QPoint& point) {
@@ -163,13 +228,45 @@ void CVarnelView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CVarnelView::keyPressEvent(QKeyEvent* event) {
+  const auto move = [this](CButtonNavigator::Direction direction) {
+    const int32_t from = KeyboardTarget().number;
+    SetKeyboardButton(CButtonNavigator(LaidOutButtons()).Next(from, direction));
+  };
   if (event->matches(QKeySequence::Copy)) {
-    CopyFunction(FindButtonAt(mapFromGlobal(QCursor::pos())));
-  } else if (event->matches(QKeySequence::Paste)) {
-    PasteFunction(FindButtonAt(mapFromGlobal(QCursor::pos())));
-  } else {
-    QWidget::keyPressEvent(event);
+    CopyFunction(KeyboardTarget());
+    return;
   }
+  if (event->matches(QKeySequence::Paste)) {
+    PasteFunction(KeyboardTarget());
+    return;
+  }
+  if (event->modifiers() & ~(Qt::KeypadModifier)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Left: move(CButtonNavigator::Direction::Left); break;
+    case Qt::Key_Right: move(CButtonNavigator::Direction::Right); break;
+    case Qt::Key_Up: move(CButtonNavigator::Direction::Up); break;
+    case Qt::Key_Down: move(CButtonNavigator::Direction::Down); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: EditButton(KeyboardTarget()); break;
+    case Qt::Key_Delete: ClearFunction(KeyboardTarget()); break;
+    default: QWidget::keyPressEvent(event); break;
+  }
+}
+
+void CVarnelView::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  KeyboardTarget();
+  update(KeyboardFrame().adjusted(-2, -2, 2, 2));
+  CVarnelViewAccessible::AnnounceFocus(this);
+}
+
+void CVarnelView::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  update(KeyboardFrame().adjusted(-2, -2, 2, 2));
 }
 
 bool CVarnelView::event(QEvent* event) {

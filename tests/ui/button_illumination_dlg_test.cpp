@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "config/dsp_pwm_section.h"
+#include "platform/prompts.h"
 #include "test_support.h"
 #include "ui/button_illumination_dlg.h"
 
@@ -39,6 +40,10 @@ class ButtonIlluminationDlgTest : public QObject {
         {" 10", 0x10},      {"0", 0},         {"0xzz", 0},      {"FFFFFFFF", -1},
     };
     for (const auto& c : cases) {
+      // A value beyond the stated range is stored once the user confirms it.
+      CRecordingPrompts prompts;
+      prompts.questionAnswers = {IPrompts::Answer::Yes};
+      ScopedPrompts scope(prompts);
       CDspPwmSection section;
       CButtonIlluminationDlg dlg(section);
       dlg.ValueEdit(2)->setText(c.typed);
@@ -68,6 +73,74 @@ class ButtonIlluminationDlgTest : public QObject {
     QCOMPARE(value, 0x4F);
     section.GetPwm(7, comment, value);
     QCOMPARE(value, 0x1F);
+  }
+
+  void aValueOutsideItsRangeIsConfirmedFirst_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("question");  // empty: none asked
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("top of the range") << 1 << "7fff" << "" << false << true;
+    QTest::newRow("bottom of the range") << 6 << "0" << "" << false << true;
+    QTest::newRow("above, kept after all")
+        << 1 << "8000" << "The value 8000 for Button Dim lies outside its range 0x0000 - 0x7FFF. Store it anyway?"
+        << true << true;
+    QTest::newRow("above, corrected")
+        << 1 << "8000" << "The value 8000 for Button Dim lies outside its range 0x0000 - 0x7FFF. Store it anyway?"
+        << false << false;
+    QTest::newRow("small display above its lower range")
+        << 5 << "64"
+        << "The value 64 for Small Displays Red (New Style) lies outside its range 0x0000 - 0x0063. Store it anyway?"
+        << false << false;
+  }
+  void aValueOutsideItsRangeIsConfirmedFirst() {
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, question);
+    QFETCH(bool, answer);
+    QFETCH(bool, stored);
+    CRecordingPrompts prompts;
+    prompts.questionAnswers = {answer ? IPrompts::Answer::Yes : IPrompts::Answer::No};
+    ScopedPrompts scope(prompts);
+    CDspPwmSection section;
+    const CDspPwmSection before = section;
+    CButtonIlluminationDlg dlg(section);
+    dlg.show();
+    dlg.ValueEdit(row)->setText(typed);
+    dlg.ValueEdit(0)->setText("50");  // another row's change waits for the answer too
+    dlg.OkButton()->click();
+    QCOMPARE(prompts.questions.size(), size_t(question.isEmpty() ? 0 : 1));
+    if (!question.isEmpty()) QCOMPARE(QString::fromStdString(prompts.questions[0]), question);
+    QCOMPARE(dlg.result() == QDialog::Accepted, stored);
+    std::string comment;
+    int32_t value = 0;
+    section.GetPwm(CButtonIlluminationDlg::kRowEntries[static_cast<size_t>(row)], comment, value);
+    QCOMPARE(value == static_cast<int32_t>(typed.toUInt(nullptr, 16)), stored);
+    if (!stored) {
+      QVERIFY(section == before);
+      QVERIFY(dlg.isVisible());
+    }
+  }
+
+  void theStatedRangeIsReadFromTheDescription_data() {
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("low");  // -1: no range
+    QTest::addColumn<int>("high");
+    QTest::newRow("wide") << "LEDs:\t\t\t\tRange = 0x0000 - 0x7FFF" << 0 << 0x7FFF;
+    QTest::newRow("narrow") << "Small Displays Green (New Style):\tRange = 0x0000 - 0x0063" << 0 << 0x63;
+    QTest::newRow("own text") << "green" << -1 << -1;
+  }
+  void theStatedRangeIsReadFromTheDescription() {
+    QFETCH(QString, description);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    const auto range = CButtonIlluminationDlg::StatedRange(description.toStdString());
+    QCOMPARE(range.has_value(), low >= 0);
+    if (range) {
+      QCOMPARE(int(range->first), low);
+      QCOMPARE(int(range->second), high);
+    }
   }
 
   void cancelChangesNothing() {

@@ -172,6 +172,39 @@ class EditingComfortTest : public QObject {
     QCOMPARE(button->GetFunction(), doc.m_functions.FindFunction(3, 6));
   }
 
+  void theSearchMatchesWordsInAnyOrder_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("group");   // of a function that must be found; -1: nothing is found
+    QTest::addColumn<int>("opcode");
+    QTest::addColumn<QString>("inEvery");  // a text every entry found holds
+    QTest::newRow("group words and a number") << "pvw router 1" << 0 << 0 << QString::fromUtf8("\u2014 PVW Router");
+    QTest::newRow("the same words reordered") << "1 router PVW" << 0 << 0 << QString::fromUtf8("\u2014 PVW Router");
+    QTest::newRow("name words reordered") << "take transition" << 6 << 3 << "Take";
+    QTest::newRow("a label") << "TAKE" << 6 << 3 << "";
+    QTest::newRow("a word that nothing holds") << "pvw zebra" << -1 << -1 << "";
+  }
+  void theSearchMatchesWordsInAnyOrder() {
+    QFETCH(QString, typed);
+    QFETCH(int, group);
+    QFETCH(int, opcode);
+    QFETCH(QString, inEvery);
+    CVarnelDoc& doc = m_app->Document();
+    CButtonEditorDlg editor(doc, *doc.CurrentPanel().FindButton(100), 100);
+    const auto matches = editor.MatchingFunctions(typed);
+    if (group < 0) {
+      QVERIFY(matches.isEmpty());
+      return;
+    }
+    const int wanted = doc.m_functions.FindFunction(opcode, group);
+    QVERIFY(wanted >= 0);
+    bool found = false;
+    for (const auto& [text, index] : matches) {
+      found = found || index == wanted;
+      QVERIFY2(text.contains(inEvery), qPrintable(text));
+    }
+    QVERIFY(found);
+  }
+
   void theTooltipOfButton157() {
     CVarnelView* view = m_app->MainFrame()->View();
     const CVarnelDoc& doc = m_app->Document();

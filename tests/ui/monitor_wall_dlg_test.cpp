@@ -4,7 +4,11 @@
 
 #include "config/monitor_switcher_section.h"
 #include "test_support.h"
+#include "ui/dark_palette.h"
 #include "ui/monitor_wall_dlg.h"
+
+#include <QApplication>
+#include <QStyle>
 
 using Section = CMonitorSwitcherSection;
 
@@ -12,6 +16,30 @@ class MonitorWallDlgTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() { test_support::IsolateConfig(); }
+
+  void theHelpLineIsLegibleOnEveryPalette_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("light") << QApplication::style()->standardPalette();
+    QTest::newRow("dark") << DarkPalette();
+  }
+  void theHelpLineIsLegibleOnEveryPalette() {
+    QFETCH(QPalette, palette);
+    Section section;
+    CMonitorWallDlg dlg(section);
+    dlg.setPalette(palette);
+    dlg.ActiveBox()->setFocus();
+    const QLabel* help = dlg.HelpLine();
+    const QColor textColour = help->palette().color(help->foregroundRole());
+    const QColor background = dlg.palette().color(QPalette::Window);
+    // Contrast of relative luminances as for readable text: at least 3:1.
+    const auto luminance = [](const QColor& c) {
+      const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+      return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double a = luminance(textColour), b = luminance(background);
+    const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+    QVERIFY2(contrast >= 3.0, qPrintable(QString("%1 on %2: %3").arg(textColour.name(), background.name()).arg(contrast)));
+  }
 
   void aDefaultRecordOpensWithEverythingButActiveDisabled() {
     Section section;
@@ -202,7 +230,9 @@ class MonitorWallDlgTest : public QObject {
       c.control->setFocus(Qt::TabFocusReason);
       QTRY_COMPARE(dlg.HelpLine()->text(), QString(c.text));
     }
-    QCOMPARE(dlg.HelpLine()->palette().color(QPalette::WindowText), QColor(0, 0, 150));
+    // Drawn in the palette's link colour (blue on the standard palette).
+    QCOMPARE(dlg.HelpLine()->palette().color(dlg.HelpLine()->foregroundRole()),
+             dlg.palette().color(QPalette::Link));
 
     dlg.NmsRadio()->click();
     const struct {

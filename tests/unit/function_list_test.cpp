@@ -144,6 +144,60 @@ TEST(FunctionListTest, GettersAreBoundedByCountOrByCapacity) {
   }
 }
 
+// Slots are made as the count reaches them; one never reached reads as a new
+// slot (group -1, black on white) wherever the list came from, and one
+// reached keeps its contents through a reset, a load and a copy.
+TEST(FunctionListTest, SlotsReadAlikeWhetherOrNotTheCountReachedThem) {
+  CFunctionList loadedOne;
+  {
+    CFunctionList one;
+    one.AddFunction("Only", 0, 3, "O", 0x111111, 0x222222);
+    CArchive out = CArchive::ForStoring();
+    one.Serialize(out);
+    loadedOne = DefaultList();
+    CArchive in = CArchive::ForLoading(out.Bytes());
+    loadedOne.Serialize(in);
+    ASSERT_FALSE(in.Failed());
+  }
+  CFunctionList emptied = DefaultList();
+  emptied.Reset(false);
+  CFunctionList full;
+  for (int i = 0; i < CFunctionList::kCapacity; ++i) full.AddFunction("F", i, 77, "L", 0x123456, 0x654321);
+  CFunctionList overwritten = full;
+  overwritten = DefaultList();  // takes the default list's slots, new ones beyond them
+
+  struct Case {
+    const char* what;
+    const CFunctionList& list;
+    int slot;
+    int32_t group;
+    Colour text;
+    Colour button;
+  };
+  const CFunctionList fresh;
+  const CFunctionList copyOfEmptied = emptied;
+  const Case cases[] = {
+      {"new list", fresh, 0, -1, 0, kWhite},
+      {"new list", fresh, 2999, -1, 0, kWhite},
+      {"defaults", overwritten, 113, -1, 0, kWhite},
+      {"defaults", overwritten, 2999, -1, 0, kWhite},
+      {"defaults", overwritten, 16, 1, 0, 0xC8C8FF},
+      {"reset", emptied, 16, 1, 0, 0xC8C8FF},
+      {"reset", emptied, 113, -1, 0, kWhite},
+      {"copy of reset", copyOfEmptied, 55, 6, kWhite, 0x0000AA},
+      {"copy of reset", copyOfEmptied, 500, -1, 0, kWhite},
+      {"loaded one", loadedOne, 0, 3, 0x111111, 0x222222},
+      {"loaded one", loadedOne, 16, 1, 0, 0xC8C8FF},
+      {"loaded one", loadedOne, 1000, -1, 0, kWhite},
+      {"full", full, 2999, 77, 0x123456, 0x654321},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.list.GetGroupNumber(c.slot), c.group) << c.what << " slot " << c.slot;
+    EXPECT_EQ(c.list.GetTextColour(c.slot), c.text) << c.what << " slot " << c.slot;
+    EXPECT_EQ(c.list.GetButtonColour(c.slot), c.button) << c.what << " slot " << c.slot;
+  }
+}
+
 TEST(FunctionListTest, AddBeyondCapacityIsRefusedWithAMessageEachTime) {
   CRecordingPrompts prompts;
   ScopedPrompts scope(prompts);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+
 namespace {
 
 std::string ReadAll(CTextCursor& c) {
@@ -34,6 +39,97 @@ TEST(TextCursorTest, PutBackStepsOverAWholeLineEnd) {
 TEST(TextCursorTest, HighBytesComeBackAsUnsignedValues) {
   CTextCursor c("\xFF");
   EXPECT_EQ(c.Get(), 255);
+}
+
+// The span calls against a loop of Peek() and Get() doing the same, on texts
+// with CR LF pairs, lone CRs and LFs, from every start position (a pair's LF
+// included): the same characters, the same position afterwards.
+class TextCursorSpanTest : public ::testing::Test {
+ protected:
+  using Keep = std::function<bool(int)>;
+
+  static bool In(std::string_view set, int c) {
+    return c != CTextCursor::kEnd && set.find(static_cast<char>(c)) != std::string_view::npos;
+  }
+  static std::string TakeWhileByChars(CTextCursor& c, const Keep& keep, size_t maxLength = CTextCursor::kNoLimit) {
+    std::string out;
+    while (out.size() < maxLength && c.Peek() != CTextCursor::kEnd && keep(c.Peek())) out.push_back(static_cast<char>(c.Get()));
+    return out;
+  }
+
+  // Runs `check` for every text and start position with two cursors there.
+  void ForEveryStart(const std::function<void(CTextCursor& spans, CTextCursor& chars, const std::string& where)>& check) {
+    for (const std::string text : {"", "abc", "a\r\nb", "\r\n\r\n", "a\rb\n", "x\r", "\r", "\n", "\r\r\n",
+                                   "[A]\r\n#c,d\r\n]x", "a,b\r\n,c\n", "  \t\r\n x\v\f[", "\xFF,\xFE\r\n"}) {
+      for (size_t start = 0; start <= text.size(); ++start) {
+        CTextCursor spans(text), chars(text);
+        spans.Seek(start);
+        chars.Seek(start);
+        check(spans, chars, testing::PrintToString(text) + " from " + std::to_string(start));
+      }
+    }
+  }
+};
+
+TEST_F(TextCursorSpanTest, LineCallsReadAsCharacterLoops) {
+  ForEveryStart([](CTextCursor& spans, CTextCursor& chars, const std::string& where) {
+    CTextCursor again = spans;
+    EXPECT_EQ(spans.TakeToLineEnd(), TakeWhileByChars(chars, [](int c) { return c != '\n'; })) << where;
+    EXPECT_EQ(spans.Tell(), chars.Tell()) << where;
+
+    CTextCursor skipping = again;
+    const bool skipped = skipping.SkipPastLineEnd();
+    int c = again.Get();
+    while (c != CTextCursor::kEnd && c != '\n') c = again.Get();
+    EXPECT_EQ(skipped, c == '\n') << where;
+    EXPECT_EQ(skipping.Tell(), again.Tell()) << where;
+  });
+}
+
+TEST_F(TextCursorSpanTest, StopCallsReadAsCharacterLoops) {
+  for (const std::string_view stops : {",", "[#", "x]", "\xFF"}) {
+    ForEveryStart([stops](CTextCursor& spans, CTextCursor& chars, const std::string& where) {
+      CTextCursor acrossLines = spans;
+      CTextCursor acrossLinesByChars = chars;
+      EXPECT_EQ(spans.TakeToAnyOnLine(stops), TakeWhileByChars(chars, [stops](int c) { return c != '\n' && !In(stops, c); }))
+          << where << " stops " << stops;
+      EXPECT_EQ(spans.Tell(), chars.Tell()) << where << " stops " << stops;
+
+      const size_t lines = acrossLines.SkipToAny(stops);
+      const std::string passed = TakeWhileByChars(acrossLinesByChars, [stops](int c) { return !In(stops, c); });
+      EXPECT_EQ(lines, static_cast<size_t>(std::count(passed.begin(), passed.end(), '\n'))) << where << " stops " << stops;
+      EXPECT_EQ(acrossLines.Tell(), acrossLinesByChars.Tell()) << where << " stops " << stops;
+    });
+  }
+}
+
+TEST_F(TextCursorSpanTest, RunsReadAsCharacterLoops) {
+  struct Case {
+    const char* what;
+    Keep keep;
+  };
+  const Case cases[] = {
+      {"anything", [](int) { return true; }},
+      {"not ]", [](int c) { return c != ']'; }},
+      {"white space", [](int c) { return In(" \t\n\v\f\r", c); }},
+      {"not a comma", [](int c) { return c != ','; }},
+      {"not a line end", [](int c) { return c != '\n'; }},
+  };
+  for (const Case& k : cases) {
+    for (const size_t maxLength : {CTextCursor::kNoLimit, size_t{0}, size_t{1}, size_t{3}}) {
+      ForEveryStart([&](CTextCursor& spans, CTextCursor& chars, const std::string& where) {
+        CTextCursor skipping = spans;
+        std::string run = "kept";
+        spans.AppendWhile(run, k.keep, maxLength);
+        EXPECT_EQ(run, "kept" + TakeWhileByChars(chars, k.keep, maxLength)) << where << " " << k.what << " " << maxLength;
+        EXPECT_EQ(spans.Tell(), chars.Tell()) << where << " " << k.what << " " << maxLength;
+        if (maxLength == CTextCursor::kNoLimit) {
+          skipping.SkipWhile(k.keep);
+          EXPECT_EQ(skipping.Tell(), chars.Tell()) << where << " " << k.what;
+        }
+      });
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+#include <QPalette>
+
+// A dark palette for the Fusion style, for trying the program's colours as
+// they look on a dark desktop (VARNEL_PALETTE=dark).
+QPalette DarkPalette();

@@ -1,0 +1,101 @@
+// Help Topics fits its pictures to the window; About names the program and
+// leads on to Qt's About.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QTextBlock>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QTimer>
+#include <QtTest>
+
+#include "gui_test_app.h"
+#include "test_support.h"
+#include "ui/help_browser.h"
+#include "ui/main_frame.h"
+#include "ui/varnel_app.h"
+
+namespace {
+// The widths at which the document's pictures are laid out.
+QList<int> PictureWidths(const QTextDocument& document) {
+  QList<int> widths;
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextCharFormat format = it.fragment().charFormat();
+      if (format.isImageFormat()) widths << static_cast<int>(format.toImageFormat().width());
+    }
+  }
+  return widths;
+}
+}  // namespace
+
+class HelpAndAboutTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() { test_support::IsolateConfig(); }
+
+  void picturesShrinkToTheWindowButNotBeyondTheirSize_data() {
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<bool>("natural");  // the picture keeps its own 800 pixels
+    QTest::newRow("narrow window") << 400 << false;
+    QTest::newRow("wide window") << 1200 << true;
+  }
+  void picturesShrinkToTheWindowButNotBeyondTheirSize() {
+    QFETCH(int, windowWidth);
+    QFETCH(bool, natural);
+    const QString dir = QString::fromStdString(test_support::MakeTempDir());
+    QImage picture(800, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(dir + "/panel.png"));
+    CHelpBrowser browser;
+    browser.setSearchPaths({dir});
+    browser.resize(windowWidth, 300);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    browser.setMarkdown("# Guide\n\n![The panel](panel.png)\n\nText.\n\n![Again](panel.png)\n");
+    const QList<int> widths = PictureWidths(*browser.document());
+    QCOMPARE(widths.size(), 2);
+    for (int w : widths) {
+      if (natural) {
+        QCOMPARE(w, 800);
+      } else {
+        QVERIFY2(w > 0 && w <= browser.viewport()->width(), qPrintable(QString::number(w)));
+      }
+    }
+    // Widened again, the pictures grow back to their own size.
+    browser.resize(1200, 300);
+    for (int w : PictureWidths(*browser.document())) QCOMPARE(w, 800);
+  }
+
+  void aboutIsTitledAfterTheProgramAndOffersQtsAbout() {
+    GuiTestApp fixture;
+    QVERIFY(fixture.Started());
+    QString title;
+    QString qtTitle;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      title = box->windowTitle();
+      QAbstractButton* aboutQt = nullptr;
+      for (QAbstractButton* b : box->buttons()) {
+        if (b->text().remove('&') == "About Qt") aboutQt = b;
+      }
+      QVERIFY(aboutQt);
+      QTimer::singleShot(0, [&, box] {
+        auto* qtBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(qtBox && qtBox != box);
+        qtTitle = qtBox->windowTitle();
+        qtBox->close();
+        QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+      });
+      aboutQt->click();
+    });
+    fixture.App().MainFrame()->Action(CMainFrame::ID_APP_ABOUT)->trigger();
+    QCOMPARE(title, QString("About Varnel"));
+    QCOMPARE(qtTitle, QString("About Qt"));
+  }
+};
+
+QTEST_MAIN(HelpAndAboutTest)
+#include "help_and_about_test.moc"
