@@ -23,7 +23,7 @@ _varnelctl() {
     shopt -s extglob
 
     local commands="new export import functions discover send retrieve diff backup layout render help"
-    local target_options="--name --host --port --broadcast --udp-port --timeout --connect-timeout"
+    local target_options="--name --host --port --broadcast --udp-port --wait --timeout --connect-timeout --deadline"
 
     if [[ $cword -eq 1 ]]; then
         COMPREPLY=( $(compgen -W "$commands --help --version" -- "$cur") )
@@ -35,7 +35,7 @@ _varnelctl() {
     case $prev in
         --functions)            _varnelctl_files "txt|TXT"; return ;;
         --from|--into)          _varnelctl_files "varn|VARN"; return ;;
-        --name|--host|--port|--broadcast|--udp-port|--timeout|--connect-timeout|--wait|--jobs|--size|--type)
+        --name|--host|--port|--broadcast|--udp-port|--timeout|--connect-timeout|--deadline|--wait|--jobs|--size|--type)
             return ;;
     esac
 
@@ -50,7 +50,7 @@ _varnelctl() {
         send)       options="$target_options --verify --jobs" ;;
         retrieve)   options="$target_options" ;;
         diff)       options="$target_options --json --all" ;;
-        backup)     options="--name --jobs --broadcast --udp-port --timeout --connect-timeout" ;;
+        backup)     options="--name --jobs --broadcast --udp-port --wait --timeout --connect-timeout --deadline" ;;
         layout)     options="--size --type --json" ;;
         render)     options="--size --type" ;;
         help)       COMPREPLY=( $(compgen -W "$commands" -- "$cur") ); return ;;

@@ -116,11 +116,17 @@ bool LoadDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& err
     error = "Cannot open the document " + path + ": " + why + ".";
     return false;
   }
+  return LoadDocumentBytes(doc, *bytes, path, error, targetCheck);
+}
+
+bool LoadDocumentBytes(CVarnelDoc& doc, const std::string& bytes, const std::string& path, std::string& error,
+                       const CVarnelDoc::TargetCheck& targetCheck) {
   // Loading replaces only what the file holds; everything else (panel
   // rectangles and types, chassis record 10, unlisted blocks) keeps the open
   // document's values. So load into a copy and swap it in on success.
   auto candidate = std::make_unique<CVarnelDoc>(doc);
-  if (!candidate->LoadFromBytes(*bytes, why, targetCheck)) {
+  std::string why;
+  if (!candidate->LoadFromBytes(bytes, why, targetCheck)) {
     error = "Cannot open the document " + path + ": it is damaged or not a Varnel document (" + why + ").";
     return false;
   }

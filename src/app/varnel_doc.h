@@ -119,3 +119,6 @@ bool SaveDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& err
 // holds one message naming the file.
 bool LoadDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& error,
                       const CVarnelDoc::TargetCheck& targetCheck = {});
+// The same for the file's bytes, already read from `path`.
+bool LoadDocumentBytes(CVarnelDoc& doc, const std::string& bytes, const std::string& path, std::string& error,
+                       const CVarnelDoc::TargetCheck& targetCheck = {});

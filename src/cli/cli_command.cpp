@@ -24,6 +24,13 @@ std::string ParsedArgs::Get(const std::string& option, const std::string& fallba
   return it == values.end() ? fallback : it->second;
 }
 
+std::vector<std::string> ParsedArgs::GetAll(const std::string& option) const {
+  std::vector<std::string> all;
+  for (const auto& [name, value] : sequence)
+    if (name == option) all.push_back(value);
+  return all;
+}
+
 const char* const kHelpRequested = "--help";
 
 bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
@@ -39,6 +46,7 @@ bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::stri
     const std::string& a = args[i];
     if (optionsEnded) {
       out.positional.push_back(a);
+      out.sequence.emplace_back("", a);
       continue;
     }
     if (a == "--") {
@@ -53,6 +61,7 @@ bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::stri
     }
     if (a.size() < 3 || a.compare(0, 2, "--") != 0) {
       out.positional.push_back(a);
+      out.sequence.emplace_back("", a);
       continue;
     }
     std::string name = a;
@@ -69,6 +78,7 @@ bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::stri
         return false;
       }
       out.values[name] = "";
+      out.sequence.emplace_back(name, "");
       continue;
     }
     if (!listed(valueOptions, name)) {
@@ -83,6 +93,7 @@ bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::stri
       value = args[++i];
     }
     out.values[name] = value;
+    out.sequence.emplace_back(name, value);
   }
   return true;
 }

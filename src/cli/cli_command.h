@@ -31,9 +31,14 @@ struct CliRegistrar {
 // Options and positional arguments of one subcommand.
 struct ParsedArgs {
   std::vector<std::string> positional;
-  std::map<std::string, std::string> values;  // "--name" -> value
+  std::map<std::string, std::string> values;  // "--name" -> value (the last one given)
+  // Every option and positional argument in the order given; a positional
+  // argument has an empty name.
+  std::vector<std::pair<std::string, std::string>> sequence;
   bool Has(const std::string& option) const { return values.count(option) != 0; }
   std::string Get(const std::string& option, const std::string& fallback = {}) const;
+  // Every value of an option that may be repeated, in order.
+  std::vector<std::string> GetAll(const std::string& option) const;
 };
 
 // Splits args into positional arguments, "--option VALUE" pairs (also

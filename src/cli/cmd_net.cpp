@@ -1,18 +1,21 @@
-// varnelctl discover [--broadcast ADDR] [--udp-port N] [--wait MS]
-// varnelctl send DOC (--name NAME | --host ADDR [--port N]) [--broadcast ADDR] [--udp-port N]
-// varnelctl retrieve CONF (--name NAME | --host ADDR [--port N]) [--broadcast ADDR] [--udp-port N]
-#include <unistd.h>
-
-#include <cerrno>
+// varnelctl discover [--json] [--broadcast ADDR] [--udp-port N] [--wait MS]
+// varnelctl send DOC TARGET... [--verify] [--jobs N]
+// varnelctl retrieve CONF TARGET
+#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
-#include "app/document_transfer.h"
+#include "app/config_compare.h"
+#include "app/panel_session.h"
+#include "app/parallel_jobs.h"
 #include "app/varnel_doc.h"
 #include "cli/cli_command.h"
 #include "cli/cli_documents.h"
 #include "cli/cli_output.h"
+#include "cli/cli_progress_line.h"
+#include "cli/cli_targets.h"
+#include "cli/difference_output.h"
+#include "functions/function_def_file.h"
 #include "net/config_transfer.h"
 #include "net/device_directory.h"
 #include "net/target_socket.h"
@@ -20,131 +23,15 @@
 #include "platform/prompts.h"
 
 namespace {
-constexpr const char* kSendFailed = "Error Sending configuration file to target";
-constexpr const char* kRetrieveFailed = "Error fetching configuration file from target";
+using namespace cli_targets;
 
-const std::vector<std::string> kRollCallOptions = {"--broadcast", "--udp-port"};
-const std::vector<std::string> kTransferOptions = {"--name",      "--host",    "--port",           "--broadcast",
-                                                   "--udp-port", "--timeout", "--connect-timeout", "--deadline"};
-
-bool ParseNumber(const std::string& text, long long min, long long max, long long& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtoll(text.c_str(), &end, 10);
-  return errno == 0 && *end == '\0' && value >= min && value <= max;
-}
-
-// The networking file's broadcast address, or --broadcast for this run, and
-// the roll call's port. False (with `error`) on a bad value.
-bool SetUpDirectory(const ParsedArgs& args, CDeviceDirectory& directory, std::string& error) {
-  directory.ReadNetworkingFile();
-  if (args.Has("--broadcast")) directory.UseBroadcastAddress(args.Get("--broadcast"));
-  CRollCallSettings settings = directory.RollCallSettings();
-  long long v = 0;
-  if (args.Has("--udp-port")) {
-    if (!ParseNumber(args.Get("--udp-port"), 1, 65535, v)) {
-      error = "--udp-port needs a port number 1..65535";
-      return false;
-    }
-    settings.udpPort = static_cast<int>(v);
-  }
-  if (args.Has("--wait")) {
-    if (!ParseNumber(args.Get("--wait"), 0, 600000, v)) {
-      error = "--wait needs a number of milliseconds";
-      return false;
-    }
-    settings.windowMs = static_cast<int>(v);
-  }
-  directory.SetRollCallSettings(settings);
-  return true;
-}
-
-// --name NAME (mode 1) or --host ADDR [--port N] (mode 2).
-bool ParseTarget(const ParsedArgs& args, CTransferTarget& target, std::string& error) {
-  if (args.Has("--name") == args.Has("--host")) {
-    error = "give the target either by --name or by --host";
-    return false;
-  }
-  if (args.Has("--port") && !args.Has("--host")) {
-    error = "--port goes with --host";
-    return false;
-  }
-  if (args.Has("--name")) {
-    target.mode = CConfigTransfer::kAddressByName;
-    target.name = args.Get("--name");
-    return true;
-  }
-  target.mode = CConfigTransfer::kAddressByIp;
-  target.host = args.Get("--host");
-  long long port = CVarnelDoc::kDefaultTargetPort;
-  if (args.Has("--port") && !ParseNumber(args.Get("--port"), 1, 65535, port)) {
-    error = "--port needs a port number 1..65535";
-    return false;
-  }
-  target.port = static_cast<int32_t>(port);
-  return true;
-}
-
-bool ParseTimeouts(const ParsedArgs& args, CConfigTransfer& transfer, std::string& error) {
-  CTransferSettings settings = transfer.Settings();
-  long long v = 0;
-  if (args.Has("--connect-timeout")) {
-    if (!ParseNumber(args.Get("--connect-timeout"), 1, 3600000, v)) {
-      error = "--connect-timeout needs a number of milliseconds";
-      return false;
-    }
-    settings.connectTimeoutMs = static_cast<int>(v);
-  }
-  if (args.Has("--timeout")) {
-    if (!ParseNumber(args.Get("--timeout"), 1, 3600000, v)) {
-      error = "--timeout needs a number of milliseconds";
-      return false;
-    }
-    settings.receiveTimeoutMs = settings.sendTimeoutMs = static_cast<int>(v);
-  }
-  if (args.Has("--deadline")) {
-    if (!ParseNumber(args.Get("--deadline"), 1, 86400000, v)) {
-      error = "--deadline needs a number of milliseconds";
-      return false;
-    }
-    settings.transferDeadlineMs = static_cast<int>(v);
-  }
-  transfer.SetSettings(settings);
-  return true;
-}
-
-// A progress line on stderr, only when stderr is a terminal.
-class CProgressLine {
- public:
-  explicit CProgressLine(const char* verb) : m_verb(verb), m_enabled(::isatty(STDERR_FILENO) == 1) {}
-  ~CProgressLine() {
-    if (m_shown) std::fputc('\n', stderr);
-  }
-  CProgressLine(const CProgressLine&) = delete;
-  CProgressLine& operator=(const CProgressLine&) = delete;
-
-  TransferProgress Callback() {
-    if (!m_enabled) return {};
-    return [this](size_t done, size_t total) {
-      std::fprintf(stderr, "\r%s: %zu of %zu bytes", m_verb, done, total);
-      std::fflush(stderr);
-      m_shown = true;
-    };
-  }
-
- private:
-  const char* m_verb;
-  bool m_enabled;
-  bool m_shown = false;
-};
+constexpr const char* kSendFailed = CPanelSession::kSendFailed;
+constexpr const char* kRetrieveFailed = CPanelSession::kRetrieveFailed;
 
 int RunDiscover(const std::vector<std::string>& args) {
   ParsedArgs parsed;
   std::string error;
-  std::vector<std::string> options = kRollCallOptions;
-  options.push_back("--wait");
-  if (!ParseArgs(args, options, {"--json"}, parsed, error)) return UsageError("discover", error);
+  if (!ParseArgs(args, kRollCallOptions, {"--json"}, parsed, error)) return UsageError("discover", error);
   if (!parsed.positional.empty()) return UsageError("discover", "unexpected argument " + parsed.positional[0]);
   CDeviceDirectory directory;
   if (!SetUpDirectory(parsed, directory, error)) return UsageError("discover", error);
@@ -177,29 +64,106 @@ int RunDiscover(const std::vector<std::string>& args) {
   return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
 }
 
+// What one panel's send came to.
+struct SendResult {
+  std::unique_ptr<CPanelSession> session;
+  bool sent = false;
+  bool verified = false;
+  std::vector<ConfigDifference> differences;
+};
+
+// Sends, and with `verify` fetches the panel's configuration back and
+// compares it with the document, as diff DOC TARGET would. Runs on a worker.
+void SendOne(SendResult& result, const std::string& text, const CVarnelDoc* verifyAgainst,
+             const TransferProgress& progress) {
+  CPanelSession& session = *result.session;
+  result.sent = session.Send(text, progress);
+  if (!result.sent || !verifyAgainst) return;
+  CFunctionDefFile functionDefFile;
+  auto panel = std::make_unique<CVarnelDoc>();
+  if (!session.RetrieveDocument(functionDefFile, *panel)) return;
+  result.differences = CompareConfigurations(*verifyAgainst, *panel);
+  result.verified = result.differences.empty();
+}
+
+// The result line of one panel: target, address, outcome, detail.
+std::string ResultLine(const SendResult& r, bool verify) {
+  const CPanelSession& s = *r.session;
+  std::string outcome = "sent", detail;
+  if (!r.sent || (verify && !r.verified && r.differences.empty())) {
+    outcome = "failed";
+    for (const std::string& m : s.Messages()) {
+      if (m != kSendFailed && m != kRetrieveFailed) detail += (detail.empty() ? "" : "; ") + m;
+    }
+    if (r.sent) detail = "sent, but not fetched back: " + detail;
+  } else if (verify) {
+    outcome = r.verified ? "verified" : "different";
+    detail = difference_output::Summary(r.differences);
+  }
+  return cli_output::TabLine({s.Label(), s.Address(), outcome, detail});
+}
+
 int RunSend(const std::vector<std::string>& args) {
   ParsedArgs parsed;
   std::string error;
-  if (!ParseArgs(args, kTransferOptions, parsed, error)) return UsageError("send", error);
+  std::vector<std::string> options = kTransferOptions;
+  options.push_back("--jobs");
+  if (!ParseArgs(args, options, {"--verify"}, parsed, error)) return UsageError("send", error);
   if (parsed.positional.size() != 1) return UsageError("send", "expected one document");
-  CTransferTarget target;
+  std::vector<CTransferTarget> targets;
   CDeviceDirectory directory;
-  CConfigTransfer transfer;
-  if (!ParseTarget(parsed, target, error) || !SetUpDirectory(parsed, directory, error) ||
-      !ParseTimeouts(parsed, transfer, error)) {
+  CTransferSettings settings;
+  int jobs = 0;
+  if (!ParseTargets(parsed, targets, error) || !SetUpDirectory(parsed, directory, error) ||
+      !ParseTransferSettings(parsed, settings, error) || !ParseJobs(parsed, CParallelJobs::kDefaultWorkers, jobs, error)) {
     return UsageError("send", error);
   }
+  if (targets.empty()) return UsageError("send", "give the target by --name or by --host");
+  const bool verify = parsed.Has("--verify");
+  const bool several = targets.size() > 1;
 
   auto doc = std::make_unique<CVarnelDoc>();
   if (!OpenDocumentForCli(*doc, parsed.positional[0])) return kExitFailure;
-  CTargetSocket socket;
-  CProgressLine progress("sending");
-  const int sent = SendConfigurationTo(transfer, target, *doc, directory, socket, progress.Callback());
-  if (!sent) {
-    Prompts().Message(kSendFailed);
-    return kExitFailure;
+  // Built once: every panel gets the same bytes, and no worker touches the
+  // document but to read it.
+  const std::string text = doc->BuildConfigText();
+
+  if (!RollCallFor(targets, directory, error)) std::fprintf(stderr, "varnelctl: send: %s\n", error.c_str());
+  std::vector<SendResult> results(targets.size());
+  for (size_t i = 0; i < targets.size(); ++i) {
+    results[i].session = std::make_unique<CPanelSession>(targets[i], settings);
+    results[i].session->UseRollCall(directory);
   }
-  return kExitOk;
+  {
+    CProgressLine progress("sending");
+    std::atomic<size_t> done{0};
+    CParallelJobs::Run(results.size(), jobs, [&](size_t i) {
+      SendOne(results[i], text, verify ? doc.get() : nullptr, several ? TransferProgress() : progress.Callback());
+      if (several) progress.Show(std::to_string(++done) + " of " + std::to_string(results.size()) + " panels");
+    });
+  }
+
+  // Each panel's messages whole and in the order of the targets; with
+  // several panels each line names its panel.
+  bool allGood = true;
+  std::string out;
+  for (const SendResult& r : results) {
+    for (const std::string& m : r.session->Messages()) {
+      const std::string line = several ? r.session->Label() + ": " + m : m;
+      Prompts().Message(line);
+    }
+    allGood = allGood && r.sent && (!verify || r.verified);
+    if (several) {
+      out += ResultLine(r, verify);
+    } else if (verify && r.verified) {
+      out += "verified\n";
+    } else if (verify) {
+      out += difference_output::Lines(r.differences);
+    }
+  }
+  std::fputs(out.c_str(), stdout);
+  if (std::fflush(stdout) != 0) return kExitFailure;
+  return allGood ? kExitOk : kExitFailure;
 }
 
 int RunRetrieve(const std::vector<std::string>& args) {
@@ -209,13 +173,17 @@ int RunRetrieve(const std::vector<std::string>& args) {
   if (parsed.positional.size() != 1 || parsed.positional[0].empty()) {
     return UsageError("retrieve", "expected one configuration file");
   }
-  CTransferTarget target;
+  std::vector<CTransferTarget> targets;
   CDeviceDirectory directory;
-  CConfigTransfer transfer;
-  if (!ParseTarget(parsed, target, error) || !SetUpDirectory(parsed, directory, error) ||
-      !ParseTimeouts(parsed, transfer, error)) {
+  CTransferSettings settings;
+  if (!ParseTargets(parsed, targets, error) || !SetUpDirectory(parsed, directory, error) ||
+      !ParseTransferSettings(parsed, settings, error)) {
     return UsageError("retrieve", error);
   }
+  if (targets.size() != 1) return UsageError("retrieve", "give the target either by --name or by --host");
+  CConfigTransfer transfer;
+  transfer.SetSettings(settings);
+  const CTransferTarget& target = targets.front();
 
   // The file arrives in a private file of this run's own; CONF is replaced
   // only when the whole file has come.
@@ -242,14 +210,6 @@ int RunRetrieve(const std::vector<std::string>& args) {
   return kExitOk;
 }
 
-constexpr const char* kTargetHelp =
-    "--name NAME looks the target up by a roll call, as \"Select Target to Configure\"\n"
-    "does; --host ADDR [--port N] addresses it directly (port 5580 unless given).\n"
-    "--broadcast ADDR replaces the networking file's broadcast address for this run;\n"
-    "--udp-port N is the roll call's port (5580). --connect-timeout MS (5000) and\n"
-    "--timeout MS (10000, for each wait without progress) bound the waits, and\n"
-    "--deadline MS (60000) the whole transfer.";
-
 CliRegistrar discoverRegistrar(
     {"discover", "discover [--json] [--broadcast ADDR] [--udp-port N] [--wait MS]",
      "Runs a roll call and prints one line per device found, tab-separated: name, IP\n"
@@ -258,14 +218,24 @@ CliRegistrar discoverRegistrar(
      "members name, address, port (a number), model, type and family instead.\n"
      "--wait MS is how long it listens (3000).",
      &RunDiscover});
-CliRegistrar sendRegistrar({"send",
-                            "send DOC (--name NAME | --host ADDR [--port N]) [--broadcast ADDR] [--udp-port N]",
-                            std::string("Sends DOC's target configuration file to the target.\n") + kTargetHelp,
-                            &RunSend});
+CliRegistrar sendRegistrar(
+    {"send",
+     "send DOC (--name NAME | --host ADDR [--port N])... [--verify] [--jobs N] [--broadcast ADDR] [--udp-port N]",
+     std::string("Sends DOC's target configuration file to the target. --verify then fetches the\n"
+                 "panel's configuration and compares it with DOC as diff does: \"verified\" on the\n"
+                 "standard output, or one line per difference and exit status 1.\n"
+                 "Several --name and --host options send to every one of them in parallel (--jobs N\n"
+                 "at once, 8 unless given; one roll call serves every --name; a --port belongs\n"
+                 "to the --host before it) and print one line per panel, tab-separated: target,\n"
+                 "address, sent, verified, different or failed, and the differences or the\n"
+                 "reason; each message on stderr then begins with its target. The exit status\n"
+                 "is 1 when any panel failed or differed.\n") +
+         kAddressHelp + kNetworkHelp,
+     &RunSend});
 CliRegistrar retrieveRegistrar(
     {"retrieve", "retrieve CONF (--name NAME | --host ADDR [--port N]) [--broadcast ADDR] [--udp-port N]",
      std::string("Fetches the target's configuration file and writes it to CONF (- for the\n"
                  "standard output).\n") +
-         kTargetHelp,
+         kAddressHelp + kNetworkHelp,
      &RunRetrieve});
 }  // namespace

@@ -107,7 +107,7 @@ bool CConfigTransfer::ConnectTo(const CTransferTarget& target, Direction directi
     }
     const int index = directory.FindDevice(target.name);
     if (index < 0) {
-      Tell(Format(kDeviceNotFound, target.name.c_str()));
+      Tell(DeviceNotFoundText(target.name));
       if (direction == Direction::Retrieve) Tell(kRetrieveNoConnection);
       return false;
     }
@@ -300,4 +300,8 @@ int CConfigTransfer::SendFile(const CTransferTarget& target, const TextBuilder& 
     return 0;
   }
   return 1;
+}
+
+std::string CConfigTransfer::DeviceNotFoundText(const std::string& name) {
+  return Format(kDeviceNotFound, name.c_str());
 }

@@ -40,6 +40,9 @@ class CConfigTransfer {
   static constexpr int32_t kAddressByName = 1;
   static constexpr int32_t kAddressByIp = 2;
 
+  // The message for a target name that the roll call did not find.
+  static std::string DeviceNotFoundText(const std::string& name);
+
   void UseTargetName() { m_addressingMode = kAddressByName; }
   void UseTargetAddress() { m_addressingMode = kAddressByIp; }
   int32_t TargetAddressingMode() const { return m_addressingMode; }

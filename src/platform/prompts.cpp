@@ -6,6 +6,7 @@
 namespace {
 CStderrPrompts g_stderrPrompts;
 std::atomic<IPrompts*> g_prompts{nullptr};
+thread_local IPrompts* t_threadPrompts = nullptr;
 }  // namespace
 
 void CStderrPrompts::Message(const std::string& text) {
@@ -50,6 +51,7 @@ std::string FillIn(std::string_view format, std::string_view value, std::string_
 }
 
 IPrompts& Prompts() {
+  if (t_threadPrompts) return *t_threadPrompts;
   IPrompts* p = g_prompts.load();
   return p ? *p : g_stderrPrompts;
 }
@@ -59,3 +61,9 @@ void SetPrompts(IPrompts* prompts) { g_prompts.store(prompts); }
 ScopedPrompts::ScopedPrompts(IPrompts& prompts) : m_previous(g_prompts.load()) { SetPrompts(&prompts); }
 
 ScopedPrompts::~ScopedPrompts() { SetPrompts(m_previous); }
+
+ScopedThreadPrompts::ScopedThreadPrompts(IPrompts& prompts) : m_previous(t_threadPrompts) {
+  t_threadPrompts = &prompts;
+}
+
+ScopedThreadPrompts::~ScopedThreadPrompts() { t_threadPrompts = m_previous; }

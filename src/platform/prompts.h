@@ -77,7 +77,9 @@ class CRecordingPrompts : public IPrompts {
 // Without the placeholder, `format` as it is.
 std::string FillIn(std::string_view format, std::string_view value, std::string_view placeholder = "%s");
 
-// The prompts object the core talks to. Defaults to a CStderrPrompts.
+// The prompts object the core talks to: the calling thread's own when one
+// is installed (ScopedThreadPrompts), else the process's, which defaults to
+// a CStderrPrompts.
 IPrompts& Prompts();
 // Installs another prompts object (not owned); nullptr restores the default.
 void SetPrompts(IPrompts* prompts);
@@ -89,6 +91,20 @@ class ScopedPrompts {
   ~ScopedPrompts();
   ScopedPrompts(const ScopedPrompts&) = delete;
   ScopedPrompts& operator=(const ScopedPrompts&) = delete;
+
+ private:
+  IPrompts* m_previous;
+};
+
+// Installs a prompts object for the calling thread alone, for the lifetime
+// of the guard: transfers run side by side each tell their own, and none
+// sees another's messages.
+class ScopedThreadPrompts {
+ public:
+  explicit ScopedThreadPrompts(IPrompts& prompts);
+  ~ScopedThreadPrompts();
+  ScopedThreadPrompts(const ScopedThreadPrompts&) = delete;
+  ScopedThreadPrompts& operator=(const ScopedThreadPrompts&) = delete;
 
  private:
   IPrompts* m_previous;

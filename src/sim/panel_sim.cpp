@@ -30,7 +30,8 @@ void Put16(std::vector<uint8_t>& out, uint16_t v) {
 // prefix (a difference any comparison names), or, in a file without one,
 // the last byte changes.
 void Mangle(std::vector<uint8_t>& file) {
-  static constexpr std::string_view kField = "CUSTOMER_NAME";
+  // The field's own line, not a comment line that names it.
+  static constexpr std::string_view kField = "\nCUSTOMER_NAME";
   static constexpr std::string_view kPrefix = "MANGLED ";
   const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
   const size_t field = text.find(kField);

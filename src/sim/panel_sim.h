@@ -12,6 +12,12 @@
 
 // A panel on the network: answers roll calls, takes and serves its
 // configuration file, and plays the faults it was asked to.
+//
+// Threads: Open and the accessors run on the caller's thread before Run.
+// Run starts one thread per roll call socket and a few that take
+// connections, and joins them all before it returns. While they run, the
+// options, sockets, ports and room members are only read; the stored file
+// is read and written under m_fileMutex only; the stop flag is atomic.
 class CPanelSim {
  public:
   CPanelSim(CSimOptions options, CCancelFlag& stop);

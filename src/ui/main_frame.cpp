@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "app/varnel_doc.h"
+#include "net/device_directory.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "render/panel_painter.h"
@@ -421,9 +422,10 @@ void CMainFrame::OnSpecifyTargetIpAddress() {
 }
 
 void CMainFrame::OnSelectTargetToConfigure() {
-  // The dialog runs its own roll call on the same device list.
+  // The dialog runs its own roll call on the device list, which it has to
+  // itself while it is open.
   m_app.RollCallRunner().Cancel();
-  m_app.RollCallRunner().WaitUntilDone();
+  m_app.RollCallRunner().Finish();
   CVarnelDoc& doc = m_app.Document();
   CSelectPanelDlg dialog(m_app.Devices(), doc.TargetName(), this);
   if (dialog.exec() != QDialog::Accepted) return;
@@ -441,23 +443,8 @@ void CMainFrame::OnSelectTargetToConfigure() {
   RepaintLcdArea();
 }
 
-void CMainFrame::WaitForRollCall() {
-  CRollCallRunner& rollCall = m_app.RollCallRunner();
-  if (!rollCall.IsRunning()) {
-    rollCall.WaitUntilDone();
-    return;
-  }
-  CWaitDlg wait("Please Wait", "Please wait while devices on the network answer", this);
-  wait.Run([&rollCall](const CWaitDlg::Progress&, const CCancelFlag& cancel) {
-    while (rollCall.IsRunning() && !cancel.IsCancelled()) QThread::msleep(20);
-    if (cancel.IsCancelled()) rollCall.Cancel();
-    rollCall.WaitUntilDone();
-    return true;
-  });
-}
-
 void CMainFrame::OnShowTargetInfo() {
-  WaitForRollCall();
+  m_app.WaitForRollCall(this);
   CTargetDescriptionDlg::ShowTargetInfo(m_app.Devices(), m_app.Document().TargetName(), this);
 }
 

@@ -18,6 +18,9 @@ class CDocumentLock;
 // the view. File New/Open/Save keep the document-file behaviour of a desktop
 // program: the modified flag, the save prompt, the title and the recent files.
 // The title names the document and follows its modified flag by itself.
+//
+// Threads: every command runs on the GUI thread; the network commands run
+// their work behind a wait window as CTransferCommands says.
 class CMainFrame : public QMainWindow {
   Q_OBJECT
  public:
@@ -95,9 +98,6 @@ class CMainFrame : public QMainWindow {
   void SetDocumentPath(const QString& path);
   // Runs a change of the document as one undoable step.
   void RecordChange(const QString& name, const std::function<void()>& change);
-  // Lets the background roll call end first, behind a wait window when it is
-  // still running, so the device list is complete.
-  void WaitForRollCall();
   void OnOpen();
   bool SaveTo(const QString& path);
 

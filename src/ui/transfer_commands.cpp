@@ -5,6 +5,7 @@
 
 #include "app/document_transfer.h"
 #include "app/varnel_doc.h"
+#include "net/device_directory.h"
 #include "platform/prompts.h"
 #include "platform/socket_status.h"
 #include "ui/dialog_fields.h"
@@ -56,22 +57,33 @@ std::string CTransferCommands::WithConnectionFailure(const std::string& message)
          ": " + SocketErrorText(connect.error) + ".";
 }
 
+bool CTransferCommands::RunTransfer(CWaitDlg& wait, const TransferWork& work) {
+  m_app.WaitForRollCall(&m_window);
+  CDeviceDirectory devices = m_app.Devices();
+  const bool done = wait.Run([&devices, &work](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
+    return work(devices, progress, cancel);
+  });
+  // A transfer by name ran a roll call of its own: its devices are the newest.
+  m_app.Devices() = std::move(devices);
+  return done;
+}
+
 void CTransferCommands::Retrieve() {
   CVarnelDoc& doc = m_app.Document();
   m_app.TargetSocket() = CTargetSocket();
   CFetchWaitDlg wait(&m_window);
   size_t bytes = 0;       // written by the worker, read once it has ended
   std::string received;  // likewise
-  const bool fetched =
-      wait.Run([this, &doc, &bytes, &received](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
-        m_app.RollCallRunner().WaitUntilDone();
-        const auto counting = [&](size_t done, size_t total) {
-          bytes = total;
-          progress(done, total);
-        };
-        return RetrieveConfiguration(m_app.Transfer(), doc, received, m_app.Devices(), m_app.TargetSocket(), counting,
-                                     &cancel) == 1;
-      });
+  const bool fetched = RunTransfer(wait, [this, &doc, &bytes, &received](CDeviceDirectory& devices,
+                                                                        const CWaitDlg::Progress& progress,
+                                                                        const CCancelFlag& cancel) {
+    const auto counting = [&](size_t done, size_t total) {
+      bytes = total;
+      progress(done, total);
+    };
+    return RetrieveConfiguration(m_app.Transfer(), doc, received, devices, m_app.TargetSocket(), counting,
+                                 &cancel) == 1;
+  });
   if (!fetched) {
     // A cancel has said so; a second message would only repeat it.
     if (!wait.CancelRequested()) Prompts().Message(WithConnectionFailure("Error fetching configuration file from target"));
@@ -90,13 +102,13 @@ void CTransferCommands::Send() {
   m_app.TargetSocket() = CTargetSocket();
   CProgramWaitDlg wait(&m_window);
   size_t bytes = 0;  // written by the worker, read once it has ended
-  const bool sent = wait.Run([this, &doc, &bytes](const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
-    m_app.RollCallRunner().WaitUntilDone();
+  const bool sent = RunTransfer(wait, [this, &doc, &bytes](CDeviceDirectory& devices, const CWaitDlg::Progress& progress,
+                                                           const CCancelFlag& cancel) {
     const auto counting = [&](size_t done, size_t total) {
       bytes = total;
       progress(done, total);
     };
-    return SendConfiguration(m_app.Transfer(), doc, m_app.Devices(), m_app.TargetSocket(), counting, &cancel) == 1;
+    return SendConfiguration(m_app.Transfer(), doc, devices, m_app.TargetSocket(), counting, &cancel) == 1;
   });
   if (!sent) {
     if (!wait.CancelRequested()) Prompts().Message(WithConnectionFailure("Error Sending configuration file to target"));

@@ -2,8 +2,12 @@
 #include <QStatusBar>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 
+#include "ui/wait_dlg.h"
+
+class CDeviceDirectory;
 class CVarnelApp;
 
 // The File menu's commands that move a target configuration: Retrieve and
@@ -11,6 +15,13 @@ class CVarnelApp;
 // write a file the user chooses. What each did shows for a few seconds in
 // the status line; a transfer the user cancelled ends with the cancel's
 // message alone.
+//
+// Threads: the commands run on the GUI thread. Retrieve and Send first let
+// the background roll call end and take its devices over; their worker then
+// gets a copy of the device directory of its own, taken back once it has
+// ended, and borrows the document and the target socket, which the GUI
+// thread leaves alone until the wait window has closed. What the worker
+// reports back (bytes, the received text) is read only after it has ended.
 class CTransferCommands {
  public:
   static constexpr int kStatusMs = 6000;
@@ -27,6 +38,10 @@ class CTransferCommands {
   static std::string WithDefaultExtension(const std::string& path, const std::string& extension);
 
  private:
+  // Runs a transfer behind `wait` on a worker with its own device directory.
+  using TransferWork = std::function<bool(CDeviceDirectory& devices, const CWaitDlg::Progress& progress,
+                                          const CCancelFlag& cancel)>;
+  bool RunTransfer(CWaitDlg& wait, const TransferWork& work);
   // The target as the last transfer reached it: its name when it was looked
   // up by name, then its address and port.
   QString TargetText() const;

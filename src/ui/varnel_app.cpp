@@ -1,7 +1,10 @@
 #include "ui/varnel_app.h"
 
+#include <QThread>
+
 #include "platform/paths.h"
 #include "ui/main_frame.h"
+#include "ui/wait_dlg.h"
 
 // The user guide and other resources live in the static varnel_ui library,
 // which must register them itself.
@@ -23,7 +26,7 @@ CVarnelApp::~CVarnelApp() {
 }
 
 bool CVarnelApp::NewDocument() {
-  if (!m_doc->OnNewDocument(m_functionDefFile, [this] { m_rollCall.Start(); })) return false;
+  if (!m_doc->OnNewDocument(m_functionDefFile, [this] { StartRollCall(std::nullopt); })) return false;
   m_history->Reset();
   return true;
 }
@@ -34,12 +37,30 @@ bool CVarnelApp::OpenDocument(const std::string& path, std::string& error) {
     return false;
   }
   m_history->Reset();
-  m_rollCall.Start([this, targetName] {
-    if (m_devices.FindDevice(targetName) < 0) {
-      Prompts().Message("Cannot Find Target Device from saved file " + targetName);
+  StartRollCall(targetName);
+  return true;
+}
+
+void CVarnelApp::StartRollCall(std::optional<std::string> savedTarget) {
+  const std::string lookUp = savedTarget.value_or(std::string());
+  m_rollCall.Start(m_devices, lookUp, [this, savedTarget](CRollCallResult& result) {
+    m_devices = std::move(result.devices);
+    if (savedTarget && !result.cancelled && !result.targetFound) {
+      Prompts().Message("Cannot Find Target Device from saved file " + *savedTarget);
     }
   });
-  return true;
+}
+
+void CVarnelApp::WaitForRollCall(QWidget* parent) {
+  if (m_rollCall.IsRunning()) {
+    CWaitDlg wait("Please Wait", "Please wait while devices on the network answer", parent);
+    wait.Run([this](const CWaitDlg::Progress&, const CCancelFlag& cancel) {
+      while (m_rollCall.IsRunning() && !cancel.IsCancelled()) QThread::msleep(20);
+      if (cancel.IsCancelled()) m_rollCall.Cancel();
+      return true;
+    });
+  }
+  m_rollCall.Finish();
 }
 
 bool CVarnelApp::InitInstance(const QStringList& documentsToOpen) {

@@ -1,8 +1,11 @@
 #pragma once
 #include <QObject>
+#include <QWidget>
 #include <QSettings>
 #include <QStringList>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
@@ -19,6 +22,12 @@ class CMainFrame;
 // The application object: lives for the whole run, owns what outlives any
 // one document (the function definition file holder, the device directory,
 // the transfer object) and the one document, main frame and view.
+//
+// Everything it owns belongs to the GUI thread. A worker (the background
+// roll call, a transfer) gets its own copy of the device directory when it
+// starts, and the GUI thread takes the worker's copy over once it has
+// ended; the document and the target socket are lent to a transfer's
+// worker only while the GUI thread waits in its modal wait window.
 class CVarnelApp : public QObject {
   Q_OBJECT
  public:
@@ -47,15 +56,23 @@ class CVarnelApp : public QObject {
   // Opens a document file; once its roll call has ended, says so when the
   // stored target is not on the network.
   bool OpenDocument(const std::string& path, std::string& error);
+  // Lets the background roll call end, behind a wait window over `parent`
+  // while it is still running, and takes its devices over, so the device
+  // list is complete. GUI thread only.
+  void WaitForRollCall(QWidget* parent);
 
  private:
+  // Runs the roll call in the background and takes its devices over when it
+  // has ended; with `savedTarget`, says so when that target did not answer.
+  void StartRollCall(std::optional<std::string> savedTarget);
+
   QSettings m_settings;
   CRecentFileList m_recentFiles;
   CFunctionDefFile m_functionDefFile;
   CConfigTransfer m_transfer;
   CDeviceDirectory m_devices;
   CTargetSocket m_targetSocket;
-  CRollCallRunner m_rollCall{m_devices};
+  CRollCallRunner m_rollCall;
   CQtPrompts m_prompts;
   std::unique_ptr<CVarnelDoc> m_doc;
   std::unique_ptr<CDocumentHistory> m_history;

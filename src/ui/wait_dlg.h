@@ -12,6 +12,12 @@
 // an icon, the operation's text, a progress bar and a Cancel button. The
 // window keeps painting and answering while the worker runs; messages the
 // worker raises are shown on top of it, in order.
+//
+// Threads: the worker runs `work` and nothing else; Run returns only after
+// it has ended. Whatever `work` touches belongs to the worker until then:
+// the caller gives it data of its own or data the GUI thread leaves alone
+// while the window is open. The cancel flag and the progress signal are
+// the only things both threads use at once.
 class CWaitDlg : public QDialog {
   Q_OBJECT
  public:

@@ -288,7 +288,7 @@ TEST_F(TransferTest, CliSendFailureAndUsage) {
   EXPECT_EQ(r.err, "Error Sending configuration file to target\n");
 
   for (const auto& args : std::vector<std::vector<std::string>>{
-           {"varnelctl", "send", docPath, "--name", "A", "--host", "127.0.0.1"},
+           {"varnelctl", "send", docPath, "--host", "127.0.0.1", "--jobs", "0"},
            {"varnelctl", "send", docPath},
            {"varnelctl", "send", docPath, "--name", "A", "--port", port},
            {"varnelctl", "retrieve", "out.conf", "--host", "127.0.0.1", "--port", "70000"},

@@ -12,7 +12,7 @@ GuiTestApp::GuiTestApp() {
   m_app->Devices().SetRollCallSettings(rollCall);
   SetPrompts(&m_prompts);
   m_started = m_app->InitInstance({});
-  m_app->RollCallRunner().WaitUntilDone();
+  m_app->RollCallRunner().Finish();
   // What start-up said is not the test's business.
   m_prompts = CRecordingPrompts();
 }

@@ -104,7 +104,6 @@ class MainFrameTest : public QObject {
     QVERIFY(app.InitInstance({QString::fromStdString(path)}));
     for (const CPanel& panel : app.Document().m_panels) QCOMPARE(QString::fromStdString(panel.GetType()), QString("VELKOR_PANEL"));
     QCOMPARE(ShownTitle(app.MainFrame()), QString("site.varn - Varnel"));
-    app.RollCallRunner().WaitUntilDone();
   }
 
   void theMenuBarHoldsEveryCommandInOrder() {

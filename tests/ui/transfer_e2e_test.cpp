@@ -1,4 +1,6 @@
-// The GUI's send and retrieve paths against a real simulated panel on loopback.
+// The GUI's send and retrieve paths against a real simulated panel on
+// loopback, also while the background roll call of an opened document is
+// still running.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QtTest>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "app/varnel_doc.h"
 #include "panel/panel_button.h"
@@ -17,8 +20,13 @@
 #include "test_support.h"
 #include "ui/button_editor_dlg.h"
 #include "ui/main_frame.h"
+#include "ui/target_description_dlg.h"
 #include "ui/varnel_app.h"
 #include "ui/wait_dlg.h"
+
+namespace {
+constexpr const char* kPanelName = "Studio A Panel";
+}
 
 class TransferE2eTest : public QObject {
   Q_OBJECT
@@ -141,12 +149,115 @@ class TransferE2eTest : public QObject {
     QVERIFY(m_app->MainFrame()->statusBar()->currentMessage().isEmpty());
   }
 
+  // The roll call of File Open and the one of the send overlap; the saved
+  // target answers both, so neither may say it is missing.
+  void sendingStraightAfterOpeningFindsTheSavedTarget() {
+    test_programs::Sim sim;
+    const std::string stored = m_dir.toStdString() + "/stored.xpy";
+    QVERIFY(sim.Start({"--name", kPanelName, "--store", stored}));
+    ListenTo(sim);
+    const QString document = SaveDocumentTargeting(kPanelName);
+
+    for (int attempt = 1; attempt <= 8; ++attempt) {
+      m_fixture->Prompts() = CRecordingPrompts();
+      std::filesystem::remove(stored);
+      QVERIFY(m_app->MainFrame()->OpenDocument(document));
+      m_app->MainFrame()->Action(CMainFrame::ID_SEND)->trigger();
+      AllowTheRollCallToEnd();
+
+      const auto& messages = m_fixture->Prompts().messages;
+      QVERIFY2(messages.empty(), qPrintable(QString("attempt %1: %2").arg(attempt).arg(
+                                     QString::fromStdString(messages.empty() ? "" : messages.front()))));
+      QVERIFY2(std::filesystem::exists(stored), qPrintable(QString("attempt %1").arg(attempt)));
+      QCOMPARE(test_support::ReadFile(stored), m_app->Document().BuildConfigText());
+    }
+    // What the roll calls found is the program's device list afterwards.
+    QVERIFY(m_app->Devices().FindDevice(kPanelName) >= 0);
+  }
+
+  // Show Target Info waits for the roll call still running and shows what
+  // it found.
+  void targetInfoStraightAfterOpeningShowsTheSavedTarget() {
+    test_programs::Sim sim;
+    QVERIFY(sim.Start({"--name", kPanelName}));
+    ListenTo(sim);
+    const QString document = SaveDocumentTargeting(kPanelName);
+    m_fixture->Prompts() = CRecordingPrompts();
+
+    QStringList shown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+      auto* info = qobject_cast<CTargetDescriptionDlg*>(QApplication::activeModalWidget());
+      if (!info) return;  // still the wait window
+      shown = {info->NameEdit()->text(), info->IpAddressEdit()->text(), info->PortEdit()->text()};
+      info->CancelButton()->click();
+    });
+    closer.start(20);
+    QVERIFY(m_app->MainFrame()->OpenDocument(document));
+    QVERIFY(m_app->RollCallRunner().IsRunning());
+    m_app->MainFrame()->Action(CMainFrame::ID_SHOW_TARGET_INFO)->trigger();
+    closer.stop();
+
+    QCOMPARE(shown, QStringList({kPanelName, "127.0.0.1", QString::number(sim.TcpPort())}));
+    AllowTheRollCallToEnd();
+    QCOMPARE(m_fixture->Prompts().messages, std::vector<std::string>());
+  }
+
+  // The look-up is still made when nothing else is going on, and still says
+  // when the saved target is not there.
+  void openingAloneReportsOnlyAMissingTarget() {
+    test_programs::Sim sim;
+    QVERIFY(sim.Start({"--name", kPanelName}));
+    ListenTo(sim);
+
+    struct Case {
+      const char* target;
+      std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {kPanelName, {}},
+        {"Studio B Panel", {"Cannot Find Target Device from saved file Studio B Panel"}},
+    };
+    for (const Case& c : cases) {
+      const QString document = SaveDocumentTargeting(c.target);
+      m_fixture->Prompts() = CRecordingPrompts();
+      QVERIFY(m_app->MainFrame()->OpenDocument(document));
+      AllowTheRollCallToEnd();
+      QCOMPARE(m_fixture->Prompts().messages, c.messages);
+    }
+  }
+
  private:
   void AddressTheSimulator(const test_programs::Sim& sim) {
     CVarnelDoc& doc = m_app->Document();
     doc.m_targetAddress = "127.0.0.1";
     doc.m_targetPort = sim.TcpPort();
     m_app->Transfer().UseTargetAddress();
+  }
+
+  void ListenTo(const test_programs::Sim& sim) {
+    CRollCallSettings settings = m_app->Devices().RollCallSettings();
+    settings.udpPort = sim.UdpPort();
+    settings.windowMs = 2000;
+    settings.quietMs = 200;
+    m_app->Devices().SetRollCallSettings(settings);
+  }
+
+  QString SaveDocumentTargeting(const std::string& name) {
+    CVarnelDoc& doc = m_app->Document();
+    doc.m_flashVersion.SetSystemName(name);
+    m_app->Transfer().UseTargetName();
+    const std::string path = m_dir.toStdString() + "/" + name + ".varn";
+    std::string error;
+    if (!SaveDocumentFile(doc, path, error)) qFatal("%s", error.c_str());
+    return QString::fromStdString(path);
+  }
+
+  // Lets a roll call still running end, and whatever it posted to the GUI
+  // thread be handled.
+  void AllowTheRollCallToEnd() {
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->RollCallRunner().IsRunning(), 5000);
+    QTest::qWait(100);
   }
 
   std::unique_ptr<GuiTestApp> m_fixture;

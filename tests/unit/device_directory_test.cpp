@@ -178,12 +178,13 @@ class ScriptedResponder {
     EXPECT_TRUE(m_socket.Open("127.0.0.1", 0));
     m_thread = std::thread([this] { Run(); });
   }
-  ~ScriptedResponder() {
-    m_stop.Cancel();
-    m_thread.join();
-  }
+  ~ScriptedResponder() { Stop(); }
   int Port() const { return m_socket.LocalPort(); }
-  std::vector<uint8_t> request;
+  // The request it received; stops it first, since its thread writes it.
+  const std::vector<uint8_t>& Request() {
+    Stop();
+    return m_request;
+  }
 
  private:
   void Run() {
@@ -193,7 +194,7 @@ class ScriptedResponder {
     const auto r = m_socket.ReceiveFrom(buffer, sizeof buffer, steady_clock::now() + std::chrono::seconds(5), &m_stop,
                                         &sender, &senderPort);
     if (!r.Ok()) return;
-    request.assign(buffer, buffer + r.bytes);
+    m_request.assign(buffer, buffer + r.bytes);
     const auto start = steady_clock::now();
     for (const Datagram& d : m_script) {
       while (!m_stop.IsCancelled() && steady_clock::now() < start + milliseconds(d.delayMs)) {
@@ -204,10 +205,16 @@ class ScriptedResponder {
     }
   }
 
+  void Stop() {
+    m_stop.Cancel();
+    if (m_thread.joinable()) m_thread.join();
+  }
+
   CUdpSocket m_socket;
   CCancelFlag m_stop;
   std::thread m_thread;
   std::vector<Datagram> m_script;
+  std::vector<uint8_t> m_request;
 };
 
 CDeviceDirectory LoopbackDirectory(int port, int windowMs = 3000) {
@@ -236,7 +243,7 @@ TEST(DeviceDirectoryRollCall, CollectsEveryAnswerUntilAQuietGap) {
   EXPECT_EQ(d.LastRollCallError(), "");
 
   const auto expected = roll_call::BuildRequest();
-  EXPECT_EQ(responder.request, std::vector<uint8_t>(expected.begin(), expected.end()));
+  EXPECT_EQ(responder.Request(), std::vector<uint8_t>(expected.begin(), expected.end()));
 }
 
 TEST(DeviceDirectoryRollCall, FillPanelListListsPanelsOnly) {

@@ -1,0 +1,151 @@
+#include "cli/cli_targets.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "app/varnel_doc.h"
+#include "net/device_directory.h"
+
+namespace cli_targets {
+
+const std::vector<std::string> kRollCallOptions = {"--broadcast", "--udp-port", "--wait"};
+const std::vector<std::string> kTransferOptions = {"--name",     "--host",    "--port",           "--broadcast",
+                                                   "--udp-port", "--wait",    "--timeout", "--connect-timeout",
+                                                   "--deadline"};
+
+const char* const kAddressHelp =
+    "--name NAME looks the target up by a roll call, as \"Select Target to Configure\"\n"
+    "does; --host ADDR [--port N] addresses it directly (port 5580 unless given).\n";
+const char* const kNetworkHelp =
+    "--broadcast ADDR replaces the networking file's broadcast address for this run;\n"
+    "--udp-port N is the roll call's port (5580), --wait MS how long it listens\n"
+    "(3000). --connect-timeout MS (5000) and --timeout MS (10000, for each wait\n"
+    "without progress) bound the waits, and --deadline MS (60000) the whole transfer.";
+
+bool ParseNumber(const std::string& text, long long min, long long max, long long& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtoll(text.c_str(), &end, 10);
+  return errno == 0 && *end == '\0' && value >= min && value <= max;
+}
+
+bool SetUpDirectory(const ParsedArgs& args, CDeviceDirectory& directory, std::string& error) {
+  directory.ReadNetworkingFile();
+  if (args.Has("--broadcast")) directory.UseBroadcastAddress(args.Get("--broadcast"));
+  CRollCallSettings settings = directory.RollCallSettings();
+  long long v = 0;
+  if (args.Has("--udp-port")) {
+    if (!ParseNumber(args.Get("--udp-port"), 1, 65535, v)) {
+      error = "--udp-port needs a port number 1..65535";
+      return false;
+    }
+    settings.udpPort = static_cast<int>(v);
+  }
+  if (args.Has("--wait")) {
+    if (!ParseNumber(args.Get("--wait"), 0, 600000, v)) {
+      error = "--wait needs a number of milliseconds";
+      return false;
+    }
+    settings.windowMs = static_cast<int>(v);
+  }
+  directory.SetRollCallSettings(settings);
+  return true;
+}
+
+bool ParseTargets(const ParsedArgs& args, std::vector<CTransferTarget>& targets, std::string& error) {
+  targets.clear();
+  const size_t hosts = args.GetAll("--host").size();
+  const size_t ports = args.GetAll("--port").size();
+  if (ports > 0 && hosts == 0) {
+    error = "--port goes with --host";
+    return false;
+  }
+  if (hosts == 1 && ports > 1) {
+    error = "--port is given more than once";
+    return false;
+  }
+  long long singlePort = CVarnelDoc::kDefaultTargetPort;
+  CTransferTarget* portless = nullptr;  // the last --host, while it has no --port
+  for (const auto& [option, value] : args.sequence) {
+    if (option == "--name" || option == "--host") {
+      CTransferTarget t;
+      t.mode = option == "--name" ? CConfigTransfer::kAddressByName : CConfigTransfer::kAddressByIp;
+      (option == "--name" ? t.name : t.host) = value;
+      t.port = CVarnelDoc::kDefaultTargetPort;
+      targets.push_back(t);
+      portless = nullptr;
+      if (option == "--host") portless = &targets.back();
+      continue;
+    }
+    if (option != "--port") continue;
+    long long port = 0;
+    if (!ParseNumber(value, 1, 65535, port)) {
+      error = "--port needs a port number 1..65535";
+      return false;
+    }
+    if (hosts == 1) {
+      singlePort = port;
+    } else if (portless) {
+      portless->port = static_cast<int32_t>(port);
+      portless = nullptr;
+    } else {
+      error = "--port goes with the --host before it";
+      return false;
+    }
+  }
+  if (hosts == 1) {
+    for (auto& t : targets)
+      if (t.mode == CConfigTransfer::kAddressByIp) t.port = static_cast<int32_t>(singlePort);
+  }
+  return true;
+}
+
+bool ParseTransferSettings(const ParsedArgs& args, CTransferSettings& settings, std::string& error) {
+  long long v = 0;
+  if (args.Has("--connect-timeout")) {
+    if (!ParseNumber(args.Get("--connect-timeout"), 1, 3600000, v)) {
+      error = "--connect-timeout needs a number of milliseconds";
+      return false;
+    }
+    settings.connectTimeoutMs = static_cast<int>(v);
+  }
+  if (args.Has("--timeout")) {
+    if (!ParseNumber(args.Get("--timeout"), 1, 3600000, v)) {
+      error = "--timeout needs a number of milliseconds";
+      return false;
+    }
+    settings.receiveTimeoutMs = settings.sendTimeoutMs = static_cast<int>(v);
+  }
+  if (args.Has("--deadline")) {
+    if (!ParseNumber(args.Get("--deadline"), 1, 86400000, v)) {
+      error = "--deadline needs a number of milliseconds";
+      return false;
+    }
+    settings.transferDeadlineMs = static_cast<int>(v);
+  }
+  return true;
+}
+
+bool ParseJobs(const ParsedArgs& args, int fallback, int& jobs, std::string& error) {
+  jobs = fallback;
+  if (!args.Has("--jobs")) return true;
+  long long v = 0;
+  if (!ParseNumber(args.Get("--jobs"), 1, 256, v)) {
+    error = "--jobs needs a number 1..256";
+    return false;
+  }
+  jobs = static_cast<int>(v);
+  return true;
+}
+
+bool RollCallFor(const std::vector<CTransferTarget>& targets, CDeviceDirectory& directory, std::string& error) {
+  bool byName = false;
+  for (const auto& t : targets) byName = byName || t.mode == CConfigTransfer::kAddressByName;
+  if (!byName) return true;
+  directory.RollCall();
+  error = directory.LastRollCallError();
+  return error.empty();
+}
+
+}  // namespace cli_targets
