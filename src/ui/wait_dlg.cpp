@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QStyle>
-#include <QThread>
 #include <QVBoxLayout>
+#include <thread>
 
 CWaitDlg::CWaitDlg(const QString& title, const QString& text, QWidget* parent) : QDialog(parent) {
   setWindowTitle(title);
@@ -60,15 +60,21 @@ bool CWaitDlg::Run(const Work& work) {
   const Progress progress = [this](size_t done, size_t total) {
     emit ProgressChanged(static_cast<qulonglong>(done), static_cast<qulonglong>(total));
   };
-  QThread* worker = QThread::create([&] { result = work(progress, m_cancelFlag); });
-  connect(worker, &QThread::finished, this, [this] {
-    m_running = false;
-    done(QDialog::Accepted);
+  // A std::thread, joined below: the join is what hands `result` and the
+  // captured references back, and the thread checker sees it (it cannot see
+  // the futexes behind Qt's own waits).
+  std::thread worker([&] {
+    result = work(progress, m_cancelFlag);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          m_running = false;
+          done(QDialog::Accepted);
+        },
+        Qt::QueuedConnection);
   });
-  worker->start();
   exec();
-  worker->wait();
-  delete worker;
+  worker.join();
   m_running = false;
   return result;
 }
