@@ -56,6 +56,9 @@ class CPanelSession {
   const CTransferTarget& Target() const { return m_target; }
   // The target as it was given: its name, or ADDR:PORT.
   const std::string& Label() const { return m_label; }
+  // The socket of the last transfer (LastConnectFailure() says why it could
+  // not connect).
+  const CTargetSocket& Socket() const { return m_socket; }
 
  private:
   CTransferTarget m_target;

@@ -101,7 +101,7 @@ bool CVarnelDoc::LoadFromBytes(const std::string& bytes, std::string& error, con
 bool SaveDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& error) {
   std::string why;
   if (!AtomicWriteFile(path, doc.SaveToBytes(), &why)) {
-    error = "Cannot save the document " + path + ": " + why + ".";
+    error = "Cannot save the document " + path + ".\n" + why;
     return false;
   }
   doc.SetModifiedFlag(false);
@@ -113,7 +113,7 @@ bool LoadDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& err
   std::string why;
   const auto bytes = ReadWholeFile(path, &why);
   if (!bytes) {
-    error = "Cannot open the document " + path + ": " + why + ".";
+    error = "Cannot open the document " + path + ".\n" + why;
     return false;
   }
   return LoadDocumentBytes(doc, *bytes, path, error, targetCheck);

@@ -111,12 +111,14 @@ class CVarnelDoc {
 };
 
 // Saves `doc` to `path` through a temporary file renamed over it. On failure
-// `error` holds a message for the user and the previous file is untouched.
+// `error` holds a message for the user, on its first line, and the system's
+// reason on the second; the previous file is untouched.
 bool SaveDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& error);
 
 // Opens `path` into a copy of `doc` and swaps it in only on success, so a
 // bad file leaves the open document exactly as it was. On failure `error`
-// holds one message naming the file.
+// holds one message naming the file, and when the file could not be read
+// the system's reason on a second line.
 bool LoadDocumentFile(CVarnelDoc& doc, const std::string& path, std::string& error,
                       const CVarnelDoc::TargetCheck& targetCheck = {});
 // The same for the file's bytes, already read from `path`.

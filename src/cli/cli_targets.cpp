@@ -1,10 +1,14 @@
 #include "cli/cli_targets.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
+#include "app/panel_session.h"
 #include "app/varnel_doc.h"
 #include "net/device_directory.h"
+#include "net/target_socket.h"
+#include "platform/prompts.h"
 
 namespace cli_targets {
 
@@ -146,6 +150,19 @@ bool RollCallFor(const std::vector<CTransferTarget>& targets, CDeviceDirectory& 
   directory.RollCall();
   error = directory.LastRollCallError();
   return error.empty();
+}
+
+std::string ConnectFailure(const CTargetSocket& socket) {
+  const std::string cause = socket.LastConnectFailure();
+  if (cause.empty()) return {};
+  return socket.HostAddress() + " port " + std::to_string(socket.HostPort()) + ": " + cause;
+}
+
+void ShowSessionMessages(const CPanelSession& session, const std::string& prefix) {
+  for (const std::string& m : session.Messages()) Prompts().Message(prefix + m);
+  if (const std::string cause = ConnectFailure(session.Socket()); !cause.empty()) {
+    std::fprintf(stderr, "varnelctl: %s\n", cause.c_str());
+  }
 }
 
 }  // namespace cli_targets

@@ -6,6 +6,8 @@
 #include "net/config_transfer.h"
 
 class CDeviceDirectory;
+class CPanelSession;
+class CTargetSocket;
 
 // The options by which varnelctl names panels and bounds its transfers,
 // shared by every subcommand that touches the network.
@@ -36,6 +38,14 @@ bool ParseJobs(const ParsedArgs& args, int fallback, int& jobs, std::string& err
 // Runs the roll call that every target by name needs, once for them all.
 // False with `error` when it could not be made.
 bool RollCallFor(const std::vector<CTransferTarget>& targets, CDeviceDirectory& directory, std::string& error);
+
+// "ADDRESS port N: REASON" when the socket's connection was refused or
+// failed; empty otherwise.
+std::string ConnectFailure(const CTargetSocket& socket);
+
+// Prints a session's messages on stderr, each after `prefix`, then the line
+// "varnelctl: ADDRESS port N: REASON" when its connection failed.
+void ShowSessionMessages(const CPanelSession& session, const std::string& prefix = {});
 
 // The help texts of the target options (--name, --host, --port) and of the
 // roll call and time-out options.

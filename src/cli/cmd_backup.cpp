@@ -118,7 +118,7 @@ int RunBackup(const std::vector<std::string>& args) {
   bool allStored = true;
   std::string summary;
   for (const PanelBackup& panel : panels) {
-    for (const std::string& m : panel.session->Messages()) Prompts().Message(panel.name + ": " + m);
+    ShowSessionMessages(*panel.session, panel.name + ": ");
     allStored = allStored && panel.result.outcome != CBackupFolder::Outcome::Failed;
     summary += SummaryLine(panel);
   }

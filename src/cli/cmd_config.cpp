@@ -1,11 +1,12 @@
 // varnelctl export DOC [CONF|-]
-// varnelctl import CONF DOC [--into BASE] [--functions FILE]
+// varnelctl import CONF|- DOC [--into BASE] [--functions FILE|-]
 #include <cstdio>
 #include <memory>
 
 #include "app/varnel_doc.h"
 #include "cli/cli_command.h"
 #include "cli/cli_documents.h"
+#include "platform/file_io.h"
 #include "platform/prompts.h"
 
 namespace {
@@ -32,6 +33,18 @@ int RunExport(const std::vector<std::string>& args) {
   return doc->WriteConfigFile(conf) ? kExitOk : kExitFailure;
 }
 
+// CONF, or the standard input for -, read into the document.
+bool ReadConfiguration(CVarnelDoc& doc, std::string& conf) {
+  if (conf != "-") return doc.ReadConfigFile(conf);
+  std::string why;
+  auto text = ReadStandardInput(&why);
+  if (!text) {
+    std::fprintf(stderr, "varnelctl: %s\n", why.c_str());
+    return false;
+  }
+  return doc.ReadConfigText(std::move(*text));
+}
+
 int RunImport(const std::vector<std::string>& args) {
   ParsedArgs parsed;
   std::string error;
@@ -43,6 +56,9 @@ int RunImport(const std::vector<std::string>& args) {
   std::string conf = parsed.positional[0];
   const std::string& docPath = parsed.positional[1];
   if (conf.empty()) return UsageError("import", "the configuration file name is empty");
+  if (conf == "-" && parsed.Get("--functions") == "-") {
+    return UsageError("import", "the configuration and the function table cannot both come from the standard input");
+  }
 
   auto doc = std::make_unique<CVarnelDoc>();
   if (parsed.Has("--into")) {
@@ -50,16 +66,12 @@ int RunImport(const std::vector<std::string>& args) {
   } else {
     StartNewDocument(*doc, parsed);
   }
-  if (!doc->ReadConfigFile(conf)) {
+  if (!ReadConfiguration(*doc, conf)) {
     std::fprintf(stderr, "varnelctl: import: %s was not read as a target configuration file; %s not written\n",
-                 conf.c_str(), docPath.c_str());
+                 conf == "-" ? "the standard input" : conf.c_str(), docPath.c_str());
     return kExitFailure;
   }
-  if (!SaveDocumentFile(*doc, docPath, error)) {
-    Prompts().Message(error);
-    return kExitFailure;
-  }
-  return kExitOk;
+  return SaveDocumentForCli(*doc, docPath) ? kExitOk : kExitFailure;
 }
 
 CliRegistrar exportRegistrar({"export", "export DOC [CONF|-]",
@@ -68,11 +80,13 @@ CliRegistrar exportRegistrar({"export", "export DOC [CONF|-]",
                               "gives the instant to use). DOC itself is not changed.",
                               &RunExport});
 
-CliRegistrar importRegistrar({"import", "import CONF DOC [--into BASE] [--functions FILE]",
-                              "Reads the target configuration file CONF into a new document (its function\n"
-                              "table from FILE when --functions is given, and then from no other file) or into\n"
-                              "the document BASE, and saves the result as DOC. When CONF cannot be read as a\n"
-                              "configuration, DOC is not written and the exit status is 1. No roll call is made.",
+CliRegistrar importRegistrar({"import", "import CONF|- DOC|- [--into BASE] [--functions FILE|-]",
+                              "Reads the target configuration file CONF (the standard input for -) into a new\n"
+                              "document (its function table from FILE when --functions is given, and then from\n"
+                              "no other file; - reads it from the standard input) or into the document BASE,\n"
+                              "and saves the result as DOC (- for the standard output). When CONF cannot be\n"
+                              "read as a configuration, DOC is not written and the exit status is 1. No roll\n"
+                              "call is made.",
                               &RunImport});
 
 }  // namespace

@@ -39,7 +39,7 @@ bool LoadPanel(const CTransferTarget& target, CDeviceDirectory& directory, const
   CPanelSession session(target, settings);
   session.UseRollCall(directory);
   const bool fetched = session.RetrieveDocument(functionDefFile, doc);
-  for (const std::string& m : session.Messages()) Prompts().Message(m);
+  ShowSessionMessages(session);
   return fetched;
 }
 

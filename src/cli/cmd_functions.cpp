@@ -1,4 +1,5 @@
-// varnelctl functions export FILE [--from DOC] [--functions FILE]
+// varnelctl functions export FILE|- [--from DOC] [--functions FILE|-]
+#include <cstdio>
 #include <memory>
 
 #include "app/varnel_doc.h"
@@ -25,25 +26,31 @@ int RunFunctions(const std::vector<std::string>& args) {
   const std::string& out = parsed.positional[1];
 
   CFunctionDefFile functionDefFile;
+  const auto write = [&](const CFunctionGroupList& groups, const CFunctionList& functions) {
+    if (out != "-") return functionDefFile.WriteFunctionTable(out, groups, functions) ? kExitOk : kExitFailure;
+    if (WriteToStdout(CFunctionDefFile::FunctionTableText(groups, functions))) return kExitOk;
+    std::fprintf(stderr, "varnelctl: functions: cannot write to the standard output\n");
+    return kExitFailure;
+  };
   if (parsed.Has("--from")) {
     auto doc = std::make_unique<CVarnelDoc>();
     if (!OpenDocumentForCli(*doc, parsed.Get("--from"))) return kExitFailure;
-    return functionDefFile.WriteFunctionTable(out, doc->m_functionGroups, doc->m_functions) ? kExitOk
-                                                                                            : kExitFailure;
+    return write(doc->m_functionGroups, doc->m_functions);
   }
   // The table a new document gets.
-  if (parsed.Has("--functions")) functionDefFile.UseOnlyFile(parsed.Get("--functions"));
+  UseFunctionsOption(functionDefFile, parsed);
   CFunctionGroupList groups;
   CFunctionList functions;
   functionDefFile.LoadFunctionTable(groups, functions);
-  return functionDefFile.WriteFunctionTable(out, groups, functions) ? kExitOk : kExitFailure;
+  return write(groups, functions);
 }
 
-CliRegistrar registrar({kName, "functions export FILE [--from DOC] [--functions FILE]",
-                        "Writes a function definition file. With --from, the function table stored in\n"
-                        "the document DOC; otherwise the table a new document gets: from the function\n"
-                        "definition file FILE when --functions is given (and then from no other file),\n"
-                        "else from the usual files, falling back to the built-in table. The two options\n"
-                        "exclude each other.",
+CliRegistrar registrar({kName, "functions export FILE|- [--from DOC] [--functions FILE|-]",
+                        "Writes a function definition file, to the standard output for -. With --from,\n"
+                        "the function table stored in the document DOC; otherwise the table a new\n"
+                        "document gets: from the function definition file FILE when --functions is given\n"
+                        "(and then from no other file; - reads it from the standard input), else from\n"
+                        "the usual files, falling back to the built-in table. The two options exclude\n"
+                        "each other.",
                         &RunFunctions});
 }  // namespace

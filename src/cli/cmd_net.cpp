@@ -1,6 +1,6 @@
 // varnelctl discover [--json] [--broadcast ADDR] [--udp-port N] [--wait MS]
 // varnelctl send DOC TARGET... [--verify] [--jobs N]
-// varnelctl retrieve CONF TARGET
+// varnelctl retrieve CONF|- TARGET
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -148,10 +148,7 @@ int RunSend(const std::vector<std::string>& args) {
   bool allGood = true;
   std::string out;
   for (const SendResult& r : results) {
-    for (const std::string& m : r.session->Messages()) {
-      const std::string line = several ? r.session->Label() + ": " + m : m;
-      Prompts().Message(line);
-    }
+    ShowSessionMessages(*r.session, several ? r.session->Label() + ": " : std::string());
     allGood = allGood && r.sent && (!verify || r.verified);
     if (several) {
       out += ResultLine(r, verify);
@@ -195,7 +192,7 @@ int RunRetrieve(const std::vector<std::string>& args) {
     fetched = transfer.RetrieveFile(target, received, directory, socket, progress.Callback());
   }
   if (!fetched) {
-    Prompts().Message(kRetrieveFailed);
+    Prompts().MessageWithCause(kRetrieveFailed, ConnectFailure(socket));
     return kExitFailure;
   }
   const std::string& conf = parsed.positional[0];
@@ -204,7 +201,7 @@ int RunRetrieve(const std::vector<std::string>& args) {
     return std::fflush(stdout) == 0 && written ? kExitOk : kExitFailure;
   }
   if (!AtomicWriteFile(conf, received, &error)) {
-    Prompts().Message("Cannot write " + conf + ": " + error);
+    Prompts().MessageWithCause("Cannot write " + conf + ".", error);
     return kExitFailure;
   }
   return kExitOk;
@@ -233,7 +230,7 @@ CliRegistrar sendRegistrar(
          kAddressHelp + kNetworkHelp,
      &RunSend});
 CliRegistrar retrieveRegistrar(
-    {"retrieve", "retrieve CONF (--name NAME | --host ADDR [--port N]) [--broadcast ADDR] [--udp-port N]",
+    {"retrieve", "retrieve CONF|- (--name NAME | --host ADDR [--port N]) [--broadcast ADDR] [--udp-port N]",
      std::string("Fetches the target's configuration file and writes it to CONF (- for the\n"
                  "standard output).\n") +
          kAddressHelp + kNetworkHelp,

@@ -4,7 +4,6 @@
 #include "app/varnel_doc.h"
 #include "cli/cli_command.h"
 #include "cli/cli_documents.h"
-#include "platform/prompts.h"
 
 namespace {
 int RunNew(const std::vector<std::string>& args) {
@@ -15,16 +14,13 @@ int RunNew(const std::vector<std::string>& args) {
 
   auto doc = std::make_unique<CVarnelDoc>();
   StartNewDocument(*doc, parsed);
-  if (!SaveDocumentFile(*doc, parsed.positional[0], error)) {
-    Prompts().Message(error);
-    return kExitFailure;
-  }
-  return kExitOk;
+  return SaveDocumentForCli(*doc, parsed.positional[0]) ? kExitOk : kExitFailure;
 }
 
-CliRegistrar registrar({"new", "new DOC [--functions FILE]",
-                        "Writes a new document: the function table as a new document gets it (from FILE\n"
-                        "when --functions is given, and then from no other file) and eight panels with\n"
-                        "their default buttons. No roll call is made.",
+CliRegistrar registrar({"new", "new DOC|- [--functions FILE|-]",
+                        "Writes a new document (to the standard output for -): the function table as a\n"
+                        "new document gets it (from FILE when --functions is given, and then from no\n"
+                        "other file; - reads it from the standard input) and eight panels with their\n"
+                        "default buttons. No roll call is made.",
                         &RunNew});
 }  // namespace

@@ -10,7 +10,12 @@ namespace {
 void PrintOverview(FILE* out) {
   std::fprintf(out, "usage: varnelctl COMMAND [ARGS]\n\nCommands:\n");
   for (const auto& c : CliRegistry::All()) std::fprintf(out, "  varnelctl %s\n", c.usage.c_str());
-  std::fprintf(out, "\nvarnelctl help COMMAND shows what a command does.\n");
+  std::fprintf(out,
+               "\nA file written may be - for the standard output, a configuration or function\n"
+               "table read - for the standard input. After a failure message, a line\n"
+               "\"varnelctl: WHAT: CAUSE\" names the file or address and the system's reason.\n"
+               "Settings files: the user's configuration folder, then the site's (XDG_CONFIG_DIRS).\n"
+               "\nvarnelctl help COMMAND shows what a command does.\n");
 }
 }  // namespace
 

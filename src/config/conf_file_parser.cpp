@@ -46,7 +46,7 @@ int CConfFileParser::ReadConfigFile(const ConfigFileRecords& records, const std:
   std::string why;
   auto text = ReadWholeFile(path, &why);
   if (!text) {
-    Prompts().Message(FillIn("File %s cannot be opened for parsing from target", path) + "\n" + why);
+    Prompts().MessageWithCause(FillIn("File %s cannot be opened for parsing from target", path), why);
     return 0;
   }
   return ReadConfigText(records, std::move(*text));

@@ -76,7 +76,7 @@ int CFileMaker::WriteConfigFile(const ConfigFileRecords& records, const std::str
   }
   if (!written) {
     records.flashVersion.SetFileDate(previousDate);
-    Prompts().Message(FillIn(kCannotWrite, path) + "\n" + why);
+    Prompts().MessageWithCause(FillIn(kCannotWrite, path), why);
     return 0;
   }
   return 1;

@@ -53,13 +53,22 @@ CFunctionDefFile::CFunctionDefFile() : m_defaultFileNames(StandardDefaultFileNam
 }
 
 std::vector<std::string> CFunctionDefFile::StandardDefaultFileNames() {
-  const std::string programDir = paths::ProgramDir();
-  return {programDir + fmt::kFileName, programDir + "../share/varnel/" + fmt::kFileName};
+  std::vector<std::string> names = paths::ConfigFileCandidates(fmt::kFileName);
+  names.push_back(paths::ProgramDir() + "../share/varnel/" + fmt::kFileName);
+  return names;
 }
 
 void CFunctionDefFile::UseOnlyFile(std::string fileName) {
   m_fileName = std::move(fileName);
   m_onlyThisFile = true;
+  m_onlyGivenText = false;
+}
+
+void CFunctionDefFile::UseOnlyText(std::optional<std::string> text, std::string name, std::string why) {
+  UseOnlyFile(std::move(name));
+  m_onlyGivenText = true;
+  m_givenText = std::move(text);
+  m_givenTextProblem = std::move(why);
 }
 
 std::string CFunctionDefFile::StartFolder() const {
@@ -69,13 +78,18 @@ std::string CFunctionDefFile::StartFolder() const {
 std::optional<std::string> CFunctionDefFile::ReadTableFile(const std::string& path) {
   std::string why;
   auto text = ReadWholeFile(path, &why);
-  // A missing file is the usual case; one that is there and still cannot be
-  // read (too large, not a file, not readable) is worth a reason.
-  if (!text && PathExists(path)) m_readProblem = why;
+  // A missing default file is the usual case; one that is there and still
+  // cannot be read (too large, not a file, not readable), or the one file
+  // the user named, is worth a reason.
+  if (!text && (m_onlyThisFile || PathExists(path))) m_readProblem = why;
   return text;
 }
 
 std::optional<std::string> CFunctionDefFile::OpenTableFile() {
+  if (m_onlyGivenText) {
+    if (!m_givenText) m_readProblem = m_givenTextProblem;
+    return m_givenText;
+  }
   if (!m_fileName.empty()) {
     if (auto text = ReadTableFile(m_fileName)) return text;
   }
@@ -95,8 +109,7 @@ bool CFunctionDefFile::LoadFunctionTable(CFunctionGroupList& groups, CFunctionLi
   m_readProblem.clear();
   std::optional<std::string> text = OpenTableFile();
   if (!text) {
-    Prompts().Message(m_readProblem.empty() ? std::string(fmt::kCannotOpenMessage)
-                                            : fmt::kCannotOpenMessage + ("\n" + m_readProblem));
+    Prompts().MessageWithCause(fmt::kCannotOpenMessage, m_readProblem);
     functions.Reset(true);
     groups.Reset(true);
     return false;
@@ -161,7 +174,7 @@ bool CFunctionDefFile::WriteFunctionTable(const std::string& path, const CFuncti
                                           const CFunctionList& functions) const {
   std::string why = "no file name was given";
   if (path.empty() || !AtomicWriteFile(path, FunctionTableText(groups, functions), &why)) {
-    Prompts().Message(FillIn(fmt::kCannotWriteMessage, path) + "\n" + why);
+    Prompts().MessageWithCause(FillIn(fmt::kCannotWriteMessage, path), why);
     return false;
   }
   return true;

@@ -47,9 +47,16 @@ class CFunctionDefFile {
   // From now on loading tries only this file: no default file, no chooser
   // (an unreadable one gives the built-in table).
   void UseOnlyFile(std::string fileName);
+  // From now on loading takes this text, which the caller has read (from the
+  // standard input), and tries no file; without a text (it could not be
+  // read, `why` says why) the built-in table is used. `name` becomes the
+  // file name.
+  void UseOnlyText(std::optional<std::string> text, std::string name, std::string why);
 
-  // The files tried, in order, when the current one cannot be read: the one
-  // next to the program, then the installed one in ../share/varnel/.
+  // The files tried, in order, when the current one cannot be read: the
+  // user's own (the configuration folder), the site's (the XDG site
+  // folders), the one next to the program when it runs from its build
+  // folder, then the installed one in ../share/varnel/.
   static std::vector<std::string> StandardDefaultFileNames();
   // Replaces the default files (tests).
   void SetDefaultFileNames(std::vector<std::string> fileNames) { m_defaultFileNames = std::move(fileNames); }
@@ -65,6 +72,9 @@ class CFunctionDefFile {
   std::string m_fileName;
   std::vector<std::string> m_defaultFileNames;
   bool m_onlyThisFile = false;
+  bool m_onlyGivenText = false;
+  std::optional<std::string> m_givenText;
+  std::string m_givenTextProblem;
   std::string m_readProblem;  // why the last file that exists could not be read
   CFunctionDefParser m_parser;
 };

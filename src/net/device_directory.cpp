@@ -69,7 +69,7 @@ std::optional<std::string> ParseNetworkingText(const std::string& text) {
 std::optional<std::string> ReadNetworkingFileAt(const std::string& path) {
   std::string why;
   auto text = ReadWholeFile(path, &why, kNetworkingFileReadLimit);
-  if (!text && PathExists(path)) Prompts().Message("The networking file cannot be read: " + why);
+  if (!text && PathExists(path)) Prompts().MessageWithCause("The networking file cannot be read.", why);
   return text;
 }
 
@@ -86,13 +86,18 @@ std::string CDeviceDirectory::NetworkingFilePath() const {
   return InFolder(m_configFolder.empty() ? paths::ConfigDir() : m_configFolder, kNetworkingFileName);
 }
 
-std::string CDeviceDirectory::FallbackNetworkingFilePath() const {
-  return InFolder(m_programFolder.empty() ? paths::ProgramDir() : m_programFolder, kNetworkingFileName);
+std::vector<std::string> CDeviceDirectory::NetworkingFileCandidates() const {
+  const std::string programFolder =
+      !m_programFolder.empty() ? m_programFolder : paths::RunsFromBuildFolder() ? paths::ProgramDir() : std::string();
+  return paths::ConfigFileCandidates(kNetworkingFileName,
+                                     m_configFolder.empty() ? paths::ConfigDirName() : m_configFolder, programFolder);
 }
 
 void CDeviceDirectory::ReadNetworkingFile() {
-  auto text = ReadNetworkingFileAt(NetworkingFilePath());
-  if (!text) text = ReadNetworkingFileAt(FallbackNetworkingFilePath());
+  std::optional<std::string> text;
+  for (const std::string& candidate : NetworkingFileCandidates()) {
+    if ((text = ReadNetworkingFileAt(candidate))) break;
+  }
   ReadNetworkingText(text ? *text : std::string());
 }
 

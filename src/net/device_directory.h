@@ -42,10 +42,13 @@ class CDeviceDirectory {
   const std::string& GetBroadcastAddress() const { return m_broadcastAddress; }
 
   // Where the networking file is read and written ("" for the defaults: the
-  // user's configuration folder, falling back to the program's folder).
+  // user's configuration folder; the program's folder only when it runs
+  // from its build folder).
   void SetNetworkingFileFolders(const std::string& configFolder, const std::string& programFolder);
-  std::string NetworkingFilePath() const;          // read first, and written
-  std::string FallbackNetworkingFilePath() const;  // read when the first is missing
+  std::string NetworkingFilePath() const;  // read first, and written
+  // Every file read, in order, until one can be: the one above, the site's
+  // (XDG site folders), the one in the program's folder.
+  std::vector<std::string> NetworkingFileCandidates() const;
 
   // Broadcasts the request and collects the answers; returns the device count.
   int RollCall(const CCancelFlag* cancel = nullptr);

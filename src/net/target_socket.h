@@ -27,6 +27,10 @@ class CTargetSocket {
   int ConnectToTarget(int timeoutMs, const CCancelFlag* cancel,
                       SocketClock::time_point until = CTcpSocket::kNoDeadline);
   const SocketResult& LastConnectResult() const { return m_lastConnect; }
+  // The system's reason ("Connection refused") when the last connection was
+  // refused or failed with one; empty otherwise (never tried, made, timed
+  // out or cancelled, which the transfer has said itself).
+  std::string LastConnectFailure() const;
 
   CTcpSocket& Connection() { return m_connection; }
   void Close() { m_connection.Close(); }

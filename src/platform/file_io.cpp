@@ -29,6 +29,63 @@ std::string SizeText(std::uint64_t bytes) {
 
 }  // namespace
 
+namespace {
+
+// Reads `fd` to its end into one buffer (first sized for `expected` bytes);
+// more than `limit` bytes is an error naming `name`.
+std::optional<std::string> ReadToEnd(int fd, const std::string& name, std::uint64_t expected, std::string* error,
+                                     std::uint64_t limit) {
+  const auto tooLarge = [&](std::uint64_t size) {
+    SetError(error, name + " is " + std::to_string(size) + " bytes long, more than the " + SizeText(limit) +
+                        " this file may have");
+    return std::nullopt;
+  };
+  if (expected > limit) return tooLarge(expected);
+
+  // One buffer of the expected size, filled in place; one byte more shows
+  // whether there is more (a file that grew, a pipe).
+  std::string data(static_cast<size_t>(expected) + 1, '\0');
+  size_t done = 0;
+  for (;;) {
+    if (done == data.size()) {
+      if (data.size() > limit) return tooLarge(data.size());
+      data.resize(std::min<std::uint64_t>(std::max<std::uint64_t>(data.size() * 2, 65536), limit + 1));
+    }
+    const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      SetError(error, SystemReason(name, errno));
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    done += static_cast<size_t>(n);
+  }
+  data.resize(done);
+  return data;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadStandardInput(std::string* error, std::uint64_t limit) {
+  const std::string name = "the standard input";
+  struct stat st {};
+  if (::fstat(STDIN_FILENO, &st) != 0) {
+    SetError(error, SystemReason(name, errno));
+    return std::nullopt;
+  }
+  if (S_ISDIR(st.st_mode)) {
+    SetError(error, SystemReason(name, EISDIR));
+    return std::nullopt;
+  }
+  // A file given with < may have been read partly before: what is left.
+  std::uint64_t expected = 0;
+  if (S_ISREG(st.st_mode)) {
+    const off_t at = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
+    expected = static_cast<std::uint64_t>(st.st_size - (at > 0 && at <= st.st_size ? at : 0));
+  }
+  return ReadToEnd(STDIN_FILENO, name, expected, error, limit);
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error, std::uint64_t limit) {
   // Non-blocking open, so a FIFO named by mistake cannot hang the program;
   // only regular files are read (a device such as /dev/zero never ends).
@@ -47,34 +104,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
     SetError(error, path + " is not a regular file");
     return std::nullopt;
   }
-  const auto tooLarge = [&](std::uint64_t size) {
-    SetError(error, path + " is " + std::to_string(size) + " bytes long, more than the " + SizeText(limit) +
-                        " this file may have");
-    return std::nullopt;
-  };
-  const auto size = static_cast<std::uint64_t>(st.st_size);
-  if (size > limit) return tooLarge(size);
-
-  // One buffer of the file's size, filled in place; one byte more shows
-  // whether the file grew meanwhile.
-  std::string data(static_cast<size_t>(size) + 1, '\0');
-  size_t done = 0;
-  for (;;) {
-    if (done == data.size()) {
-      if (data.size() > limit) return tooLarge(data.size());
-      data.resize(std::min<std::uint64_t>(data.size() * 2, limit + 1));
-    }
-    const ssize_t n = ::read(fd, data.data() + done, data.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      SetError(error, SystemReason(path, errno));
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
-  }
-  data.resize(done);
-  return data;
+  return ReadToEnd(fd, path, static_cast<std::uint64_t>(st.st_size), error, limit);
 }
 
 bool PathExists(const std::string& path) {

@@ -18,6 +18,10 @@ inline constexpr std::uint64_t kNetworkingFileReadLimit = 1ull << 20;
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error = nullptr,
                                          std::uint64_t limit = kFileReadLimit);
 
+// Reads the standard input to its end (a pipe, a terminal or a file), in the
+// same way and with the same limit; `error` names "the standard input".
+std::optional<std::string> ReadStandardInput(std::string* error = nullptr, std::uint64_t limit = kFileReadLimit);
+
 // True when something (a file, a folder, a link) has this name.
 bool PathExists(const std::string& path);
 

@@ -74,12 +74,53 @@ std::string HomeDir() {
   return account.empty() ? std::string(kNoHome) : account;
 }
 
+std::string ConfigDirName() { return EnvOr("XDG_CONFIG_HOME", HomeDir() + "/.config") + "/varnel"; }
+
 std::string ConfigDir() {
-  const std::string dir = EnvOr("XDG_CONFIG_HOME", HomeDir() + "/.config") + "/varnel";
+  const std::string dir = ConfigDirName();
   // Without any home the folder is left uncreated: it stays a name that
   // leads nowhere rather than one made in a folder others share.
   if (std::getenv("XDG_CONFIG_HOME") || HasHome()) MakeFolders(dir);
   return dir;
+}
+
+std::vector<std::string> SiteConfigDirs() {
+  const char* list = std::getenv("XDG_CONFIG_DIRS");
+  const std::string dirs = list && *list ? list : "/etc/xdg";
+  std::vector<std::string> found;
+  size_t start = 0;
+  while (start <= dirs.size()) {
+    size_t end = dirs.find(':', start);
+    if (end == std::string::npos) end = dirs.size();
+    std::string dir = dirs.substr(start, end - start);
+    // Relative entries are ignored, as the XDG rules say.
+    if (!dir.empty() && dir[0] == '/') {
+      while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+      found.push_back((dir == "/" ? std::string() : dir) + "/varnel");
+    }
+    start = end + 1;
+  }
+  return found;
+}
+
+bool RunsFromBuildFolder() {
+  struct stat st {};
+  return ::stat((ProgramDir() + kBuildFolderMarker).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::vector<std::string> ConfigFileCandidates(const std::string& fileName, const std::string& userDir,
+                                              const std::string& programDir) {
+  const auto inFolder = [&fileName](const std::string& folder) {
+    return folder.back() == '/' ? folder + fileName : folder + "/" + fileName;
+  };
+  std::vector<std::string> candidates = {inFolder(userDir)};
+  for (const std::string& dir : SiteConfigDirs()) candidates.push_back(inFolder(dir));
+  if (!programDir.empty()) candidates.push_back(inFolder(programDir));
+  return candidates;
+}
+
+std::vector<std::string> ConfigFileCandidates(const std::string& fileName) {
+  return ConfigFileCandidates(fileName, ConfigDirName(), RunsFromBuildFolder() ? ProgramDir() : std::string());
 }
 
 std::string PrivateDir(std::string* why) {

@@ -1,5 +1,7 @@
 #include "platform/prompts.h"
 
+#include <errno.h>
+
 #include <atomic>
 #include <cstdio>
 
@@ -11,6 +13,18 @@ thread_local IPrompts* t_threadPrompts = nullptr;
 
 void CStderrPrompts::Message(const std::string& text) {
   std::fprintf(stderr, "%s\n", text.c_str());
+  std::fflush(stderr);
+}
+
+void IPrompts::MessageWithCause(const std::string& text, const std::string& cause) {
+  Message(cause.empty() ? text : text + "\n" + cause);
+}
+
+void CStderrPrompts::MessageWithCause(const std::string& text, const std::string& cause) {
+  // The message stays exactly as it is, for scripts that match it; the
+  // reason follows in the form command-line tools give theirs.
+  if (cause.empty()) return Message(text);
+  std::fprintf(stderr, "%s\n%s: %s\n", text.c_str(), program_invocation_short_name, cause.c_str());
   std::fflush(stderr);
 }
 

@@ -31,6 +31,10 @@ class IPrompts {
   virtual ~IPrompts() = default;
   // A modal message with an OK button.
   virtual void Message(const std::string& text) = 0;
+  // A message and, when known, the system's reason for it ("FILE: No such
+  // file or directory"). Shown as the message and the reason on a line of
+  // its own unless a prompts object says it otherwise.
+  virtual void MessageWithCause(const std::string& text, const std::string& cause);
   // A file chooser; std::nullopt when cancelled.
   virtual std::optional<std::string> ChooseFile(const FileChooserRequest& request) = 0;
   // Asks for a repaint of part of the view, or of all of it.
@@ -43,10 +47,12 @@ class IPrompts {
   virtual bool AskYesNo(const std::string& text) = 0;
 };
 
-// Prints messages to stderr, one per line; cancels every chooser.
+// Prints messages to stderr, one per line, a reason after its message as
+// "PROGRAM: REASON"; cancels every chooser.
 class CStderrPrompts : public IPrompts {
  public:
   void Message(const std::string& text) override;
+  void MessageWithCause(const std::string& text, const std::string& cause) override;
   std::optional<std::string> ChooseFile(const FileChooserRequest& request) override;
   void Repaint(std::optional<CRect> area) override;
   // Nobody can answer: No.

@@ -30,38 +30,38 @@ CButtonEditorDlg::CButtonEditorDlg(CVarnelDoc& doc, CPanelButton& button, int bu
 }
 
 void CButtonEditorDlg::BuildControls() {
-  setWindowTitle("Button Editor");
+  setWindowTitle(tr("Button Editor"));
   const CDialogUnits du(*this);
   setFixedSize(du.Size(360, 165));
 
   PlaceOkCancel(du, {303, 7}, {303, 24});
 
-  auto* idLabel = new QLabel("Button ID", this);
+  auto* idLabel = new QLabel(tr("Button ID"), this);
   du.Place(idLabel, 22, 7, 32, 8);
   m_buttonId = new QLineEdit(this);
   du.Place(m_buttonId, 23, 18, 30, 14);
   m_buttonId->setReadOnly(true);
   m_buttonId->setAlignment(Qt::AlignCenter);
 
-  auto* frame = new QGroupBox("Function Selection", this);
+  auto* frame = new QGroupBox(tr("Function Selection"), this);
   du.Place(frame, 14, 42, 334, 112);
 
-  auto addLabel = [&](const char* text, int l, int t, int w, int h) {
+  auto addLabel = [&](const QString& text, int l, int t, int w, int h) {
     auto* label = new QLabel(text, this);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     du.Place(label, l, t, w, h);
     return label;
   };
-  addLabel("     In order to assist you in finding a new function for this button, functions are divided "
-           "into function groups.  ",
+  addLabel(tr("     In order to assist you in finding a new function for this button, functions are divided "
+           "into function groups.  "),
            37, 57, 141, 31);
-  addLabel("     When you select a function group, a list of functions in that group will be provided for "
-           "you in the Function drop down box",
+  addLabel(tr("     When you select a function group, a list of functions in that group will be provided for "
+           "you in the Function drop down box"),
            197, 57, 138, 31);
-  addLabel("Function Group", 42, 100, 50, 8);
-  addLabel("Function", 257, 100, 28, 8);
-  addLabel("When no function appears, there is no function in that group currently selected", 197, 130, 131,
+  addLabel(tr("Function Group"), 42, 100, 50, 8);
+  addLabel(tr("Function"), 257, 100, 28, 8);
+  addLabel(tr("When no function appears, there is no function in that group currently selected"), 197, 130, 131,
            19);
 
   m_groupChoice = new QComboBox(this);
@@ -73,7 +73,7 @@ void CButtonEditorDlg::BuildControls() {
   m_functionChoice->setMaxVisibleItems(12);
   PickWhileTyping(m_functionChoice);
 
-  m_clear = new QPushButton("Clear Button Function", this);
+  m_clear = new QPushButton(tr("Clear Button Function"), this);
   du.Place(m_clear, 70, 132, 73, 14);
 
   BuildFilter(du);
@@ -138,10 +138,10 @@ class CPrefilteredCompleter : public QCompleter {
 void CButtonEditorDlg::BuildFilter(const CDialogUnits& du) {
   // A search over every group, beside the button number: typing part of a
   // name or label lists the matches; choosing one picks group and function.
-  auto* label = new QLabel("Find function", this);
+  auto* label = new QLabel(tr("Find function"), this);
   du.Place(label, 70, 7, 80, 8);
   m_filter = new QLineEdit(this);
-  m_filter->setPlaceholderText("name or label");
+  m_filter->setPlaceholderText(tr("name or label"));
   m_filter->setClearButtonEnabled(true);
   m_filter->setFocus();  // typing at once searches
   du.Place(m_filter, 70, 18, 209, 14);

@@ -67,14 +67,14 @@ CButtonIlluminationDlg::CButtonIlluminationDlg(CDspPwmSection& section, QWidget*
 }
 
 void CButtonIlluminationDlg::BuildControls() {
-  setWindowTitle("Button Illumination Characteristics");
+  setWindowTitle(tr("Button Illumination Characteristics"));
   const CDialogUnits du(*this);
   setFixedSize(du.Size(362, kFirstRowTop + kRowPitch * kRowCount + 4));
 
-  auto* valueCaption = new QLabel("PWM Value", this);
+  auto* valueCaption = new QLabel(tr("PWM Value"), this);
   valueCaption->setAlignment(Qt::AlignCenter);
   du.Place(valueCaption, 14, 8, 50, 8);
-  auto* descriptionCaption = new QLabel("Description", this);
+  auto* descriptionCaption = new QLabel(tr("Description"), this);
   du.Place(descriptionCaption, 76, 8, 100, 8);
 
   for (int row = 0; row < kRowCount; ++row) {
@@ -129,7 +129,7 @@ bool CButtonIlluminationDlg::ConfirmValuesOutsideRange() {
     const auto typed = dialog_fields::LeadingHex(ValueEdit(row)->text());
     if (!range || !typed || (*typed >= range->first && *typed <= range->second)) continue;
     const QString name = dialog_fields::ToQt(comment).section('\t', 0, 0).trimmed().remove(QRegularExpression(":$"));
-    const QString question = QString("The value %1 for %2 lies outside its range 0x%3 - 0x%4. Store it anyway?")
+    const QString question = tr("The value %1 for %2 lies outside its range 0x%3 - 0x%4. Store it anyway?")
                                  .arg(QString::number(*typed, 16), name)
                                  .arg(QString("%1").arg(range->first, 4, 16, QChar('0')).toUpper())
                                  .arg(QString("%1").arg(range->second, 4, 16, QChar('0')).toUpper());

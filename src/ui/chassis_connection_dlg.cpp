@@ -22,27 +22,27 @@ CChassisConnectionDlg::CChassisConnectionDlg(CVarnelDoc& doc, QWidget* parent) :
 }
 
 void CChassisConnectionDlg::BuildControls() {
-  setWindowTitle("Chassis Connection Attributes");
+  setWindowTitle(tr("Chassis Connection Attributes"));
   const CDialogUnits du(*this);
   const int bottom = kFirstRowTop + kRowPitch * (kRowCount - 1) + 12 + 6;
   setFixedSize(du.Size(521, bottom + 7));
 
   // Frames first, so that the controls lie above them.
-  auto* connectFrame = new QGroupBox("Connect Mode", this);
+  auto* connectFrame = new QGroupBox(tr("Connect Mode"), this);
   du.Place(connectFrame, 56, 3, 68, bottom - 3);
-  auto* startupFrame = new QGroupBox("Startup Actions", this);
+  auto* startupFrame = new QGroupBox(tr("Startup Actions"), this);
   du.Place(startupFrame, 350, 3, 108, bottom - 3);
 
-  auto caption = [&](const char* text, int left, int width, Qt::Alignment align) {
+  auto caption = [&](const QString& text, int left, int width, Qt::Alignment align) {
     auto* label = new QLabel(text, this);
     label->setAlignment(align | Qt::AlignVCenter);
     du.Place(label, left, kCaptionTop, width, 8);
   };
-  caption("Index", 7, 22, Qt::AlignHCenter);
-  caption("Active", 30, 24, Qt::AlignHCenter);
-  caption("Network ID", 130, 90, Qt::AlignHCenter);
-  caption("IP Address", 226, 80, Qt::AlignHCenter);
-  caption("Port", 312, 32, Qt::AlignHCenter);
+  caption(tr("Index"), 7, 22, Qt::AlignHCenter);
+  caption(tr("Active"), 30, 24, Qt::AlignHCenter);
+  caption(tr("Network ID"), 130, 90, Qt::AlignHCenter);
+  caption(tr("IP Address"), 226, 80, Qt::AlignHCenter);
+  caption(tr("Port"), 312, 32, Qt::AlignHCenter);
 
   for (int row = 1; row <= kRowCount; ++row) {
     const int top = kFirstRowTop + kRowPitch * (row - 1);
@@ -54,9 +54,9 @@ void CChassisConnectionDlg::BuildControls() {
 
     r.active = new QCheckBox(this);
     du.Place(r.active, 37, top + 1, 12, 10);
-    r.nms = new QCheckBox("NMS", this);
+    r.nms = new QCheckBox(tr("NMS"), this);
     du.Place(r.nms, 62, top + 1, 30, 10);
-    r.ip = new QCheckBox("IP", this);
+    r.ip = new QCheckBox(tr("IP"), this);
     du.Place(r.ip, 95, top + 1, 24, 10);
     r.networkId = new QLineEdit(this);
     du.Place(r.networkId, 130, top, 90, 12);
@@ -68,13 +68,13 @@ void CChassisConnectionDlg::BuildControls() {
     dialog_fields::MakeDigitsOnly(r.port);
     // The grid's captions stand only over the first row: each field is
     // named after its column and row for screen readers.
-    r.active->setAccessibleName(QString("Active %1").arg(row));
-    r.networkId->setAccessibleName(QString("Network ID %1").arg(row));
-    r.ipAddress->setAccessibleName(QString("IP Address %1").arg(row));
-    r.port->setAccessibleName(QString("Port %1").arg(row));
-    r.autoConnect = new QCheckBox("Auto Connect", this);
+    r.active->setAccessibleName(tr("Active %1").arg(row));
+    r.networkId->setAccessibleName(tr("Network ID %1").arg(row));
+    r.ipAddress->setAccessibleName(tr("IP Address %1").arg(row));
+    r.port->setAccessibleName(tr("Port %1").arg(row));
+    r.autoConnect = new QCheckBox(tr("Auto Connect"), this);
     du.Place(r.autoConnect, 356, top + 1, 56, 10);
-    r.autoFill = new QCheckBox("Auto Fill", this);
+    r.autoFill = new QCheckBox(tr("Auto Fill"), this);
     du.Place(r.autoFill, 414, top + 1, 40, 10);
 
     connect(r.active, &QCheckBox::clicked, this, [this, row] { ApplyEnablingRule(row); });

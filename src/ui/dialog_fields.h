@@ -39,7 +39,8 @@ std::optional<int32_t> WholeInteger(const QString& text);
 // Lets the user type digits only (text set by the program may hold more).
 void MakeDigitsOnly(QLineEdit* edit);
 
-// The framework's request when an integer field holds something else.
-inline constexpr const char* kEnterIntegerMessage = "Please enter an integer.";
+// The framework's request when an integer field holds something else; shown
+// through the prompts, which translate it.
+inline constexpr const char* kEnterIntegerMessage = QT_TRANSLATE_NOOP("CoreMessages", "Please enter an integer.");
 
 }  // namespace dialog_fields

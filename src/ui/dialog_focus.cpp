@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -148,7 +149,10 @@ void NameFieldsAfterCaptions(QWidget* dialog) {
       std::stable_sort(parts.begin(), parts.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
       for (size_t i = 0; i < parts.size(); ++i) {
         parts[i]->setAccessibleName(
-            QString("%1, part %2 of %3").arg(composite->accessibleName()).arg(i + 1).arg(parts.size()));
+            QCoreApplication::translate("CDialogFocus", "%1, part %2 of %3")
+                .arg(composite->accessibleName())
+                .arg(i + 1)
+                .arg(parts.size()));
       }
     }
   }

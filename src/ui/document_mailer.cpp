@@ -14,15 +14,16 @@ QString CDocumentMailer::AttachmentName(const QString& documentName) {
 }
 
 void CDocumentMailer::SayNoMailProgram(const QString& why) {
-  Prompts().Message(("No mail program could be started to send the document (" + why +
-                     "). Install xdg-utils and set up a mail program, or attach the saved file by hand.")
+  Prompts().Message(tr("No mail program could be started to send the document (%1). Install xdg-utils and set up a "
+                       "mail program, or attach the saved file by hand.")
+                        .arg(why)
                         .toStdString());
 }
 
 void CDocumentMailer::Send(const QString& documentName, const std::string& documentBytes) {
   const QString mailer = QStandardPaths::findExecutable("xdg-email");
   if (mailer.isEmpty()) {
-    SayNoMailProgram("xdg-email was not found");
+    SayNoMailProgram(tr("xdg-email was not found"));
     emit Finished();
     return;
   }
@@ -30,7 +31,8 @@ void CDocumentMailer::Send(const QString& documentName, const std::string& docum
   const std::string copy = folder + "/" + native_file_name::Encode(AttachmentName(documentName));
   std::string error;
   if (folder.empty() || !AtomicWriteFile(copy, documentBytes, &error, FileAccess::kPrivateFile)) {
-    Prompts().Message("The document could not be prepared for mailing: " + error);
+    Prompts().Message(
+        tr("The document could not be prepared for mailing: %1").arg(QString::fromStdString(error)).toStdString());
     emit Finished();
     return;
   }
@@ -38,13 +40,13 @@ void CDocumentMailer::Send(const QString& documentName, const std::string& docum
   auto* process = new QProcess(this);
   connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError e) {
     if (e != QProcess::FailedToStart) return;
-    SayNoMailProgram("xdg-email could not be run");
+    SayNoMailProgram(tr("xdg-email could not be run"));
     process->deleteLater();
     emit Finished();
   });
   connect(process, &QProcess::finished, this, [this, process](int code, QProcess::ExitStatus status) {
     if (status != QProcess::NormalExit || code != 0) {
-      SayNoMailProgram(QString("xdg-email ended with exit code %1").arg(code));
+      SayNoMailProgram(tr("xdg-email ended with exit code %1").arg(code));
     }
     process->deleteLater();
     emit Finished();

@@ -15,19 +15,19 @@ CFunctionTableFileDlg::CFunctionTableFileDlg(CFunctionDefFile& functionDefFile, 
 }
 
 void CFunctionTableFileDlg::BuildControls() {
-  setWindowTitle("Function Table File");
+  setWindowTitle(tr("Function Table File"));
   const CDialogUnits du(*this);
   setFixedSize(du.Size(346, 74));
 
-  auto* label = new QLabel("The Curent Function File Name", this);
+  auto* label = new QLabel(tr("The Curent Function File Name"), this);
   du.Place(label, 7, 11, 117, 12);
   m_fileName = new QLineEdit(this);
   du.Place(m_fileName, 14, 24, 257, 19);
   m_fileName->setReadOnly(true);
 
-  m_change = new QPushButton("Change", this);
+  m_change = new QPushButton(tr("Change"), this);
   du.Place(m_change, 90, 47, 50, 14);
-  m_clear = new QPushButton("Clear", this);
+  m_clear = new QPushButton(tr("Clear"), this);
   du.Place(m_clear, 154, 47, 50, 14);
   PlaceOkCancel(du, {289, 7}, {289, 24});
 

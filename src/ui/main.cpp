@@ -28,6 +28,7 @@
 #include "platform/file_io.h"
 #include "platform/prompts.h"
 #include "render/panel_painter.h"
+#include "ui/app_translations.h"
 #include "ui/dark_palette.h"
 #include "ui/main_frame.h"
 #include "ui/native_file_name.h"
@@ -213,7 +214,10 @@ int main(int argc, char** argv) {
   parser.addPositionalArgument("FILE", "The document file to open (or to print).", "[FILE]");
 
   if (!parser.parse(ArgumentsKeepingBytes(argc, argv))) return UsageError(parser, parser.errorText());
-  if (parser.isSet(helpOption) || parser.isSet("help-all")) {
+  // Only the parser's own help lists Qt's options (-platform, -style, ...);
+  // it prints them and ends the program with status 0.
+  if (parser.isSet("help-all")) parser.process(ArgumentsKeepingBytes(argc, argv));
+  if (parser.isSet(helpOption)) {
     std::fputs(qPrintable(parser.helpText()), stdout);
     return kExitOk;
   }
@@ -235,6 +239,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "varnel: no display to open the window on (DISPLAY is not set)\n");
     return kExitFailure;
   }
+  // The window in the user's language; the command line above keeps its texts
+  // in every locale (scripts read them).
+  CAppTranslations::Install();
   CVarnelApp app;
   if (!app.InitInstance(documents)) return kExitFailure;
   if (QWidget* view = app.MainFrame() ? app.MainFrame()->centralWidget() : nullptr) {

@@ -94,76 +94,80 @@ void SetStandardShortcut(QAction* action, QKeySequence::StandardKey key, const Q
 }
 
 // The document file's own filter first in the Open and Save As choosers.
-const std::vector<FileFilter> kDocumentFilters = {{"Varn Document", "*.varn"}, {"All Files", "*"}};
+std::vector<FileFilter> DocumentFilters() {
+  return {{CMainFrame::tr("Varn Document").toStdString(), "*.varn"}, {CMainFrame::tr("All Files").toStdString(), "*"}};
+}
 constexpr const char* kDocumentExtension = "varn";
+constexpr const char* kProjectUrl = "https://varnel.org/";
 }  // namespace
 
 void CMainFrame::BuildMenus() {
-  m_fileMenu = menuBar()->addMenu("&File");
+  m_fileMenu = menuBar()->addMenu(tr("&File"));
   QMenu* file = m_fileMenu;
-  AddCommand(file, "&New\tCtrl+N", ID_FILE_NEW, [this] { NewDocument(); });
-  AddCommand(file, "&Open...\tCtrl+O", ID_FILE_OPEN, [this] { OnOpen(); });
-  AddCommand(file, "&Save\tCtrl+S", ID_FILE_SAVE, [this] { SaveDocument(); });
-  SetStandardShortcut(AddCommand(file, "Save &As...", ID_FILE_SAVE_AS, [this] { SaveDocumentAs(); }),
+  AddCommand(file, tr("&New\tCtrl+N"), ID_FILE_NEW, [this] { NewDocument(); });
+  AddCommand(file, tr("&Open...\tCtrl+O"), ID_FILE_OPEN, [this] { OnOpen(); });
+  AddCommand(file, tr("&Save\tCtrl+S"), ID_FILE_SAVE, [this] { SaveDocument(); });
+  SetStandardShortcut(AddCommand(file, tr("Save &As..."), ID_FILE_SAVE_AS, [this] { SaveDocumentAs(); }),
                       QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   file->addSeparator();
-  AddCommand(file, "Retrieve Configuration From Target", ID_RETRIEVE, [this] { m_transfers->Retrieve(); });
-  AddCommand(file, "Send Configuration To Target", ID_SEND, [this] { m_transfers->Send(); });
+  AddCommand(file, tr("Retrieve Configuration From Target"), ID_RETRIEVE, [this] { m_transfers->Retrieve(); });
+  AddCommand(file, tr("Send Configuration To Target"), ID_SEND, [this] { m_transfers->Send(); });
   file->addSeparator();
-  AddCommand(file, "Import Target Configuration From File", ID_IMPORT_CONFIG, [this] { m_transfers->Import(); });
-  AddCommand(file, "Export Target Configuration To File", ID_EXPORT_CONFIG, [this] { m_transfers->Export(); });
+  AddCommand(file, tr("Import Target Configuration From File"), ID_IMPORT_CONFIG, [this] { m_transfers->Import(); });
+  AddCommand(file, tr("Export Target Configuration To File"), ID_EXPORT_CONFIG, [this] { m_transfers->Export(); });
   file->addSeparator();
-  AddCommand(file, "Import New Function Table File", ID_IMPORT_FUNCTION_TABLE,
+  AddCommand(file, tr("Import New Function Table File"), ID_IMPORT_FUNCTION_TABLE,
              [this] { m_app.FunctionDefFile().ChooseFunctionTableFile(); });
-  AddCommand(file, "Export Function Table", ID_EXPORT_FUNCTION_TABLE, [this] {
+  AddCommand(file, tr("Export Function Table"), ID_EXPORT_FUNCTION_TABLE, [this] {
     m_app.FunctionDefFile().ExportFunctionTable(m_app.Document().m_functionGroups, m_app.Document().m_functions);
   });
-  AddCommand(file, "Change Function Table File", ID_CHANGE_FUNCTION_TABLE, [this] { OnChangeFunctionTableFile(); });
+  AddCommand(file, tr("Change Function Table File"), ID_CHANGE_FUNCTION_TABLE, [this] { OnChangeFunctionTableFile(); });
   file->addSeparator();
-  AddCommand(file, "&Print...\tCtrl+P", ID_FILE_PRINT, [this] { OnPrint(); });
-  AddCommand(file, "Print Pre&view", ID_FILE_PRINT_PREVIEW, [this] { OnPrintPreview(); });
-  AddCommand(file, "P&rint Setup...", ID_FILE_PRINT_SETUP, [this] { OnPrintSetup(); });
+  AddCommand(file, tr("&Print...\tCtrl+P"), ID_FILE_PRINT, [this] { OnPrint(); });
+  AddCommand(file, tr("Print Pre&view"), ID_FILE_PRINT_PREVIEW, [this] { OnPrintPreview(); });
+  AddCommand(file, tr("P&rint Setup..."), ID_FILE_PRINT_SETUP, [this] { OnPrintSetup(); });
   file->addSeparator();
-  AddCommand(file, "Sen&d...", ID_FILE_SEND_MAIL, [this] { OnSendMail(); });
+  AddCommand(file, tr("Sen&d..."), ID_FILE_SEND_MAIL, [this] { OnSendMail(); });
   file->addSeparator();
-  m_recentPlaceholder = AddCommand(file, "Recent File", ID_FILE_MRU_FILE1, {});
+  m_recentPlaceholder = AddCommand(file, tr("Recent File"), ID_FILE_MRU_FILE1, {});
   file->addSeparator();
-  SetStandardShortcut(AddCommand(file, "E&xit", ID_APP_EXIT, [this] { close(); }), QKeySequence::Quit,
+  SetStandardShortcut(AddCommand(file, tr("E&xit"), ID_APP_EXIT, [this] { close(); }), QKeySequence::Quit,
                       QKeySequence(Qt::CTRL | Qt::Key_Q));
   RebuildRecentFiles();
 
-  QMenu* edit = menuBar()->addMenu("&Edit");
+  QMenu* edit = menuBar()->addMenu(tr("&Edit"));
   // Undo and redo name the change they take back ("Undo Assign PVW 1 to button 100").
   QUndoStack& history = m_app.History().Stack();
-  QAction* undo = history.createUndoAction(this, "Undo");
+  QAction* undo = history.createUndoAction(this, tr("Undo"));
   undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  QAction* redo = history.createRedoAction(this, "Redo");
+  QAction* redo = history.createRedoAction(this, tr("Redo"));
   redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   edit->addAction(undo);
   edit->addAction(redo);
   m_actions[ID_EDIT_UNDO] = undo;
   m_actions[ID_EDIT_REDO] = redo;
   edit->addSeparator();
-  AddCommand(edit, "Button Brightness", ID_BUTTON_BRIGHTNESS, [this] { OnButtonBrightness(); })
-      ->setStatusTip("Change PWM LED and Light attributes");
-  AddCommand(edit, "Chassis Connection Attributes", ID_CHASSIS_CONNECTION,
+  AddCommand(edit, tr("Button Brightness"), ID_BUTTON_BRIGHTNESS, [this] { OnButtonBrightness(); })
+      ->setStatusTip(tr("Change PWM LED and Light attributes"));
+  AddCommand(edit, tr("Chassis Connection Attributes"), ID_CHASSIS_CONNECTION,
              [this] { OnChassisConnectionAttributes(); });
-  AddCommand(edit, "Monitor Wall Configuration", ID_MONITOR_WALL, [this] { OnMonitorWallConfiguration(); });
-  AddCommand(edit, "Miscellaneous Parameters", ID_MISC_PARAMETERS, [this] { OnMiscellaneousParameters(); });
+  AddCommand(edit, tr("Monitor Wall Configuration"), ID_MONITOR_WALL, [this] { OnMonitorWallConfiguration(); });
+  AddCommand(edit, tr("Miscellaneous Parameters"), ID_MISC_PARAMETERS, [this] { OnMiscellaneousParameters(); });
 
-  QMenu* system = menuBar()->addMenu("System");
-  AddCommand(system, "System Info", ID_SYSTEM_INFO, [this] { OnSystemInfo(); })
-      ->setStatusTip("Show System information for current configuration");
+  QMenu* system = menuBar()->addMenu(tr("System"));
+  AddCommand(system, tr("System Info"), ID_SYSTEM_INFO, [this] { OnSystemInfo(); })
+      ->setStatusTip(tr("Show System information for current configuration"));
 
-  QMenu* comms = menuBar()->addMenu("Communications");
-  AddCommand(comms, "Select Target to Configure", ID_SELECT_TARGET, [this] { OnSelectTargetToConfigure(); });
-  AddCommand(comms, "Show Target Info", ID_SHOW_TARGET_INFO, [this] { OnShowTargetInfo(); });
-  AddCommand(comms, "Specify Target IP Address", ID_SPECIFY_TARGET_ADDRESS, [this] { OnSpecifyTargetIpAddress(); });
+  QMenu* comms = menuBar()->addMenu(tr("Communications"));
+  AddCommand(comms, tr("Select Target to Configure"), ID_SELECT_TARGET, [this] { OnSelectTargetToConfigure(); });
+  AddCommand(comms, tr("Show Target Info"), ID_SHOW_TARGET_INFO, [this] { OnShowTargetInfo(); });
+  AddCommand(comms, tr("Specify Target IP Address"), ID_SPECIFY_TARGET_ADDRESS, [this] { OnSpecifyTargetIpAddress(); });
 
-  QMenu* help = menuBar()->addMenu("&Help");
-  AddCommand(help, "&Help Topics", ID_HELP_FINDER, [this] { OnHelpTopics(); })->setShortcut(QKeySequence(Qt::Key_F1));
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
+  AddCommand(help, tr("&Help Topics"), ID_HELP_FINDER, [this] { OnHelpTopics(); })
+      ->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
-  AddCommand(help, "&About Varnel...", ID_APP_ABOUT, [this] { OnAbout(); });
+  AddCommand(help, tr("&About Varnel..."), ID_APP_ABOUT, [this] { OnAbout(); });
 }
 
 void CMainFrame::RebuildRecentFiles() {
@@ -189,7 +193,7 @@ void CMainFrame::RebuildRecentFiles() {
 }
 
 QString CMainFrame::DocumentName() const {
-  return m_path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(m_path).fileName();
+  return m_path.isEmpty() ? tr("Untitled") : QFileInfo(m_path).fileName();
 }
 
 void CMainFrame::SetDocumentPath(const QString& path) {
@@ -202,7 +206,7 @@ void CMainFrame::SetDocumentPath(const QString& path) {
 
 bool CMainFrame::SaveModified() {
   if (!m_app.Document().IsModified()) return true;
-  const auto answer = Prompts().AskYesNoCancel(QString("Save changes to %1?").arg(DocumentName()).toStdString());
+  const auto answer = Prompts().AskYesNoCancel(tr("Save changes to %1?").arg(DocumentName()).toStdString());
   if (answer == IPrompts::Answer::Cancel) return false;
   if (answer == IPrompts::Answer::No) return true;
   return SaveDocument();
@@ -221,8 +225,8 @@ void CMainFrame::OnOpen() {
   if (!SaveModified()) return;
   FileChooserRequest request;
   request.kind = FileChooserRequest::Kind::Open;
-  request.title = "Open";
-  request.filters = kDocumentFilters;
+  request.title = tr("Open").toStdString();
+  request.filters = DocumentFilters();
   const auto path = Prompts().ChooseFile(request);
   if (path) OpenDocument(native_file_name::Decode(*path));
 }
@@ -232,7 +236,7 @@ bool CMainFrame::OpenDocument(const QString& path) {
   const bool ownLock = m_lock && m_lock->Holds(path);
   auto lock = ownLock ? std::move(m_lock) : std::make_unique<CDocumentLock>(path);
   if (lock->IsHeldElsewhere() &&
-      !Prompts().AskYesNo(QString("%1 is already open in another Varnel window. Do you want to open it here too?")
+      !Prompts().AskYesNo(tr("%1 is already open in another Varnel window. Do you want to open it here too?")
                               .arg(QFileInfo(path).fileName())
                               .toStdString())) {
     return false;
@@ -274,8 +278,8 @@ bool CMainFrame::SaveDocument() {
 bool CMainFrame::SaveDocumentAs() {
   FileChooserRequest request;
   request.kind = FileChooserRequest::Kind::Save;
-  request.title = "Save As";
-  request.filters = kDocumentFilters;
+  request.title = tr("Save As").toStdString();
+  request.filters = DocumentFilters();
   request.defaultExtension = kDocumentExtension;
   request.initialName = m_path.isEmpty() ? "Varn" : native_file_name::Encode(m_path);
   const auto path = Prompts().ChooseFile(request);
@@ -336,7 +340,7 @@ void CMainFrame::OnSendMail() {
 void CMainFrame::OnHelpTopics() {
   auto* window = new QDialog(this);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  window->setWindowTitle("Varnel Help");
+  window->setWindowTitle(tr("Varnel Help"));
   auto* browser = new CHelpBrowser(window);
   browser->setSearchPaths({":/docs"});  // the guide's images
   QFile guide(":/docs/user-guide.md");
@@ -349,14 +353,19 @@ void CMainFrame::OnHelpTopics() {
 }
 
 void CMainFrame::OnAbout() {
-  QMessageBox box(QMessageBox::Information, "About Varnel",
-                  QString("<b>Varnel</b><br>Version %1<br><br>Configures the button panel of a broadcast "
-                          "master-control installation.<br><br>Built with Qt %2.")
-                      .arg(VARNEL_VERSION, QT_VERSION_STR),
+  QMessageBox box(QMessageBox::Information, tr("About Varnel"),
+                  tr("<b>Varnel</b><br>Version %1<br><br>Configures the button panel of a broadcast "
+                     "master-control installation.<br><br>Built with Qt %2.")
+                          .arg(VARNEL_VERSION, QT_VERSION_STR) +
+                      "<br><br>" +
+                      tr("Varnel is free software: you can redistribute it and/or modify it under the terms of "
+                         "the GNU General Public License, version 3 or (at your option) any later version.") +
+                      "<br><br>" + QStringLiteral("<a href=\"%1\">%1</a>").arg(kProjectUrl),
                   QMessageBox::Ok, this);
   box.setTextFormat(Qt::RichText);
+  box.setTextInteractionFlags(Qt::TextBrowserInteraction);  // the project link opens in the browser
   if (!QApplication::windowIcon().isNull()) box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
-  QPushButton* aboutQt = box.addButton("About &Qt", QMessageBox::HelpRole);
+  QPushButton* aboutQt = box.addButton(tr("About &Qt"), QMessageBox::HelpRole);
   // Qt's own box opens over this one; this one stays open.
   aboutQt->disconnect();
   connect(aboutQt, &QPushButton::clicked, &box, [] { QApplication::aboutQt(); });
@@ -373,35 +382,35 @@ void CMainFrame::RecordChange(const QString& name, const std::function<void()>& 
 // the commands only show them, each as one undoable step that marks the
 // document modified when it changed something.
 void CMainFrame::OnButtonBrightness() {
-  RecordChange("Button Brightness", [this] {
+  RecordChange(tr("Button Brightness"), [this] {
     CButtonIlluminationDlg dialog(m_app.Document().m_dspPwm, this);
     dialog.exec();
   });
 }
 
 void CMainFrame::OnChassisConnectionAttributes() {
-  RecordChange("Chassis Connection Attributes", [this] {
+  RecordChange(tr("Chassis Connection Attributes"), [this] {
     CChassisConnectionDlg dialog(m_app.Document(), this);
     dialog.exec();
   });
 }
 
 void CMainFrame::OnMonitorWallConfiguration() {
-  RecordChange("Monitor Wall Configuration", [this] {
+  RecordChange(tr("Monitor Wall Configuration"), [this] {
     CMonitorWallDlg dialog(m_app.Document().m_monitorSwitcher, this);
     dialog.exec();
   });
 }
 
 void CMainFrame::OnMiscellaneousParameters() {
-  RecordChange("Miscellaneous Parameters", [this] {
+  RecordChange(tr("Miscellaneous Parameters"), [this] {
     CMiscParametersDlg dialog(m_app.Document().m_misc, this);
     dialog.exec();
   });
 }
 
 void CMainFrame::OnSystemInfo() {
-  RecordChange("System Info", [this] {
+  RecordChange(tr("System Info"), [this] {
     CSystemInfoDlg dialog(m_app.Document().m_flashVersion, this);
     dialog.exec();
   });
@@ -412,7 +421,7 @@ void CMainFrame::OnSpecifyTargetIpAddress() {
   CVarnelDoc& doc = m_app.Document();
   CTargetAddressDlg dialog(doc.m_targetAddress, CTargetAddressDlg::PortToOffer(doc.m_targetPort), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  RecordChange("Specify Target IP Address", [this, &doc, &dialog] {
+  RecordChange(tr("Specify Target IP Address"), [this, &doc, &dialog] {
     doc.m_targetAddress = dialog.AddressText();
     doc.m_targetPort = dialog.Port();
     m_app.Transfer().UseTargetAddress();
@@ -429,7 +438,7 @@ void CMainFrame::OnSelectTargetToConfigure() {
   CVarnelDoc& doc = m_app.Document();
   CSelectPanelDlg dialog(m_app.Devices(), doc.TargetName(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  RecordChange("Select Target to Configure", [this, &doc, &dialog] {
+  RecordChange(tr("Select Target to Configure"), [this, &doc, &dialog] {
     CFlashVersionSection& flash = doc.m_flashVersion;
     // Nothing selected keeps the target name.
     const std::string name = dialog.Selection().empty() ? flash.GetSystemName() : dialog.Selection();

@@ -16,25 +16,25 @@ CMiscParametersDlg::CMiscParametersDlg(CMiscSection& section, QWidget* parent) :
 }
 
 void CMiscParametersDlg::BuildControls() {
-  setWindowTitle("Miscellaneous Parameters");
+  setWindowTitle(tr("Miscellaneous Parameters"));
   const CDialogUnits du(*this);
   setFixedSize(du.Size(302, 66));
 
-  auto caption = [&](const char* text, int top) {
+  auto caption = [&](const QString& text, int top) {
     auto* label = new QLabel(text, this);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     du.Place(label, 7, top, 108, 12);
   };
-  caption("Maintenance Screen Password:", 8);
+  caption(tr("Maintenance Screen Password:"), 8);
   m_password = new QLineEdit(this);
   du.Place(m_password, 120, 8, 110, 12);
   m_password->setEchoMode(QLineEdit::Password);
 
-  caption("System Log Server:", 26);
+  caption(tr("System Log Server:"), 26);
   m_syslogServer = new QLineEdit(this);
   du.Place(m_syslogServer, 120, 26, 110, 12);
 
-  caption("Audio Pot Linked:", 44);
+  caption(tr("Audio Pot Linked:"), 44);
   m_audioPotLinked = new QComboBox(this);
   du.Place(m_audioPotLinked, 120, 44, 110, 12);
   m_audioPotLinked->setEditable(true);

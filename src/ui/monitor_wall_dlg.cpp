@@ -11,23 +11,31 @@
 namespace {
 
 // The help line's texts, kept exactly as the panel's documentation words them.
-constexpr const char* kHelpActive = "Check this field to enable Monitor Wall configuration.";
-constexpr const char* kHelpNms = "Select this option to use a network name to specify the network address.";
-constexpr const char* kHelpIp = "Select this option to use an IP address  to specify the network address.";
-constexpr const char* kHelpNetworkId = "Enter the Network Name.";
-constexpr const char* kHelpIpAddress = "Enter an IP Address.";
-constexpr const char* kHelpAutoConnect = "Check this box to automatically connect at startup.";
-constexpr const char* kHelpChannel = "Check a channel box to enable the channel.";
+constexpr const char* kHelpActive =
+    QT_TRANSLATE_NOOP("CMonitorWallDlg", "Check this field to enable Monitor Wall configuration.");
+constexpr const char* kHelpNms =
+    QT_TRANSLATE_NOOP("CMonitorWallDlg", "Select this option to use a network name to specify the network address.");
+constexpr const char* kHelpIp =
+    QT_TRANSLATE_NOOP("CMonitorWallDlg", "Select this option to use an IP address  to specify the network address.");
+constexpr const char* kHelpNetworkId = QT_TRANSLATE_NOOP("CMonitorWallDlg", "Enter the Network Name.");
+constexpr const char* kHelpIpAddress = QT_TRANSLATE_NOOP("CMonitorWallDlg", "Enter an IP Address.");
+constexpr const char* kHelpAutoConnect =
+    QT_TRANSLATE_NOOP("CMonitorWallDlg", "Check this box to automatically connect at startup.");
+constexpr const char* kHelpChannel = QT_TRANSLATE_NOOP("CMonitorWallDlg", "Check a channel box to enable the channel.");
 constexpr const char* kHelpIn =
-    "Enter a number from 0 to 2000 for the source.  Typical source numbers are less than 200.";
+    QT_TRANSLATE_NOOP("CMonitorWallDlg",
+                      "Enter a number from 0 to 2000 for the source.  Typical source numbers are less than 200.");
 constexpr const char* kHelpOut =
-    "Enter a number from 0 to 2000 for the destination. Typical destination numbers are less than 200.";
-constexpr const char* kHelpLevel = "Enter a number from 1 to 16 for the level.";
-constexpr const char* kHelpPort = "Enter a port number.";
+    QT_TRANSLATE_NOOP("CMonitorWallDlg",
+                      "Enter a number from 0 to 2000 for the destination. Typical destination numbers are less "
+                      "than 200.");
+constexpr const char* kHelpLevel = QT_TRANSLATE_NOOP("CMonitorWallDlg", "Enter a number from 1 to 16 for the level.");
+constexpr const char* kHelpPort = QT_TRANSLATE_NOOP("CMonitorWallDlg", "Enter a port number.");
 constexpr const char* kHelpNone = " ";
 
-constexpr const char* kRouteTitles[CMonitorSwitcherSection::kRouteCount] = {"Program Video", "Program Audio",
-                                                                            "Preset Video", "Preset Audio"};
+constexpr const char* kRouteTitles[CMonitorSwitcherSection::kRouteCount] = {
+    QT_TRANSLATE_NOOP("CMonitorWallDlg", "Program Video"), QT_TRANSLATE_NOOP("CMonitorWallDlg", "Program Audio"),
+    QT_TRANSLATE_NOOP("CMonitorWallDlg", "Preset Video"), QT_TRANSLATE_NOOP("CMonitorWallDlg", "Preset Audio")};
 constexpr size_t kMaxNetworkNameLength = 20;
 
 // Dialog-unit geometry of the channel rows.
@@ -50,61 +58,61 @@ CMonitorWallDlg::~CMonitorWallDlg() { disconnect(m_focusConnection); }
 void CMonitorWallDlg::AddHelp(QWidget* control, const char* text) { m_helpTexts.emplace_back(control, text); }
 
 void CMonitorWallDlg::BuildControls() {
-  setWindowTitle("Monitor Wall Configuration");
+  setWindowTitle(tr("Monitor Wall Configuration"));
   const CDialogUnits du(*this);
   setFixedSize(du.Size(470, 259));
 
-  auto label = [&](const char* text, int l, int t, int w, int h) {
+  auto label = [&](const QString& text, int l, int t, int w, int h) {
     auto* l_ = new QLabel(text, this);
     du.Place(l_, l, t, w, h);
     return l_;
   };
 
   // Frames first, so that the controls lie above them.
-  auto* connection = new QGroupBox("Connection Information", this);
+  auto* connection = new QGroupBox(tr("Connection Information"), this);
   du.Place(connection, 7, 4, 456, 52);
-  auto* router = new QGroupBox("Router Configuration", this);
+  auto* router = new QGroupBox(tr("Router Configuration"), this);
   du.Place(router, 7, 60, 456, 172);
-  auto* channelFrame = new QGroupBox("Channel Enabled", this);
+  auto* channelFrame = new QGroupBox(tr("Channel Enabled"), this);
   du.Place(channelFrame, 14, 70, 64, 156);
   for (int g = 0; g < kRouteCount; ++g) {
     const int left = 84 + 94 * g;
-    auto* frame = new QGroupBox(kRouteTitles[g], this);
+    auto* frame = new QGroupBox(tr(kRouteTitles[g]), this);
     du.Place(frame, left, 70, 88, 156);
-    const char* columns[] = {"In", "Out", "Level"};
+    const char* columns[] = {QT_TR_NOOP("In"), QT_TR_NOOP("Out"), QT_TR_NOOP("Level")};
     for (int k = 0; k < 3; ++k) {
-      auto* caption = label(columns[k], left + 6 + 27 * k, 83, 24, 8);
+      auto* caption = label(tr(columns[k]), left + 6 + 27 * k, 83, 24, 8);
       caption->setAlignment(Qt::AlignCenter);
     }
   }
 
-  m_active = new QCheckBox("Active", this);
+  m_active = new QCheckBox(tr("Active"), this);
   du.Place(m_active, 15, 18, 40, 10);
-  m_ip = new QRadioButton("IP", this);
+  m_ip = new QRadioButton(tr("IP"), this);
   du.Place(m_ip, 70, 18, 26, 10);
-  m_nms = new QRadioButton("NMS", this);
+  m_nms = new QRadioButton(tr("NMS"), this);
   du.Place(m_nms, 100, 18, 32, 10);
   auto* mode = new QButtonGroup(this);
   mode->addButton(m_ip);
   mode->addButton(m_nms);
 
-  label("Network ID:", 15, 37, 42, 8);
+  label(tr("Network ID:"), 15, 37, 42, 8);
   m_networkId = new QLineEdit(this);
   du.Place(m_networkId, 58, 35, 100, 12);
-  label("IP Address:", 168, 37, 40, 8);
+  label(tr("IP Address:"), 168, 37, 40, 8);
   m_ipAddress = new CIpAddressEdit(this);
   du.Place(m_ipAddress, 210, 35, 80, 12);
-  label("Port:", 302, 37, 20, 8);
+  label(tr("Port:"), 302, 37, 20, 8);
   m_port = new QLineEdit(this);
   du.Place(m_port, 324, 35, 40, 12);
   m_port->setAlignment(Qt::AlignCenter);
   dialog_fields::MakeDigitsOnly(m_port);
-  m_autoConnect = new QCheckBox("Auto Connect at Startup", this);
+  m_autoConnect = new QCheckBox(tr("Auto Connect at Startup"), this);
   du.Place(m_autoConnect, 340, 18, 116, 10);
 
   for (int c = 1; c <= kChannelCount; ++c) {
     ChannelControls& ch = m_channels[static_cast<size_t>(c - 1)];
-    ch.box = new QCheckBox(QString("Channel %1").arg(c), this);
+    ch.box = new QCheckBox(tr("Channel %1").arg(c), this);
     du.Place(ch.box, 20, kChannelTop + 1 + kChannelPitch * (c - 1), 54, 10);
     AddHelp(ch.box, kHelpChannel);
     connect(ch.box, &QCheckBox::clicked, this, [this, c] { EnableChannelEdits(c, ChannelBox(c)->isChecked()); });
@@ -122,8 +130,8 @@ void CMonitorWallDlg::BuildControls() {
         dialog_fields::MakeDigitsOnly(edit);
         edits[static_cast<size_t>(k)] = edit;
         // Named after its frame, column and channel for screen readers.
-        static const char* const kColumns[] = {"In", "Out", "Level"};
-        edit->setAccessibleName(QString("%1 %2, Channel %3").arg(kRouteTitles[g], kColumns[k]).arg(c));
+        static const char* const kColumns[] = {QT_TR_NOOP("In"), QT_TR_NOOP("Out"), QT_TR_NOOP("Level")};
+        edit->setAccessibleName(tr("%1 %2, Channel %3").arg(tr(kRouteTitles[g]), tr(kColumns[k])).arg(c));
       }
       ch.in[static_cast<size_t>(g)] = edits[0];
       ch.out[static_cast<size_t>(g)] = edits[1];
@@ -229,7 +237,7 @@ void CMonitorWallDlg::OnFocusChanged(QWidget* now) {
       break;
     }
   }
-  m_helpLine->setText(text);
+  m_helpLine->setText(tr(text));
 }
 
 CMonitorWallDlg::Values CMonitorWallDlg::ReadControls() const {

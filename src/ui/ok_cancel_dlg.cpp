@@ -6,12 +6,12 @@ COkCancelDlg::COkCancelDlg(QWidget* parent) : QDialog(parent) {}
 
 void COkCancelDlg::PlaceOkCancel(const CDialogUnits& du, QPoint ok, QPoint cancel, Order order) {
   auto makeOk = [&] {
-    m_ok = new QPushButton("OK", this);
+    m_ok = new QPushButton(tr("OK"), this);
     du.Place(m_ok, ok.x(), ok.y(), 50, 14);
     m_ok->setDefault(true);
   };
   auto makeCancel = [&] {
-    m_cancel = new QPushButton("Cancel", this);
+    m_cancel = new QPushButton(tr("Cancel"), this);
     du.Place(m_cancel, cancel.x(), cancel.y(), 50, 14);
   };
   if (order == Order::OkFirst) {

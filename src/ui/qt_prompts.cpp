@@ -7,6 +7,7 @@
 #include <QThread>
 
 #include "ui/native_file_name.h"
+#include "ui/prompt_translation.h"
 
 CQtPrompts::CQtPrompts(QObject* parent) : QObject(parent) {}
 
@@ -22,8 +23,8 @@ void CQtPrompts::OnGuiThread(F&& f) {
 void CQtPrompts::Message(const std::string& text) {
   OnGuiThread([this, text] {
     // What the core says is nearly always that something went wrong.
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Varnel"), QString::fromLocal8Bit(text.c_str()),
-                    QMessageBox::Ok, m_window);
+    const QString shown = QString::fromLocal8Bit(CPromptTranslation::Translate(text).c_str());
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Varnel"), shown, QMessageBox::Ok, m_window);
     box.exec();
   });
 }
@@ -46,7 +47,8 @@ void CQtPrompts::Repaint(std::optional<CRect> area) {
 }
 
 std::optional<std::string> CQtPrompts::RunFileChooser(QWidget* parent, const FileChooserRequest& request) {
-  QFileDialog dialog(parent, QString::fromStdString(request.title), native_file_name::Decode(request.startFolder));
+  QFileDialog dialog(parent, QString::fromStdString(CPromptTranslation::Translate(request.title)),
+                     native_file_name::Decode(request.startFolder));
   dialog.setAcceptMode(request.kind == FileChooserRequest::Kind::Save ? QFileDialog::AcceptSave
                                                                        : QFileDialog::AcceptOpen);
   // Neither chooser insists that the file exists, and replacing a file is not asked about.
@@ -58,7 +60,8 @@ std::optional<std::string> CQtPrompts::RunFileChooser(QWidget* parent, const Fil
   QStringList filters;
   bool descriptionsShowPatterns = !request.filters.empty();
   for (const auto& f : request.filters) {
-    filters << QString::fromStdString(f.description) + " (" + QString::fromStdString(f.pattern) + ")";
+    filters << QString::fromStdString(CPromptTranslation::Translate(f.description)) + " (" +
+                   QString::fromStdString(f.pattern) + ")";
     descriptionsShowPatterns = descriptionsShowPatterns && !f.description.empty() && f.description.back() == ')';
   }
   // Qt reads the pattern from the parentheses at the end of a filter and
@@ -75,8 +78,8 @@ std::optional<std::string> CQtPrompts::RunFileChooser(QWidget* parent, const Fil
 QMessageBox::StandardButton CQtPrompts::Ask(const std::string& text, QMessageBox::StandardButtons buttons) {
   QMessageBox::StandardButton button = QMessageBox::NoButton;
   OnGuiThread([this, &text, &button, buttons] {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Varnel"), QString::fromLocal8Bit(text.c_str()), buttons,
-                    m_window);
+    const QString shown = QString::fromLocal8Bit(CPromptTranslation::Translate(text).c_str());
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Varnel"), shown, buttons, m_window);
     box.setDefaultButton(QMessageBox::Yes);
     box.exec();
     button = box.standardButton(box.clickedButton());

@@ -30,7 +30,7 @@ CSelectPanelDlg::CSelectPanelDlg(CDeviceDirectory& directory, const std::string&
 }
 
 void CSelectPanelDlg::BuildControls() {
-  setWindowTitle("Select Panel To Configure");
+  setWindowTitle(tr("Select Panel To Configure"));
   const CDialogUnits du(*this);
   setFixedSize(du.Size(349, 184));
 
@@ -41,20 +41,21 @@ void CSelectPanelDlg::BuildControls() {
   du.Place(m_panelList, 7, 19, 130, 158);
   m_panelList->setSelectionMode(QAbstractItemView::SingleSelection);
   // No caption stands beside them: named for screen readers.
-  m_nameEdit->setAccessibleName("Panel name");
-  m_panelList->setAccessibleName("Panels on the network");
+  m_nameEdit->setAccessibleName(tr("Panel name"));
+  m_panelList->setAccessibleName(tr("Panels on the network"));
 
-  auto* maskLabel = new QLabel("Subnet Mask", this);
+  auto* maskLabel = new QLabel(tr("Subnet Mask"), this);
   du.Place(maskLabel, 146, 7, 60, 8);
   m_subnetMask = new CIpAddressEdit(this);
   du.Place(m_subnetMask, 146, 17, 80, 12);
-  m_refresh = new QPushButton("Refresh List", this);
+  m_refresh = new QPushButton(tr("Refresh List"), this);
   du.Place(m_refresh, 232, 16, 52, 14);
 
-  const char* captions[kFieldCount] = {"Target Name", "Traget IP Address", "Port",
-                                       "Model",       "Target Type",       "Target Family"};
+  const char* captions[kFieldCount] = {QT_TR_NOOP("Target Name"), QT_TR_NOOP("Traget IP Address"),
+                                       QT_TR_NOOP("Port"),        QT_TR_NOOP("Model"),
+                                       QT_TR_NOOP("Target Type"), QT_TR_NOOP("Target Family")};
   for (int i = 0; i < kFieldCount; ++i) {
-    auto* caption = new QLabel(captions[i], this);
+    auto* caption = new QLabel(tr(captions[i]), this);
     du.Place(caption, 146, 37 + 23 * i, 80, 8);
     auto* value = new QLabel(this);
     du.Place(value, 146, 46 + 23 * i, 138, 12);
@@ -65,7 +66,7 @@ void CSelectPanelDlg::BuildControls() {
 
   PlaceOkCancel(du, {292, 7}, {292, 24});
   // Never shown: double-clicking an entry does what it would do.
-  m_deviceInfo = new QPushButton("Device Info", this);
+  m_deviceInfo = new QPushButton(tr("Device Info"), this);
   du.Place(m_deviceInfo, 292, 41, 50, 14);
   m_deviceInfo->hide();
 
@@ -90,7 +91,7 @@ void CSelectPanelDlg::RefreshList() {
   m_directory.SaveNetworkingFile(m_subnetMask->AddressText());
 
   std::vector<std::string> names;
-  CWaitDlg wait("Refresh List", "Please wait while the devices on the network answer the roll call", this);
+  CWaitDlg wait(tr("Refresh List"), tr("Please wait while the devices on the network answer the roll call"), this);
   const PanelListFiller fill = m_fillPanelList;
   wait.Run([&fill, &names](const CWaitDlg::Progress&, const CCancelFlag& cancel) { return fill(names, cancel); });
 
@@ -170,7 +171,7 @@ void CSelectPanelDlg::OnSelectionChanged() {
 void CSelectPanelDlg::OnDeviceInfo() {
   const std::string name = SelectedName();
   if (m_panelList->selectedItems().isEmpty()) {
-    Prompts().Message("You must select a device to show information for");
+    Prompts().Message(tr("You must select a device to show information for").toStdString());
     return;
   }
   CTargetDescriptionDlg::ShowTargetInfo(m_directory, name, this);

@@ -14,12 +14,12 @@ CSystemInfoDlg::CSystemInfoDlg(CFlashVersionSection& section, QWidget* parent) :
 }
 
 void CSystemInfoDlg::BuildControls() {
-  setWindowTitle("System Information");
+  setWindowTitle(tr("System Information"));
   const CDialogUnits du(*this);
   setFixedSize(du.Size(272, 100));
 
   int top = 8;
-  auto field = [&](const char* caption) {
+  auto field = [&](const QString& caption) {
     auto* label = new QLabel(caption, this);
     du.Place(label, 7, top + 2, 56, 8);
     auto* edit = new QLineEdit(this);
@@ -27,11 +27,11 @@ void CSystemInfoDlg::BuildControls() {
     top += 18;
     return edit;
   };
-  m_customerName = field("Customer Name");
-  m_systemName = field("System Name");
-  m_fileDate = field("File Date");
-  m_fileFormat = field("File Format");
-  m_fileRevision = field("File Revision");
+  m_customerName = field(tr("Customer Name"));
+  m_systemName = field(tr("System Name"));
+  m_fileDate = field(tr("File Date"));
+  m_fileFormat = field(tr("File Format"));
+  m_fileRevision = field(tr("File Revision"));
 
   PlaceOkCancel(du, {215, 7}, {215, 24});
 }

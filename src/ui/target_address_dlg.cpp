@@ -21,22 +21,22 @@ CTargetAddressDlg::CTargetAddressDlg(const std::string& addressText, int32_t por
 }
 
 void CTargetAddressDlg::BuildControls() {
-  setWindowTitle("Target IP Address");
+  setWindowTitle(tr("Target IP Address"));
   const CDialogUnits du(*this);
   setFixedSize(du.Size(226, 70));
 
   auto* explanation =
-      new QLabel("The Target IP address is the IP address of the master control panel we are programming.", this);
+      new QLabel(tr("The Target IP address is the IP address of the master control panel we are programming."), this);
   explanation->setWordWrap(true);
   explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   du.Place(explanation, 7, 7, 152, 20);
 
-  auto* addressLabel = new QLabel("Enter Target IP Address", this);
+  auto* addressLabel = new QLabel(tr("Enter Target IP Address"), this);
   du.Place(addressLabel, 7, 34, 86, 8);
   m_ipAddress = new CIpAddressEdit(this);
   du.Place(m_ipAddress, 7, 45, 80, 12);
 
-  auto* portLabel = new QLabel("Target IP Port", this);
+  auto* portLabel = new QLabel(tr("Target IP Port"), this);
   du.Place(portLabel, 100, 34, 60, 8);
   m_portEdit = new QLineEdit(this);
   du.Place(m_portEdit, 100, 45, 44, 12);

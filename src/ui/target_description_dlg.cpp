@@ -20,12 +20,12 @@ CTargetDescriptionDlg::CTargetDescriptionDlg(const Description& description, QWi
 }
 
 void CTargetDescriptionDlg::BuildControls() {
-  setWindowTitle("Target Description");
+  setWindowTitle(tr("Target Description"));
   const CDialogUnits du(*this);
   setFixedSize(du.Size(256, 116));
 
   int top = 7;
-  auto field = [&](const char* caption, bool readOnly) {
+  auto field = [&](const QString& caption, bool readOnly) {
     auto* label = new QLabel(caption, this);
     du.Place(label, 7, top + 2, 60, 8);
     auto* edit = new QLineEdit(this);
@@ -34,12 +34,12 @@ void CTargetDescriptionDlg::BuildControls() {
     top += 18;
     return edit;
   };
-  m_name = field("Target name", true);
-  m_ipAddress = field("Target IP Address", true);
-  m_port = field("Port", false);
-  m_model = field("Model", true);
-  m_type = field("Target Type", true);
-  m_family = field("Target Family", true);
+  m_name = field(tr("Target name"), true);
+  m_ipAddress = field(tr("Target IP Address"), true);
+  m_port = field(tr("Port"), false);
+  m_model = field(tr("Model"), true);
+  m_type = field(tr("Target Type"), true);
+  m_family = field(tr("Target Family"), true);
 
   PlaceOkCancel(du, {199, 7}, {199, 24});
   CancelButton()->hide();

@@ -13,11 +13,12 @@
 #include "ui/wait_dlg.h"
 
 namespace {
-FileChooserRequest TargetConfigurationChooser(const char* title) {
+FileChooserRequest TargetConfigurationChooser(const QString& title) {
   FileChooserRequest request;
   request.kind = FileChooserRequest::Kind::Open;
-  request.title = title;
-  request.filters = {{"Data file(*.dat)", "*.dat"}, {"All files(*.*)", "*"}};
+  request.title = title.toStdString();
+  request.filters = {{CTransferCommands::tr("Data file(*.dat)").toStdString(), "*.dat"},
+                     {CTransferCommands::tr("All files(*.*)").toStdString(), "*"}};
   request.defaultExtension = "xpy";
   request.mustExist = false;
   request.confirmOverwrite = false;
@@ -40,7 +41,7 @@ void CTransferCommands::Report(const QString& text) { m_status.showMessage(text,
 
 QString CTransferCommands::TargetText() const {
   const CTargetSocket& socket = m_app.TargetSocket();
-  const QString address = QString("%1 port %2").arg(QString::fromStdString(socket.HostAddress())).arg(socket.HostPort());
+  const QString address = tr("%1 port %2").arg(QString::fromStdString(socket.HostAddress())).arg(socket.HostPort());
   if (m_app.Transfer().TargetAddressingMode() == CConfigTransfer::kAddressByIp) return address;
   return QString("%1 (%2)").arg(dialog_fields::ToQt(m_app.Document().TargetName()), address);
 }
@@ -50,11 +51,10 @@ std::string CTransferCommands::WithConnectionFailure(const std::string& message)
   // transfer's connect, refused (Closed) or failed; a time-out or a cancel
   // has said so already.
   const CTargetSocket& socket = m_app.TargetSocket();
-  const SocketResult& connect = socket.LastConnectResult();
-  const bool refusedOrFailed = connect.status == SocketStatus::Closed || connect.status == SocketStatus::Failed;
-  if (!refusedOrFailed || connect.error == 0) return message;
+  const std::string cause = socket.LastConnectFailure();
+  if (cause.empty()) return message;
   return message + "\n\nCould not connect to " + socket.HostAddress() + " port " + std::to_string(socket.HostPort()) +
-         ": " + SocketErrorText(connect.error) + ".";
+         ": " + cause + ".";
 }
 
 bool CTransferCommands::RunTransfer(CWaitDlg& wait, const TransferWork& work) {
@@ -92,9 +92,9 @@ void CTransferCommands::Retrieve() {
   m_app.History().Record([&doc, &received] {
     doc.ReadConfigText(received);
     doc.SetModifiedFlag(true);
-  }, "Retrieve Configuration From Target");
+  }, tr("Retrieve Configuration From Target"));
   m_view.update();
-  Report(QString("Retrieved %1 bytes from %2").arg(bytes).arg(TargetText()));
+  Report(tr("Retrieved %1 bytes from %2").arg(bytes).arg(TargetText()));
 }
 
 void CTransferCommands::Send() {
@@ -114,13 +114,13 @@ void CTransferCommands::Send() {
     if (!wait.CancelRequested()) Prompts().Message(WithConnectionFailure("Error Sending configuration file to target"));
     return;
   }
-  Report(QString("Sent %1 bytes to %2").arg(bytes).arg(TargetText()));
+  Report(tr("Sent %1 bytes to %2").arg(bytes).arg(TargetText()));
 }
 
 void CTransferCommands::Import() {
   // A cancelled chooser reads nothing: falling back to the last received
   // file would replace the user's panel when they only meant to cancel.
-  const auto chosen = Prompts().ChooseFile(TargetConfigurationChooser("Import Configuration File"));
+  const auto chosen = Prompts().ChooseFile(TargetConfigurationChooser(tr("Import Configuration File")));
   if (!chosen) return;
   CVarnelDoc& doc = m_app.Document();
   std::string path = WithDefaultExtension(*chosen, "xpy");
@@ -128,17 +128,17 @@ void CTransferCommands::Import() {
   m_app.History().Record([&doc, &path, &read] {
     read = doc.ReadConfigFile(path) == 1;
     if (read) doc.SetModifiedFlag(true);
-  }, "Import Target Configuration");
+  }, tr("Import Target Configuration"));
   m_view.update();
-  if (read) Report(QString("Imported the configuration from %1").arg(QString::fromStdString(path)));
+  if (read) Report(tr("Imported the configuration from %1").arg(QString::fromStdString(path)));
 }
 
 void CTransferCommands::Export() {
-  const auto chosen = Prompts().ChooseFile(TargetConfigurationChooser("Export to Configuration File"));
+  const auto chosen = Prompts().ChooseFile(TargetConfigurationChooser(tr("Export to Configuration File")));
   CVarnelDoc& doc = m_app.Document();
   // Cancelled: the configuration goes to the send file.
   const std::string path = chosen ? WithDefaultExtension(*chosen, "xpy") : doc.m_sendFilePath;
   if (doc.WriteConfigFile(chosen ? path : std::string()) != 1) return;
   const QString file = QString::fromStdString(path);
-  Report(QString("Exported the configuration to %1 (%2 bytes)").arg(file).arg(QFileInfo(file).size()));
+  Report(tr("Exported the configuration to %1 (%2 bytes)").arg(file).arg(QFileInfo(file).size()));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QStatusBar>
 #include <QString>
 #include <QWidget>
@@ -23,6 +24,8 @@ class CVarnelApp;
 // thread leaves alone until the wait window has closed. What the worker
 // reports back (bytes, the received text) is read only after it has ended.
 class CTransferCommands {
+  Q_DECLARE_TR_FUNCTIONS(CTransferCommands)
+
  public:
   static constexpr int kStatusMs = 6000;
 

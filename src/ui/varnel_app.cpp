@@ -53,7 +53,7 @@ void CVarnelApp::StartRollCall(std::optional<std::string> savedTarget) {
 
 void CVarnelApp::WaitForRollCall(QWidget* parent) {
   if (m_rollCall.IsRunning()) {
-    CWaitDlg wait("Please Wait", "Please wait while devices on the network answer", parent);
+    CWaitDlg wait(tr("Please Wait"), tr("Please wait while devices on the network answer"), parent);
     wait.Run([this](const CWaitDlg::Progress&, const CCancelFlag& cancel) {
       while (m_rollCall.IsRunning() && !cancel.IsCancelled()) QThread::msleep(20);
       if (cancel.IsCancelled()) m_rollCall.Cancel();

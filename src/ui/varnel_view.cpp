@@ -28,7 +28,7 @@ CVarnelView::CVarnelView(CVarnelApp& app, QWidget* parent) : QWidget(parent), m_
   setPalette(palette);
   setAutoFillBackground(true);
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName("Panel");
+  setAccessibleName(tr("Panel"));
   CVarnelViewAccessible::Install();
 }
 
@@ -111,9 +111,9 @@ QString CVarnelView::AccessibleName(const ButtonAt& at) const {
   const CVarnelDoc& doc = m_app.Document();
   const int f = at.button->GetFunction();
   const QString function = f < 0 || f >= doc.m_functions.GetCount()
-                               ? QStringLiteral("No function")
+                               ? tr("No function")
                                : QString::fromLocal8Bit(doc.m_functions.GetName(f).c_str());
-  return QString("Button %1, %2").arg(at.number).arg(function);
+  return tr("Button %1, %2").arg(at.number).arg(function);
 }
 
 CVarnelView::ButtonAt CVarnelView::FindButtonAt(const QPoint& point) {
@@ -131,12 +131,14 @@ QString CVarnelView::ToolTipFor(const ButtonAt& at) const {
   if (!at.button) return {};
   const CVarnelDoc& doc = m_app.Document();
   const int f = at.button->GetFunction();
-  QString text = QString("Button %1").arg(at.number);
-  if (f < 0 || f >= doc.m_functions.GetCount()) return text + "\nNo function";
+  QString text = tr("Button %1").arg(at.number);
+  if (f < 0 || f >= doc.m_functions.GetCount()) return text + "\n" + tr("No function");
   text += QString("\n%1 (%2)")
               .arg(QString::fromLocal8Bit(doc.m_functions.GetName(f).c_str()),
                    QString::fromLocal8Bit(doc.m_functions.GetGroupNameOf(f, doc.m_functionGroups).c_str()));
-  text += QString("\nGroup %1, operation code %2").arg(doc.m_functions.GetGroupNumber(f)).arg(doc.m_functions.GetOpcode(f));
+  text += "\n" + tr("Group %1, operation code %2")
+                    .arg(doc.m_functions.GetGroupNumber(f))
+                    .arg(doc.m_functions.GetOpcode(f));
   return text;
 }
 
@@ -147,8 +149,8 @@ void CVarnelView::ChangeButton(const ButtonAt& at, const std::function<void()>& 
   const int32_t number = at.number;
   m_app.History().Record(change, [&doc, button, number] {
     const int f = button->GetFunction();
-    if (f < 0) return QString("Clear button %1").arg(number);
-    return QString("Assign %1 to button %2").arg(QString::fromLocal8Bit(doc.m_functions.GetLabel(f).c_str())).arg(number);
+    if (f < 0) return tr("Clear button %1").arg(number);
+    return tr("Assign %1 to button %2").arg(QString::fromLocal8Bit(doc.m_functions.GetLabel(f).c_str())).arg(number);
   });
   update();
 }
@@ -219,11 +221,11 @@ void CVarnelView::contextMenuEvent(QContextMenuEvent* event) {
   const ButtonAt at = FindButtonAt(event->pos());
   if (!at.button) return;
   QMenu menu(this);
-  menu.addAction("Copy Function", [this, at] { CopyFunction(at); });
-  menu.addAction("Paste Function", [this, at] { PasteFunction(at); })->setEnabled(m_hasCopied);
-  menu.addAction("Clear Function", [this, at] { ClearFunction(at); });
+  menu.addAction(tr("Copy Function"), [this, at] { CopyFunction(at); });
+  menu.addAction(tr("Paste Function"), [this, at] { PasteFunction(at); })->setEnabled(m_hasCopied);
+  menu.addAction(tr("Clear Function"), [this, at] { ClearFunction(at); });
   menu.addSeparator();
-  menu.addAction(QString::fromUtf8("Edit\u2026"), [this, at] { EditButton(at); });
+  menu.addAction(tr("Edit\u2026"), [this, at] { EditButton(at); });
   menu.exec(event->globalPos());
 }
 

@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QTimer>
+#include <atomic>
 #include <thread>
 
 CWaitDlg::CWaitDlg(const QString& title, const QString& text, QWidget* parent) : QDialog(parent) {
@@ -14,7 +16,7 @@ CWaitDlg::CWaitDlg(const QString& title, const QString& text, QWidget* parent) :
   m_text = new QLabel(text, this);
   m_progress = new QProgressBar(this);
   m_progress->setRange(0, 0);  // busy until the first progress report
-  m_cancel = new QPushButton("Cancel", this);
+  m_cancel = new QPushButton(tr("Cancel"), this);
 
   auto* top = new QHBoxLayout;
   top->addWidget(icon);
@@ -53,6 +55,10 @@ void CWaitDlg::reject() {
   if (!m_running) QDialog::reject();
 }
 
+namespace {
+constexpr int kFinishPollMs = 10;  // how soon the window closes after the work ends
+}  // namespace
+
 bool CWaitDlg::Run(const Work& work) {
   m_cancelFlag.Reset();
   m_running = true;
@@ -62,18 +68,23 @@ bool CWaitDlg::Run(const Work& work) {
   };
   // A std::thread, joined below: the join is what hands `result` and the
   // captured references back, and the thread checker sees it (it cannot see
-  // the futexes behind Qt's own waits).
+  // the futexes behind Qt's own waits). The window learns that the work has
+  // ended from an atomic flag that a timer on this thread looks at, so no Qt
+  // object crosses threads for it.
+  std::atomic<bool> finished{false};
   std::thread worker([&] {
     result = work(progress, m_cancelFlag);
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          m_running = false;
-          done(QDialog::Accepted);
-        },
-        Qt::QueuedConnection);
+    finished.store(true, std::memory_order_release);
   });
+  QTimer poll;
+  connect(&poll, &QTimer::timeout, this, [this, &finished] {
+    if (!finished.load(std::memory_order_acquire)) return;
+    m_running = false;
+    done(QDialog::Accepted);
+  });
+  poll.start(kFinishPollMs);
   exec();
+  poll.stop();
   worker.join();
   m_running = false;
   return result;

@@ -62,8 +62,8 @@ class CFetchWaitDlg : public CWaitDlg {
   Q_OBJECT
  public:
   explicit CFetchWaitDlg(QWidget* parent)
-      : CWaitDlg("Please Wait for Device Coniguration Extraction",
-                 "Please wait while device configuration is fetched", parent) {}
+      : CWaitDlg(tr("Please Wait for Device Coniguration Extraction"),
+                 tr("Please wait while device configuration is fetched"), parent) {}
 };
 
 // Shown while a configuration is sent to the target.
@@ -71,7 +71,7 @@ class CProgramWaitDlg : public CWaitDlg {
   Q_OBJECT
  public:
   explicit CProgramWaitDlg(QWidget* parent)
-      : CWaitDlg("Please Wait for Device Programming", "Please wait while device is programmed", parent) {
-    SetAllDoneText("The configuration was sent. Waiting for the panel to confirm that it took it...");
+      : CWaitDlg(tr("Please Wait for Device Programming"), tr("Please wait while device is programmed"), parent) {
+    SetAllDoneText(tr("The configuration was sent. Waiting for the panel to confirm that it took it..."));
   }
 };

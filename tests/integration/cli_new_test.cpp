@@ -17,7 +17,9 @@ TEST(CliNewTest, AMissingFunctionFileGivesTheMessageAndTheBuiltInTable) {
   const std::string out = dir + "/out.varn";
   const auto run = test_programs::RunProgram({"varnelctl", "new", out, "--functions", "/nonexistent"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.err, "Can't open a function definition file.  Setting defaults function list.\n");
+  EXPECT_EQ(run.err,
+            "Can't open a function definition file.  Setting defaults function list.\n"
+            "varnelctl: /nonexistent: No such file or directory\n");
 
   // The bytes are those of a new document on the built-in table.
   auto expected = test_support::NewDocument();

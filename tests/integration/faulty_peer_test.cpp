@@ -322,7 +322,8 @@ TEST_F(FaultyPeerTest, VarnelctlRetrieveEndsWithItsMessagesAndBoundedMemory) {
     int exitCode;
     std::string err;
   } cases[] = {
-      {"no listener", false, {}, 1, failed},
+      // A refused connection gives its reason after the message ({port}: the peer's).
+      {"no listener", false, {}, 1, failed + "varnelctl: 127.0.0.1 port {port}: Connection refused\n"},
       {"accept, then silence", true, Fault({"stall"}), 1, kAnswerTimedOut + "\n" + failed},
       {"close after 2 header bytes", true, Fault({"close-after=2"}), 1, kHeaderNotUnderstood + "\n" + failed},
       {"wrong opcode", true, Fault({"wrong-opcode"}), 1,
@@ -380,7 +381,11 @@ TEST_F(FaultyPeerTest, VarnelctlRetrieveEndsWithItsMessagesAndBoundedMemory) {
     SCOPED_TRACE(cases[i].what);
     const test_programs::ProgramResult& run = slots[i]->run;
     EXPECT_EQ(run.exitCode, cases[i].exitCode);
-    EXPECT_EQ(run.err, cases[i].err);
+    std::string err = cases[i].err;
+    if (const size_t at = err.find("{port}"); at != std::string::npos) {
+      err.replace(at, 6, std::to_string(slots[i]->port));
+    }
+    EXPECT_EQ(run.err, err);
     EXPECT_LE(run.maxRssKb, plain.run.maxRssKb + kMemoryAllowanceKb);
     EXPECT_EQ(std::filesystem::exists(slots[i]->out), cases[i].exitCode == 0);
   }

@@ -200,6 +200,50 @@ TEST_F(PackagingTest, InstalledProgramsReadTheInstalledFunctionDefinitionFile) {
   EXPECT_EQ(test_support::ReadFile(exported), expected);
 }
 
+// An installed program takes the site's function definition file from the
+// XDG site folders before the installed one, and never a file lying next to
+// it in bin/ (that folder is for programs).
+TEST_F(PackagingTest, InstalledProgramsTakeTheSitesFunctionTableAndNoneFromBin) {
+  const std::string handWritten = test_support::DataDir() + "/functions/hand_written.txt";
+  const std::string expectedFile = m_work + "/expected.txt";
+  ASSERT_EQ(Shell(Quoted(test_support::BinDir() + "/varnelctl") + " functions export " + Quoted(expectedFile) +
+                  " --functions " + Quoted(handWritten) + " 2>/dev/null")
+                .exitCode,
+            0);
+  const std::string handWrittenTable = test_support::ReadFile(expectedFile);
+  const std::string installedTable = test_support::ReadFile(Installed("share/varnel/VarnelFunctionDef.txt"));
+  ASSERT_NE(handWrittenTable, installedTable);
+
+  // A table in bin/ stays unread for as long as this test puts it there.
+  struct RemovedAtEnd {
+    std::string path;
+    ~RemovedAtEnd() { fs::remove(path); }
+  } inBin{Installed("bin/VarnelFunctionDef.txt")};
+  fs::copy_file(handWritten, inBin.path);
+  const std::string site = m_work + "/site", otherSite = m_work + "/other-site";
+  fs::create_directories(site + "/varnel");
+  fs::create_directories(otherSite);
+
+  struct Case {
+    const char* what;
+    std::string configDirs;
+    bool siteTable;
+    const std::string& expected;
+  } cases[] = {
+      {"no site table", otherSite, false, installedTable},
+      {"a site table", otherSite + ":" + site, true, handWrittenTable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(site + "/varnel/VarnelFunctionDef.txt");
+    if (c.siteTable) fs::copy_file(handWritten, site + "/varnel/VarnelFunctionDef.txt");
+    const CommandRun run = Shell("XDG_CONFIG_DIRS=" + Quoted(c.configDirs) + " " + Program("varnelctl") +
+                                 " functions export - 2>/dev/null");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, c.expected);
+  }
+}
+
 TEST_F(PackagingTest, InstalledVarnelctlWritesAndExportsANewDocument) {
   const std::string doc = m_work + "/x.varn";
   const CommandRun created = Shell(Program("varnelctl") + " new " + Quoted(doc));
@@ -227,6 +271,12 @@ TEST_F(PackagingTest, ProgramsAnswerHelpAndVersionWithoutADisplay) {
   const CommandRun varnelHelp = Shell(noDisplay + Program("varnel") + " --help");
   for (const char* option : {"--print", "--print-to", "FILE"}) {
     EXPECT_NE(varnelHelp.out.find(option), std::string::npos) << option;
+  }
+  // --help-all adds the options Qt takes, as its line in the help says.
+  const CommandRun helpAll = Shell(noDisplay + Program("varnel") + " --help-all");
+  EXPECT_EQ(helpAll.exitCode, 0) << helpAll.err;
+  for (const char* option : {"--print-to", "-platform", "-reverse"}) {
+    EXPECT_NE(helpAll.out.find(option), std::string::npos) << option;
   }
 }
 
@@ -284,6 +334,30 @@ TEST_F(PackagingTest, VarnelCommandLineErrors) {
     EXPECT_NE(run.err.find(fill(c.message)), std::string::npos) << run.err;
   }
   EXPECT_FALSE(fs::exists(m_work + "/out.pdf"));
+}
+
+// The window speaks the user's language; the command line does not: help,
+// usage errors and failures read the same under a German locale as under C.
+TEST_F(PackagingTest, CommandLinesReadTheSameInEveryLanguage) {
+  const std::string missing = Quoted(m_work + "/missing.varn");
+  const std::string commands[] = {
+      Program("varnel") + " --help",
+      Program("varnel") + " --no-such-option",
+      Program("varnel") + " --print-to",
+      Program("varnel") + " --print-to " + Quoted(m_work + "/out.pdf") + " " + missing,
+      Program("varnelctl") + " --help",
+      Program("varnelctl") + " layout " + missing,
+  };
+  const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_ALL -u LC_MESSAGES ";
+  for (const std::string& command : commands) {
+    SCOPED_TRACE(command);
+    const CommandRun original = Shell(noDisplay + "-u LANGUAGE LANG=C " + command);
+    const CommandRun german = Shell(noDisplay + "LANG=de_DE.UTF-8 LANGUAGE=de " + command);
+    EXPECT_FALSE(original.out.empty() && original.err.empty());
+    EXPECT_EQ(german.exitCode, original.exitCode);
+    EXPECT_EQ(german.out, original.out);
+    EXPECT_EQ(german.err, original.err);
+  }
 }
 
 TEST_F(PackagingTest, DesktopEntryOpensDocumentsWithTheInstalledIcon) {

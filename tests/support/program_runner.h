@@ -54,9 +54,9 @@ inline std::vector<char*> Pointers(std::vector<std::string>& strings) {
 }
 
 // Starts `args` (args[0] a program in the bin folder) with its stdout and
-// stderr on pipes. Returns the pid, or -1.
+// stderr on pipes (and its stdin on `inFd` when given). Returns the pid, or -1.
 inline pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& envOverrides, int& outFd,
-                   int& errFd) {
+                   int& errFd, int inFd = -1) {
   args[0] = test_support::BinDir() + "/" + args[0];
   std::vector<std::string> env = EnvironmentWith(envOverrides);
   auto argv = Pointers(args);
@@ -65,6 +65,7 @@ inline pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>
   if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return -1;
   const pid_t pid = ::fork();
   if (pid == 0) {
+    if (inFd >= 0) ::dup2(inFd, 0);
     ::dup2(out[1], 1);
     ::dup2(err[1], 2);
     ::execve(argv[0], argv.data(), envp.data());
@@ -77,12 +78,13 @@ inline pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>
   return pid;
 }
 
-// Runs a program to its end (killed after `timeoutMs`).
+// Runs a program to its end (killed after `timeoutMs`), its stdin on `inFd`
+// when given.
 inline ProgramResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
-                                int timeoutMs = 20000) {
+                                int timeoutMs = 20000, int inFd = -1) {
   ProgramResult result;
   int outFd = -1, errFd = -1;
-  const pid_t pid = Spawn(args, env, outFd, errFd);
+  const pid_t pid = Spawn(args, env, outFd, errFd, inFd);
   if (pid < 0) return result;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};

@@ -1,9 +1,10 @@
 // Help Topics fits its pictures to the window; About names the program and
-// leads on to Qt's About.
+// leads on to Qt's About and shows the licence; the guide's pictures are built in.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextFragment>
 #include <QTextImageFormat>
@@ -72,11 +73,13 @@ class HelpAndAboutTest : public QObject {
     GuiTestApp fixture;
     QVERIFY(fixture.Started());
     QString title;
+    QString text;
     QString qtTitle;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       QVERIFY(box);
       title = box->windowTitle();
+      text = box->text();
       QAbstractButton* aboutQt = nullptr;
       for (QAbstractButton* b : box->buttons()) {
         if (b->text().remove('&') == "About Qt") aboutQt = b;
@@ -94,6 +97,24 @@ class HelpAndAboutTest : public QObject {
     fixture.App().MainFrame()->Action(CMainFrame::ID_APP_ABOUT)->trigger();
     QCOMPARE(title, QString("About Varnel"));
     QCOMPARE(qtTitle, QString("About Qt"));
+    QVERIFY2(text.contains("GNU General Public License, version 3 or (at your option) any later version"),
+             qPrintable(text));
+    QVERIFY2(text.contains("<a href=\"https://varnel.org/\">https://varnel.org/</a>"), qPrintable(text));
+  }
+
+  // Help Topics shows the guide from the program's resources: every picture
+  // the guide names must be built in.
+  void everyPictureOfTheGuideIsBuiltIn() {
+    QFile guide(":/docs/user-guide.md");
+    QVERIFY(guide.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(guide.readAll());
+    static const QRegularExpression kPicture("!\\[[^\\]]*\\]\\(([^)]+)\\)");
+    int pictures = 0;
+    for (const auto& m : kPicture.globalMatch(text)) {
+      ++pictures;
+      QVERIFY2(!QImage(":/docs/" + m.captured(1)).isNull(), qPrintable(m.captured(1)));
+    }
+    QVERIFY(pictures > 0);
   }
 };
 

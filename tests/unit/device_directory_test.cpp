@@ -4,12 +4,14 @@
 
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
 #include "functions/choice_list.h"
 #include "net/roll_call_message.h"
 #include "platform/udp_socket.h"
+#include "scoped_env.h"
 #include "test_support.h"
 
 namespace {
@@ -61,14 +63,42 @@ TEST_F(NetworkingFileTest, MissingFileGivesTheAllOnesBroadcast) {
   EXPECT_EQ(directory.GetBroadcastAddress(), "255.255.255.255");
 }
 
-TEST_F(NetworkingFileTest, ProgramFolderFileIsTheFallback) {
-  test_support::WriteFile(programFolder + "/varnel.ini", "[NETWORKING]\n\nFILE_FORMAT:   @10.9.255.255\n");
-  directory.ReadNetworkingFile();
-  EXPECT_EQ(directory.GetBroadcastAddress(), "10.9.255.255");
-  // The user's own file wins.
-  test_support::WriteFile(configFolder + "/varnel.ini", "[NETWORKING]\r\n\r\nFILE_FORMAT:   @10.8.255.255");
-  directory.ReadNetworkingFile();
-  EXPECT_EQ(directory.GetBroadcastAddress(), "10.8.255.255");
+// The user's file, then each site folder's, then the program folder's: the
+// first one there wins.
+TEST_F(NetworkingFileTest, TheUsersFileWinsThenTheSitesThenTheProgramFolders) {
+  const std::string siteOne = test_support::MakeTempDir(), siteTwo = test_support::MakeTempDir();
+  test_support::ScopedEnv dirs("XDG_CONFIG_DIRS", (siteOne + ":relative:" + siteTwo).c_str());
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> files;  // folder, address
+    const char* address;
+  } cases[] = {
+      {"all four", {{configFolder, "10.1.0.255"}, {siteOne, "10.2.0.255"}, {siteTwo, "10.3.0.255"}, {programFolder, "10.4.0.255"}}, "10.1.0.255"},
+      {"the sites and the program's", {{siteOne, "10.2.0.255"}, {siteTwo, "10.3.0.255"}, {programFolder, "10.4.0.255"}}, "10.2.0.255"},
+      {"the second site and the program's", {{siteTwo, "10.3.0.255"}, {programFolder, "10.4.0.255"}}, "10.3.0.255"},
+      {"the program's only", {{programFolder, "10.4.0.255"}}, "10.4.0.255"},
+      {"none", {}, "255.255.255.255"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& folder : {configFolder, siteOne, siteTwo, programFolder}) {
+      std::filesystem::create_directories(folder + "/varnel");
+      std::filesystem::remove(folder + "/varnel/varnel.ini");
+      std::filesystem::remove(folder + "/varnel.ini");
+    }
+    for (const auto& [folder, address] : c.files) {
+      // Site folders hold the file in their varnel/ subfolder.
+      const bool site = folder == siteOne || folder == siteTwo;
+      test_support::WriteFile(folder + (site ? "/varnel/varnel.ini" : "/varnel.ini"),
+                              "[NETWORKING]\r\n\r\nFILE_FORMAT:   @" + address);
+    }
+    directory.ReadNetworkingFile();
+    EXPECT_EQ(directory.GetBroadcastAddress(), c.address);
+  }
+  // Saving writes the user's own file, never a site's.
+  directory.SaveNetworkingFile("10.5.0.255");
+  EXPECT_EQ(test_support::ReadFile(configFolder + "/varnel.ini"), "[NETWORKING]\r\n\r\nFILE_FORMAT:   @10.5.0.255");
+  EXPECT_FALSE(std::filesystem::exists(siteOne + "/varnel/varnel.ini"));
 }
 
 TEST_F(NetworkingFileTest, ReadingFollowsThePattern) {

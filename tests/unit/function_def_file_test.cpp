@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 
 #include "functions/function_group_list.h"
 #include "functions/function_list.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
+#include "scoped_env.h"
 #include "test_support.h"
 
 namespace {
@@ -40,12 +42,42 @@ class FunctionDefFileTest : public ::testing::Test {
   CFunctionList functions;
 };
 
-TEST_F(FunctionDefFileTest, StartsWithTheFileNextToTheProgram) {
-  const CFunctionDefFile fresh;
-  EXPECT_EQ(fresh.GetFileName(), paths::ProgramDir() + "VarnelFunctionDef.txt");
-  EXPECT_EQ(fresh.GetDefaultFileNames(),
-            (std::vector<std::string>{paths::ProgramDir() + "VarnelFunctionDef.txt",
+// A fresh run looks in the user's folder, the site folders, next to the
+// program (the tests run from the build folder) and in ../share/varnel/; the
+// first file there is the table.
+TEST_F(FunctionDefFileTest, TheUsersTableWinsThenTheSitesThenTheProgramsOwn) {
+  const std::string home = MakeTempDir(), siteOne = MakeTempDir(), siteTwo = MakeTempDir();
+  test_support::ScopedEnv configHome("XDG_CONFIG_HOME", home.c_str());
+  test_support::ScopedEnv configDirs("XDG_CONFIG_DIRS", (siteOne + ":" + siteTwo).c_str());
+  const std::string next = paths::ProgramDir() + "VarnelFunctionDef.txt";
+  ASSERT_TRUE(ReadFile(next).size() > 0) << "the build writes the built-in table next to the programs";
+  EXPECT_EQ(CFunctionDefFile().GetDefaultFileNames(),
+            (std::vector<std::string>{home + "/varnel/VarnelFunctionDef.txt", siteOne + "/varnel/VarnelFunctionDef.txt",
+                                      siteTwo + "/varnel/VarnelFunctionDef.txt", next,
                                       paths::ProgramDir() + "../share/varnel/VarnelFunctionDef.txt"}));
+  struct Case {
+    const char* name;
+    std::vector<std::string> folders;  // those holding a table
+    std::string winner;
+  } cases[] = {
+      {"user and sites", {home, siteOne, siteTwo}, home + "/varnel/VarnelFunctionDef.txt"},
+      {"both sites", {siteOne, siteTwo}, siteOne + "/varnel/VarnelFunctionDef.txt"},
+      {"second site", {siteTwo}, siteTwo + "/varnel/VarnelFunctionDef.txt"},
+      {"none", {}, next},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::string& folder : {home, siteOne, siteTwo}) std::filesystem::remove_all(folder + "/varnel");
+    for (const std::string& folder : c.folders) {
+      std::filesystem::create_directories(folder + "/varnel");
+      WriteFile(folder + "/varnel/VarnelFunctionDef.txt", kSmallTable);
+    }
+    CFunctionDefFile fresh;
+    EXPECT_TRUE(fresh.LoadFunctionTable(groups, functions));
+    EXPECT_EQ(fresh.GetFileName(), c.winner);
+    EXPECT_EQ(functions.GetCount(), c.folders.empty() ? 113 : 1);
+  }
+  EXPECT_TRUE(prompts.messages.empty());
 }
 
 TEST_F(FunctionDefFileTest, LoadsTheCurrentFileIntoEmptiedLists) {
@@ -151,7 +183,9 @@ TEST_F(FunctionDefFileTest, OnlyThisFileTriesNoOtherFile) {
   file.UseOnlyFile(dir + "missing.txt");
   EXPECT_FALSE(file.LoadFunctionTable(groups, functions));
   EXPECT_TRUE(prompts.chooserRequests.empty());
-  EXPECT_EQ(prompts.messages, std::vector<std::string>{kCannotOpen});
+  // The one file named is missing: that is worth its reason.
+  EXPECT_EQ(prompts.messages,
+            std::vector<std::string>{kCannotOpen + ("\n" + dir + "missing.txt: No such file or directory")});
   EXPECT_EQ(functions.GetCount(), 113);
   EXPECT_EQ(file.GetFileName(), dir + "missing.txt");
 
@@ -161,6 +195,27 @@ TEST_F(FunctionDefFileTest, OnlyThisFileTriesNoOtherFile) {
 
   file.UseOnlyFile(dir);  // a folder is not a file
   EXPECT_FALSE(file.LoadFunctionTable(groups, functions));
+}
+
+TEST_F(FunctionDefFileTest, AGivenTextIsTheTableAndNoFileIsTried) {
+  WriteFile(dir + "VarnelFunctionDef.txt", kSmallTable);
+  file.UseOnlyText(std::string(kSmallTable), "-", "");
+  EXPECT_TRUE(file.LoadFunctionTable(groups, functions));
+  EXPECT_EQ(functions.GetCount(), 1);
+  EXPECT_EQ(file.GetFileName(), "-");
+  EXPECT_TRUE(prompts.messages.empty());
+
+  // A text that could not be read: the built-in table, with the reason.
+  file.UseOnlyText(std::nullopt, "-", "the standard input: Is a directory");
+  EXPECT_FALSE(file.LoadFunctionTable(groups, functions));
+  EXPECT_EQ(functions.GetCount(), 113);
+  EXPECT_TRUE(prompts.chooserRequests.empty());
+  EXPECT_EQ(prompts.messages, std::vector<std::string>{kCannotOpen + std::string("\nthe standard input: Is a directory")});
+
+  // Naming a file afterwards reads that file again.
+  file.UseOnlyFile(dir + "VarnelFunctionDef.txt");
+  EXPECT_TRUE(file.LoadFunctionTable(groups, functions));
+  EXPECT_EQ(functions.GetCount(), 1);
 }
 
 TEST_F(FunctionDefFileTest, WritesTheBuiltInTableAsTheGoldenFile) {

@@ -7,37 +7,17 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/varnel_doc.h"
 #include "new_document.h"
 #include "platform/prompts.h"
+#include "scoped_env.h"
 #include "test_support.h"
 
 namespace {
 
-// Sets an environment variable for one test and puts the previous value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : m_name(name) {
-    const char* previous = std::getenv(name);
-    m_had = previous != nullptr;
-    if (m_had) m_previous = previous;
-    Set(value);
-  }
-  ~ScopedEnv() { Set(m_had ? m_previous.c_str() : nullptr); }
-  void Set(const char* value) {
-    if (value) {
-      ::setenv(m_name, value, 1);
-    } else {
-      ::unsetenv(m_name);
-    }
-  }
-
- private:
-  const char* m_name;
-  bool m_had = false;
-  std::string m_previous;
-};
+using test_support::ScopedEnv;
 
 TEST(PathsTest, PrivateFolderIsOwnedAndClosedToOthers) {
   const std::string dir = paths::PrivateDir();
@@ -78,6 +58,39 @@ TEST(PathsTest, ARefusedPrivateFolderIsNamedWithItsReason) {
   EXPECT_EQ(doc->WriteConfigFile(""), 0);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0], "File  could not be opened\n" + why);
+}
+
+TEST(PathsTest, SiteFoldersComeFromTheXdgListInItsOrder) {
+  ScopedEnv dirs("XDG_CONFIG_DIRS", nullptr);
+  struct Case {
+    const char* value;  // nullptr: unset
+    std::vector<std::string> folders;
+  } cases[] = {
+      {nullptr, {"/etc/xdg/varnel"}},
+      {"", {"/etc/xdg/varnel"}},
+      {"/site/one:/site/two/", {"/site/one/varnel", "/site/two/varnel"}},
+      {"relative:/abs::also/relative", {"/abs/varnel"}},  // relative entries do not count
+      {"/", {"/varnel"}},
+      {"relative", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value ? c.value : "(unset)");
+    dirs.Set(c.value);
+    EXPECT_EQ(paths::SiteConfigDirs(), c.folders);
+  }
+}
+
+TEST(PathsTest, SettingsFilesAreLookedForInTheUsersThenTheSitesFolders) {
+  ScopedEnv home("XDG_CONFIG_HOME", "/home/u/conf");
+  ScopedEnv dirs("XDG_CONFIG_DIRS", "/site/one:/site/two");
+  // The tests run from the build folder, which the build marks.
+  ASSERT_TRUE(paths::RunsFromBuildFolder());
+  EXPECT_EQ(paths::ConfigFileCandidates("x.ini"),
+            (std::vector<std::string>{"/home/u/conf/varnel/x.ini", "/site/one/varnel/x.ini", "/site/two/varnel/x.ini",
+                                      paths::ProgramDir() + "x.ini"}));
+  // An installed program's folder holds no settings.
+  EXPECT_EQ(paths::ConfigFileCandidates("x.ini", "/u", ""),
+            (std::vector<std::string>{"/u/x.ini", "/site/one/varnel/x.ini", "/site/two/varnel/x.ini"}));
 }
 
 }  // namespace
