@@ -30,12 +30,21 @@ endfunction()
 
 # varnel_layer(<target> [LIBRARY|PROGRAM] FOLDERS <folder>... USES <target>...
 #              [ORDER <unit>...] SOURCES <file>...)
-# Sources are relative to src/. USES are linked PUBLIC for a library (what a
+# Sources are relative to src/ (the .cpp files; each one's header is added).
+# USES are linked PUBLIC for a library (what a
 # layer uses, its users may use too). ORDER lists the units inside the
 # target from the lowest up, a folder or one class as "folder/stem".
 function(varnel_layer target kind)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "FOLDERS;USES;ORDER;SOURCES")
   list(TRANSFORM arg_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/src/ OUTPUT_VARIABLE sources)
+  # Each source's own header goes with it, for the tools that read a
+  # target's sources (moc, lupdate, IDEs).
+  foreach(source ${sources})
+    string(REGEX REPLACE "\\.cpp$" ".h" header ${source})
+    if(NOT header STREQUAL source AND EXISTS ${header})
+      list(APPEND sources ${header})
+    endif()
+  endforeach()
   if(kind STREQUAL "LIBRARY")
     add_library(${target} STATIC ${sources})
     set(scope PUBLIC)
