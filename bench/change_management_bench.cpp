@@ -32,7 +32,7 @@ test_programs::Sim& Room() {
   static const bool started = [] {
     auto doc = bench_support::FullyAssignedDocument();
     const std::string served = WorkFolder() + "/served.xpy";
-    AtomicWriteFile(served, doc->m_fileMaker.BuildConfigText(*doc));
+    AtomicWriteFile(served, doc->BuildConfigText());
     return sim.Start({"--devices", std::to_string(kPanels), "--name", "Rack", "--udp-port", "0", "--serve", served,
                       "--fault", "delay=" + std::to_string(kAnswerDelayMs), "--exit-after", "600"});
   }();
@@ -95,7 +95,7 @@ struct DiffFiles {
         block.SetButtonFunction(slot, functions > 0 ? (block.GetButton(slot)->GetFunction() + 7) % functions : -1);
       }
     }
-    second->m_confFileParser.m_misc.SetPassword("4321");
+    second->m_misc.SetPassword("4321");
     second->m_chassis[3].SetIpAddress("127.0.0.3");
     a = WorkFolder() + "/a.varn";
     b = WorkFolder() + "/b.varn";

@@ -14,7 +14,7 @@ namespace {
 
 struct ConfigSetup {
   ConfigSetup() : doc(bench_support::FullyAssignedDocument()) {
-    text = doc->m_fileMaker.BuildConfigText(*doc);
+    text = doc->BuildConfigText();
     folder = bench_support::MakeTempDir();
     path = folder + "/panel.xpy";
     AtomicWriteFile(path, text);
@@ -42,7 +42,7 @@ void Label(benchmark::State& state, const std::string& text) {
 void BM_ConfigBuildText(benchmark::State& state) {
   ConfigSetup& s = Setup();
   for (auto _ : state) {
-    std::string text = s.doc->m_fileMaker.BuildConfigText(*s.doc);
+    std::string text = s.doc->BuildConfigText();
     benchmark::DoNotOptimize(text.data());
   }
   Label(state, s.text);
@@ -54,7 +54,7 @@ void BM_ConfigWriteFile(benchmark::State& state) {
   ConfigSetup& s = Setup();
   const std::string path = s.folder + "/written.xpy";
   for (auto _ : state) {
-    if (s.doc->m_fileMaker.WriteConfigFile(*s.doc, path) != 1) state.SkipWithError("WriteConfigFile failed");
+    if (s.doc->WriteConfigFile(path) != 1) state.SkipWithError("WriteConfigFile failed");
   }
   Label(state, s.text);
 }
@@ -63,7 +63,7 @@ void BM_ConfigWriteFile(benchmark::State& state) {
 void BM_ConfigReadText(benchmark::State& state) {
   ConfigSetup& s = Setup();
   for (auto _ : state) {
-    if (s.doc->m_confFileParser.ReadConfigText(*s.doc, s.text) != 1) state.SkipWithError("ReadConfigText failed");
+    if (s.doc->ReadConfigText(s.text) != 1) state.SkipWithError("ReadConfigText failed");
   }
   Label(state, s.text);
 }
@@ -73,7 +73,7 @@ void BM_ConfigReadFile(benchmark::State& state) {
   ConfigSetup& s = Setup();
   for (auto _ : state) {
     std::string path = s.path;
-    if (s.doc->m_confFileParser.ReadConfigFile(*s.doc, path) != 1) state.SkipWithError("ReadConfigFile failed");
+    if (s.doc->ReadConfigFile(path) != 1) state.SkipWithError("ReadConfigFile failed");
   }
   Label(state, s.text);
 }

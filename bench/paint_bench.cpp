@@ -15,7 +15,7 @@
 #include "functions/function_list.h"
 #include "panel/panel.h"
 #include "panel/panel_draw_data.h"
-#include "ui/qt_drawing_context.h"
+#include "render/qt_drawing_context.h"
 
 namespace {
 struct PaintSetup {

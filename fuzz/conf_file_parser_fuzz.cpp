@@ -52,17 +52,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string prototypePanel = PanelBytes(prototype.CurrentPanel());
   static std::unique_ptr<CVarnelDoc> doc = std::make_unique<CVarnelDoc>(prototype);
   doc->m_chassis = prototype.m_chassis;
-  doc->m_confFileParser = prototype.m_confFileParser;
+  doc->m_monitorSwitcher = prototype.m_monitorSwitcher;
+  doc->m_misc = prototype.m_misc;
+  doc->m_dspPwm = prototype.m_dspPwm;
+  doc->m_flashVersion = prototype.m_flashVersion;
   doc->CurrentPanel() = prototype.CurrentPanel();
 
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const int result = doc->m_confFileParser.ReadConfigText(*doc, text);
+  const int result = doc->ReadConfigText(text);
   Check(result == 0 || result == 1);
   Check(prompts.messages.empty());
 
   const auto lacks = [&text](std::string_view header) { return text.find(header) == std::string::npos; };
-  const CConfFileParser& read = doc->m_confFileParser;
-  const CConfFileParser& before = prototype.m_confFileParser;
+  const CVarnelDoc& read = *doc;
+  const CVarnelDoc& before = prototype;
   Check(doc->m_chassis[0] == prototype.m_chassis[0]);
   if (lacks("[Velkor_CHASSIS_CONNECT_DEFINTIONS_START]")) Check(doc->m_chassis == prototype.m_chassis);
   if (lacks("[FLASH_VERSION_DATA_START]")) Check(read.m_flashVersion == before.m_flashVersion);
@@ -71,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (lacks("[DSP_PWM_DEFINITIONS_START]")) Check(read.m_dspPwm == before.m_dspPwm);
   if (lacks("[BUTTON_MAP_DEFINITIONS_START]")) Check(PanelBytes(doc->CurrentPanel()) == prototypePanel);
 
-  const std::string written = doc->m_fileMaker.BuildConfigText(*doc);
+  const std::string written = doc->BuildConfigText();
   Check(written.ends_with("[END_CONFIG_FILE]\r\n\r\n"));
   return 0;
 }

@@ -74,25 +74,24 @@ inline void EditChassis(CInputReader& in, CVarnelDoc& doc) {
 }
 
 inline void EditSections(CInputReader& in, CVarnelDoc& doc) {
-  CConfFileParser& s = doc.m_confFileParser;
   switch (in.Byte() % 12) {
-    case 0: s.m_flashVersion.SetFileFormat(in.Text()); break;
-    case 1: s.m_flashVersion.SetCustomerName(in.Text()); break;
-    case 2: s.m_flashVersion.SetSystemName(in.Text()); break;
-    case 3: s.m_flashVersion.SetFileDate(in.Text()); break;
-    case 4: s.m_flashVersion.SetFileRevision(in.Text()); break;
-    case 5: s.m_misc.SetPassword(in.Text()); break;
-    case 6: s.m_misc.SetSyslogServerId(in.Text()); break;
+    case 0: doc.m_flashVersion.SetFileFormat(in.Text()); break;
+    case 1: doc.m_flashVersion.SetCustomerName(in.Text()); break;
+    case 2: doc.m_flashVersion.SetSystemName(in.Text()); break;
+    case 3: doc.m_flashVersion.SetFileDate(in.Text()); break;
+    case 4: doc.m_flashVersion.SetFileRevision(in.Text()); break;
+    case 5: doc.m_misc.SetPassword(in.Text()); break;
+    case 6: doc.m_misc.SetSyslogServerId(in.Text()); break;
     case 7: {
       static const char* const kLinkTexts[] = {"Ratio", "Vari-Level", "Both", ""};
-      s.m_misc.SetAudioPotLinked(kLinkTexts[in.Byte() % 4]);
+      doc.m_misc.SetAudioPotLinked(kLinkTexts[in.Byte() % 4]);
       break;
     }
     case 8: {
       const int32_t active = in.Int(), mode = in.Int();
       const std::string name = in.Text(), address = in.Text();
       const int32_t port = in.Int(), autoConnect = in.Int();
-      s.m_monitorSwitcher.SetController(active, mode, name, address, port, autoConnect);
+      doc.m_monitorSwitcher.SetController(active, mode, name, address, port, autoConnect);
       break;
     }
     case 9: {
@@ -103,16 +102,16 @@ inline void EditSections(CInputReader& in, CVarnelDoc& doc) {
         route.outText = in.Text();
         route.levText = in.Text();
       }
-      s.m_monitorSwitcher.SetChannel(in.Byte() % 10, channel);
+      doc.m_monitorSwitcher.SetChannel(in.Byte() % 10, channel);
       break;
     }
     case 10: {
       const int index = in.Byte() % 10;
       const int32_t value = in.Int();
-      s.m_dspPwm.SetPwm(index, value, in.Text());
+      doc.m_dspPwm.SetPwm(index, value, in.Text());
       break;
     }
-    case 11: s.m_flashVersion.SetDefaults(); break;
+    case 11: doc.m_flashVersion.SetDefaults(); break;
   }
 }
 

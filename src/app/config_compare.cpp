@@ -164,13 +164,11 @@ std::vector<ConfigDifference> CompareConfigurations(const CVarnelDoc& first, con
                                                     const CompareOptions& options) {
   std::vector<ConfigDifference> differences;
   DifferenceList list(differences);
-  const CConfFileParser& a = first.m_confFileParser;
-  const CConfFileParser& b = second.m_confFileParser;
-  CompareFlashVersion(a.m_flashVersion, b.m_flashVersion, options, list);
+  CompareFlashVersion(first.m_flashVersion, second.m_flashVersion, options, list);
   CompareChassis(first, second, list);
   CompareButtons(first, second, list);
-  CompareMonitorSwitcher(a.m_monitorSwitcher, b.m_monitorSwitcher, list);
-  CompareMisc(a.m_misc, b.m_misc, list);
-  CompareDspPwm(a.m_dspPwm, b.m_dspPwm, list);
+  CompareMonitorSwitcher(first.m_monitorSwitcher, second.m_monitorSwitcher, list);
+  CompareMisc(first.m_misc, second.m_misc, list);
+  CompareDspPwm(first.m_dspPwm, second.m_dspPwm, list);
   return differences;
 }

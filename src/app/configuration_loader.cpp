@@ -15,7 +15,7 @@ bool CConfigurationLoader::IsConfigurationText(std::string_view bytes) {
 
 bool CConfigurationLoader::ReadIntoNewDocument(std::string text, CVarnelDoc& doc, std::string& error) {
   doc.OnNewDocument(m_functionDefFile);
-  if (doc.m_confFileParser.ReadConfigText(doc, std::move(text)) != 1) {
+  if (doc.ReadConfigText(std::move(text)) != 1) {
     error = "it was not read as a target configuration file";
     return false;
   }

@@ -10,7 +10,29 @@
 
 CVarnelDoc::CVarnelDoc() : m_sendFilePath(paths::SendFilePath()), m_receiveFilePath(paths::ReceiveFilePath()) {}
 
-std::string CVarnelDoc::TargetName() const { return m_confFileParser.m_flashVersion.GetSystemName(); }
+static_assert(CVarnelDoc::kChassisRecordCount == CChassisConnectionSection::kLastSlot + 1);
+
+std::string CVarnelDoc::TargetName() const { return m_flashVersion.GetSystemName(); }
+
+ConfigFileRecords CVarnelDoc::ConfigRecords() {
+  return {m_monitorSwitcher, m_misc, m_dspPwm, m_flashVersion, m_chassis, CurrentPanel(), m_functions};
+}
+
+int CVarnelDoc::ReadConfigFile(std::string& path) {
+  if (path.empty()) path = m_receiveFilePath;
+  return m_confFileParser.ReadConfigFile(ConfigRecords(), path);
+}
+
+int CVarnelDoc::ReadConfigText(std::string text) {
+  return m_confFileParser.ReadConfigText(ConfigRecords(), std::move(text));
+}
+
+int CVarnelDoc::WriteConfigFile(const std::string& path) {
+  if (path.empty()) return m_fileMaker.WriteConfigFile(ConfigRecords(), m_sendFilePath, FileAccess::kPrivateFile);
+  return m_fileMaker.WriteConfigFile(ConfigRecords(), path);
+}
+
+std::string CVarnelDoc::BuildConfigText() { return m_fileMaker.BuildConfigText(ConfigRecords()); }
 
 void CVarnelDoc::AssignButtonFunction(int32_t buttonNumber, int32_t groupNumber, int32_t opcode,
                                       const std::string& /*comment*/) {
@@ -19,7 +41,7 @@ void CVarnelDoc::AssignButtonFunction(int32_t buttonNumber, int32_t groupNumber,
 
 bool CVarnelDoc::OnNewDocument(CFunctionDefFile& functionDefFile, const std::function<void()>& rollCall) {
   m_currentPanel = 0;
-  m_confFileParser.m_flashVersion.SetDefaults();
+  m_flashVersion.SetDefaults();
   if (rollCall) rollCall();
   functionDefFile.LoadFunctionTable(m_functionGroups, m_functions);
   for (CPanel& panel : m_panels) panel.SetDefaults(m_functions);
@@ -40,11 +62,11 @@ void CVarnelDoc::Serialize(CArchive& ar, const TargetCheck& targetCheck) {
   m_functionGroups.Serialize(ar);
   m_functions.Serialize(ar);
   for (CPanel& panel : m_panels) panel.Serialize(ar);
-  m_confFileParser.m_flashVersion.Serialize(ar);
+  m_flashVersion.Serialize(ar);
   if (ar.IsLoading() && !ar.Failed() && targetCheck) targetCheck(TargetName());
-  m_confFileParser.m_monitorSwitcher.Serialize(ar);
-  m_confFileParser.m_misc.Serialize(ar);
-  m_confFileParser.m_dspPwm.Serialize(ar);
+  m_monitorSwitcher.Serialize(ar);
+  m_misc.Serialize(ar);
+  m_dspPwm.Serialize(ar);
   for (int i = 0; i < kStoredChassisRecords; ++i) m_chassis[static_cast<size_t>(i)].Serialize(ar);
 
   // The tenth chassis slot (record 10) follows the original items, so that it

@@ -5,8 +5,14 @@
 #include <string>
 
 #include "config/chassis_connection.h"
+#include "config/chassis_connection_section.h"
 #include "config/conf_file_parser.h"
+#include "config/config_file_records.h"
+#include "config/dsp_pwm_section.h"
 #include "config/file_maker.h"
+#include "config/flash_version_section.h"
+#include "config/misc_section.h"
+#include "config/monitor_switcher_section.h"
 #include "functions/function_group_list.h"
 #include "functions/function_list.h"
 #include "panel/panel.h"
@@ -32,8 +38,13 @@ class CVarnelDoc {
   std::string m_targetAddress;
   std::string m_sendFilePath;
   std::string m_receiveFilePath;
-  // 6..7
+  // 6..7: the reader and writer of the target configuration file, and the
+  // records of the four sections that have one
   CConfFileParser m_confFileParser;
+  CMonitorSwitcherSection m_monitorSwitcher;
+  CMiscSection m_misc;
+  CDspPwmSection m_dspPwm;
+  CFlashVersionSection m_flashVersion;
   CFileMaker m_fileMaker;
   // 8..9
   CFunctionGroupList m_functionGroups;
@@ -47,6 +58,20 @@ class CVarnelDoc {
 
   // The target name: the flash version section's SYSTEM_NAME.
   std::string TargetName() const;
+
+  // What the target configuration file carries: the section records, the
+  // chassis connection list and the current panel with the function table.
+  ConfigFileRecords ConfigRecords();
+
+  // Reads the target configuration file at `path` into the document; an
+  // empty path means the receive file, and `path` is then set to it. See
+  // CConfFileParser for the result.
+  int ReadConfigFile(std::string& path);
+  int ReadConfigText(std::string text);
+  // Writes the document's target configuration file to `path` (empty: the
+  // send file). See CFileMaker for the result.
+  int WriteConfigFile(const std::string& path);
+  std::string BuildConfigText();
 
   // Passes the first three to the current panel's AssignFunction; the
   // comment is not used.

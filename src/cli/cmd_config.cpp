@@ -24,25 +24,25 @@ int RunExport(const std::vector<std::string>& args) {
   auto doc = std::make_unique<CVarnelDoc>();
   if (!OpenDocumentForCli(*doc, parsed.positional[0])) return kExitFailure;
   if (conf == "-") {
-    if (!WriteToStdout(doc->m_fileMaker.BuildConfigText(*doc))) {
+    if (!WriteToStdout(doc->BuildConfigText())) {
       std::fprintf(stderr, "varnelctl: export: cannot write to the standard output\n");
       return kExitFailure;
     }
     return kExitOk;
   }
-  return doc->m_fileMaker.WriteConfigFile(*doc, conf) ? kExitOk : kExitFailure;
+  return doc->WriteConfigFile(conf) ? kExitOk : kExitFailure;
 }
 
 // CONF, or the standard input for -, read into the document.
 bool ReadConfiguration(CVarnelDoc& doc, std::string& conf) {
-  if (conf != "-") return doc.m_confFileParser.ReadConfigFile(doc, conf);
+  if (conf != "-") return doc.ReadConfigFile(conf);
   std::string why;
   auto text = ReadStandardInput(&why);
   if (!text) {
     std::fprintf(stderr, "varnelctl: %s\n", why.c_str());
     return false;
   }
-  return doc.m_confFileParser.ReadConfigText(doc, std::move(*text));
+  return doc.ReadConfigText(std::move(*text));
 }
 
 int RunImport(const std::vector<std::string>& args) {

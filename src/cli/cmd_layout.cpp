@@ -16,7 +16,7 @@
 #include "panel/panel.h"
 #include "panel/panel_draw_data.h"
 #include "platform/file_io.h"
-#include "ui/qt_drawing_context.h"
+#include "render/qt_drawing_context.h"
 
 namespace {
 constexpr int32_t kDefaultWidth = 1590;

@@ -126,7 +126,7 @@ int RunSend(const std::vector<std::string>& args) {
   if (!OpenDocumentForCli(*doc, parsed.positional[0])) return kExitFailure;
   // Built once: every panel gets the same bytes, and no worker touches the
   // document but to read it.
-  const std::string text = doc->m_fileMaker.BuildConfigText(*doc);
+  const std::string text = doc->BuildConfigText();
 
   if (!RollCallFor(targets, directory, error)) std::fprintf(stderr, "varnelctl: send: %s\n", error.c_str());
   std::vector<SendResult> results(targets.size());

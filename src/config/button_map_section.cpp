@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "app/varnel_doc.h"
-#include "config/conf_file_parser.h"
 #include "config/config_headers.h"
 #include "config/config_scan.h"
 #include "config/config_text.h"
+#include "functions/function_list.h"
+#include "panel/panel.h"
 #include "platform/prompts.h"
 
 namespace {
@@ -32,14 +32,15 @@ enum class FieldResult { kNumber, kNotANumber, kFileEnded };
 // line unusable: the rest of the line is skipped when the field ended at a
 // comma; when it ended at the line end, that line is already done.
 FieldResult ReadNumberField(CTextCursor& cursor, int32_t& number) {
+  using namespace config_scan;
   std::string field;
-  const int ended = CConfFileParser::ReadField(cursor, field);
-  if (ended == CConfFileParser::kFieldFileEnded) return FieldResult::kFileEnded;
-  CConfFileParser::TrimSpaces(field);
+  const FieldEnd ended = ReadField(cursor, field);
+  if (ended == FieldEnd::kTextEnd) return FieldResult::kFileEnded;
+  TrimSpaces(field);
   std::optional<int32_t> value;
-  if (CConfFileParser::IsNumeric(field)) value = config_scan::LeadingNumber(field);
+  if (IsNumeric(field)) value = LeadingNumber(field);
   if (!value) {
-    if (ended == CConfFileParser::kFieldEndedByComma) CConfFileParser::SkipLine(cursor);
+    if (ended == FieldEnd::kComma) SkipLine(cursor);
     return FieldResult::kNotANumber;
   }
   number = *value;
@@ -65,11 +66,10 @@ void CButtonMapSection::AppendButtonLine(std::string& out, int32_t number, int32
   out.append(", ").append(name);
 }
 
-void CButtonMapSection::Write(CVarnelDoc& doc, std::string& out) {
+void CButtonMapSection::Write(const CPanel& panel, const CFunctionList& functions, std::string& out) {
   config_text::AppendLine(out, "");
   config_text::AppendLine(out, config_headers::kButtonMap);
   config_text::AppendLines(out, kCommentBlock);
-  CPanel& panel = doc.CurrentPanel();
   // The numbers 0 .. GetMaxButtonNumber() that have a button, in order.
   for (const CPanelButton* button : panel.ButtonsInNumberOrder()) {
     const int32_t number = button->GetNumber();
@@ -78,14 +78,14 @@ void CButtonMapSection::Write(CVarnelDoc& doc, std::string& out) {
     if (function == kNoFunction) {
       AppendButtonLine(out, number, kNoFunction, kNoFunction, kUnassigned);
     } else {
-      AppendButtonLine(out, number, doc.m_functions.GetGroupNumber(function), doc.m_functions.GetOpcode(function),
-                       doc.m_functions.GetName(function));
+      AppendButtonLine(out, number, functions.GetGroupNumber(function), functions.GetOpcode(function),
+                       functions.GetName(function));
     }
     config_text::EndLine(out, lineStart);
   }
 }
 
-int CButtonMapSection::Read(CTextCursor& cursor, CVarnelDoc& doc) {
+int CButtonMapSection::Read(CTextCursor& cursor, CPanel& panel, const CFunctionList& functions) {
   while (config_scan::NextDataLine(cursor)) {
 
     int32_t numbers[3] = {};  // button number, group number, operation code
@@ -104,11 +104,11 @@ int CButtonMapSection::Read(CTextCursor& cursor, CVarnelDoc& doc) {
     // line is still comment: read as a data line, a remainder such as " 2"
     // would take the next line's fields and reassign the wrong button.
     std::string comment;
-    const int ended = CConfFileParser::ReadLastField(cursor, comment);
-    if (ended == CConfFileParser::kFieldFileEnded) return 1;
-    if (ended == CConfFileParser::kFieldEndedByComma) CConfFileParser::SkipLine(cursor);
-    CConfFileParser::TrimSpaces(comment);
-    doc.AssignButtonFunction(numbers[0], numbers[1], numbers[2], comment);
+    const config_scan::FieldEnd ended = config_scan::ReadLastField(cursor, comment);
+    if (ended == config_scan::FieldEnd::kTextEnd) return 1;
+    if (ended == config_scan::FieldEnd::kComma) config_scan::SkipLine(cursor);
+    // The comment is read past and not used.
+    panel.AssignFunction(numbers[0], numbers[1], numbers[2], functions);
     Prompts().Repaint(std::nullopt);
   }
   return 1;

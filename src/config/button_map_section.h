@@ -5,18 +5,19 @@
 
 #include "platform/text_cursor.h"
 
-class CVarnelDoc;
+class CFunctionList;
+class CPanel;
 
-// The button map section: for each button of the current panel, the group
-// number, operation code and name of its function.
+// The button map section: for each button of a panel (the document's
+// current one), the group number, operation code and name of its function.
 class CButtonMapSection {
  public:
   // Appends the section's 8 fixed lines and one line per button, in
   // ascending button number.
-  static void Write(CVarnelDoc& doc, std::string& out);
-  // Assigns each line's function to the current panel's button and stops
-  // before the next header line.
-  static int Read(CTextCursor& cursor, CVarnelDoc& doc);
+  static void Write(const CPanel& panel, const CFunctionList& functions, std::string& out);
+  // Assigns each line's function, found in `functions`, to the panel's
+  // button and stops before the next header line.
+  static int Read(CTextCursor& cursor, CPanel& panel, const CFunctionList& functions);
   // "%4d,%4d,%4d, %s"
   static std::string ButtonLine(int32_t number, int32_t group, int32_t opcode, const std::string& name);
   // The same line appended to `out`, without its line end.

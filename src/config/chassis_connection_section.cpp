@@ -1,10 +1,8 @@
 #include "config/chassis_connection_section.h"
 
-#include "app/varnel_doc.h"
 #include "config/config_headers.h"
 #include "config/config_scan.h"
 #include "config/config_text.h"
-#include "config/conf_file_parser.h"
 #include "platform/prompts.h"
 
 namespace {
@@ -46,51 +44,48 @@ constexpr size_t kNetworkNameWidth = 20;
 constexpr size_t kIpAddressWidth = 20;
 constexpr size_t kPortWidth = 10;
 
-std::string Padded(std::string text, size_t width) {
-  CConfFileParser::PadRight(text, width);
-  return text;
-}
-
 // Reads one field and trims it; false when the text ended first.
 bool ReadTrimmedField(CTextCursor& cursor, std::string& text) {
-  if (CConfFileParser::ReadField(cursor, text) == CConfFileParser::kFieldFileEnded) return false;
-  CConfFileParser::TrimSpaces(text);
+  if (config_scan::ReadField(cursor, text) == config_scan::FieldEnd::kTextEnd) return false;
+  config_scan::TrimSpaces(text);
   return true;
 }
 
 }  // namespace
 
 std::string CChassisConnectionSection::SlotLine(const CChassisConnection& slot) {
+  using config_text::PadRight;
   std::string line;
-  line += Padded(slot.GetActive() ? "YES" : "NO", kActiveWidth) + ",";
-  line += Padded(slot.GetConnectMode() == CChassisConnection::kConnectModeIp ? "IP" : "NMS", kConnectModeWidth) + ",";
-  line += Padded(slot.GetNetworkName(), kNetworkNameWidth) + ",";
-  line += Padded(slot.GetIpAddress(), kIpAddressWidth) + ",";
-  line += Padded(slot.GetPort() == CChassisConnection::kNoPort ? std::string() : std::to_string(slot.GetPort()),
-                 kPortWidth) +
+  line += PadRight(slot.GetActive() ? "YES" : "NO", kActiveWidth) + ",";
+  line += PadRight(slot.GetConnectMode() == CChassisConnection::kConnectModeIp ? "IP" : "NMS", kConnectModeWidth) + ",";
+  line += PadRight(slot.GetNetworkName(), kNetworkNameWidth) + ",";
+  line += PadRight(slot.GetIpAddress(), kIpAddressWidth) + ",";
+  line += PadRight(slot.GetPort() == CChassisConnection::kNoPort ? std::string() : std::to_string(slot.GetPort()),
+                   kPortWidth) +
           ",";
   line += slot.GetAutoConnect() ? 'X' : ' ';
   line += slot.GetAutoFill() ? 'X' : ' ';
   return line;
 }
 
-void CChassisConnectionSection::Write(const CVarnelDoc& doc, std::string& out) {
+void CChassisConnectionSection::Write(std::span<const CChassisConnection, kLastSlot + 1> records,
+                                      std::string& out) {
   config_text::AppendLine(out, "");
   config_text::AppendLine(out, config_headers::kChassisConnect);
   config_text::AppendLines(out, kCommentBlock);
   for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-    config_text::AppendLine(out, SlotLine(doc.m_chassis[static_cast<size_t>(slot)]));
+    config_text::AppendLine(out, SlotLine(records[static_cast<size_t>(slot)]));
   }
 }
 
-int CChassisConnectionSection::Read(CTextCursor& cursor, CVarnelDoc& doc) {
+int CChassisConnectionSection::Read(CTextCursor& cursor, Records records) {
   int slotIndex = kFirstSlot;
   while (config_scan::NextDataLine(cursor)) {
 
     // Lines beyond the tenth slot are read the same way and dropped.
     CChassisConnection overflow;
     CChassisConnection& slot =
-        slotIndex <= kLastSlot ? doc.m_chassis[static_cast<size_t>(slotIndex)] : overflow;
+        slotIndex <= kLastSlot ? records[static_cast<size_t>(slotIndex)] : overflow;
     ++slotIndex;
 
     std::string field;
@@ -104,7 +99,7 @@ int CChassisConnectionSection::Read(CTextCursor& cursor, CVarnelDoc& doc) {
     slot.SetIpAddress(field);
     if (!ReadTrimmedField(cursor, field)) return 1;
     slot.SetPort(config_scan::LeadingNumber(field).value_or(CChassisConnection::kNoPort));
-    if (CConfFileParser::ReadLastField(cursor, field) == CConfFileParser::kFieldFileEnded) return 1;
+    if (config_scan::ReadLastField(cursor, field) == config_scan::FieldEnd::kTextEnd) return 1;
     slot.SetAutoConnect(field.size() > 0 && field[0] == 'X' ? 1 : 0);
     slot.SetAutoFill(field.size() > 1 && field[1] == 'X' ? 1 : 0);
     Prompts().Repaint(std::nullopt);

@@ -1,35 +1,33 @@
 #include "config/conf_file_parser.h"
 
-#include "app/varnel_doc.h"
 #include "config/button_map_section.h"
 #include "config/chassis_connection_section.h"
+#include "config/config_file_records.h"
 #include "config/config_headers.h"
+#include "config/config_scan.h"
+#include "config/dsp_pwm_section.h"
+#include "config/flash_version_section.h"
+#include "config/misc_section.h"
+#include "config/monitor_switcher_section.h"
 #include "platform/file_io.h"
 #include "platform/prompts.h"
 
 namespace {
 
-std::string Substitute(std::string_view format, const std::string& path) {
-  std::string text(format);
-  if (const auto at = text.find("%s"); at != std::string::npos) text.replace(at, 2, path);
-  return text;
-}
-
 // Runs the reader of a section that has one; false for any other header.
-bool ReadSection(const std::string& header, CTextCursor& cursor, CVarnelDoc& doc) {
-  CConfFileParser& parser = doc.m_confFileParser;
+bool ReadSection(const std::string& header, CTextCursor& cursor, const ConfigFileRecords& records) {
   if (header == config_headers::kMonitorSwitcher) {
-    parser.m_monitorSwitcher.Read(cursor);
+    records.monitorSwitcher.Read(cursor);
   } else if (header == config_headers::kMisc) {
-    parser.m_misc.Read(cursor);
+    records.misc.Read(cursor);
   } else if (header == config_headers::kButtonMap) {
-    CButtonMapSection::Read(cursor, doc);
+    CButtonMapSection::Read(cursor, records.panel, records.functions);
   } else if (header == config_headers::kFlashVersion) {
-    parser.m_flashVersion.Read(cursor);
+    records.flashVersion.Read(cursor);
   } else if (header == config_headers::kChassisConnect) {
-    CChassisConnectionSection::Read(cursor, doc);
+    CChassisConnectionSection::Read(cursor, records.chassis);
   } else if (header == config_headers::kDspPwm) {
-    parser.m_dspPwm.Read(cursor);
+    records.dspPwm.Read(cursor);
   } else {
     return false;
   }
@@ -44,25 +42,22 @@ bool HasReader(const std::string& header) {
 
 }  // namespace
 
-int CConfFileParser::ReadConfigFile(CVarnelDoc& doc, std::string& path) {
-  if (path.empty()) path = doc.m_receiveFilePath;
+int CConfFileParser::ReadConfigFile(const ConfigFileRecords& records, const std::string& path) const {
   std::string why;
   auto text = ReadWholeFile(path, &why);
   if (!text) {
-    Prompts().MessageWithCause(Substitute("File %s cannot be opened for parsing from target", path), why);
+    Prompts().MessageWithCause(FillIn("File %s cannot be opened for parsing from target", path), why);
     return 0;
   }
-  return ReadConfigText(doc, std::move(*text));
+  return ReadConfigText(records, std::move(*text));
 }
 
-// The section records read are the document's own (this parser is the
-// document's member in every use).
-int CConfFileParser::ReadConfigText(CVarnelDoc& doc, std::string text) {
+int CConfFileParser::ReadConfigText(const ConfigFileRecords& records, std::string text) const {
   CTextCursor cursor(std::move(text));
   int result = 1;
   bool definitionsStarted = false;
   std::string header;
-  while (NextHeader(cursor, header) == kHeaderFound) {
+  while (config_scan::NextHeader(cursor, header) == config_scan::HeaderScan::kHeaderFound) {
     if (header == config_headers::kConfigDefinitionDataStart) {
       definitionsStarted = true;
     } else if (HasReader(header)) {
@@ -71,87 +66,11 @@ int CConfFileParser::ReadConfigText(CVarnelDoc& doc, std::string text) {
         result = 0;
         break;
       }
-      ReadSection(header, cursor, doc);
+      ReadSection(header, cursor, records);
     } else if (header == config_headers::kEndConfigFile) {
       result = definitionsStarted ? 1 : 0;
       break;
     }
   }
   return result;
-}
-
-int CConfFileParser::NextHeader(CTextCursor& cursor, std::string& text) {
-  enum class State { kBetween, kInHeader, kComment } state = State::kBetween;
-  for (;;) {
-    if (state == State::kBetween) cursor.SkipToAny("[#");
-    if (state == State::kInHeader) cursor.AppendWhile(text, [](int c) { return c != ']'; });
-    const int c = cursor.Get();
-    switch (state) {
-      case State::kBetween:
-        if (c == CTextCursor::kEnd) {
-          text.clear();
-          return kNoMoreHeaders;
-        }
-        if (c == '[') {
-          text = "[";
-          state = State::kInHeader;
-        } else if (c == '#') {
-          state = State::kComment;
-        }
-        break;
-      case State::kInHeader:
-        if (c == CTextCursor::kEnd) return kEndedInsideHeader;
-        text.push_back(static_cast<char>(c));
-        if (c == ']') return kHeaderFound;
-        break;
-      case State::kComment:
-        if (c == CTextCursor::kEnd) {
-          text.clear();
-          return kEndedInsideHeader;
-        }
-        if (c != '\n' && SkipLine(cursor) == kLineFileEnded) {
-          text.clear();
-          return kEndedInsideHeader;
-        }
-        state = State::kBetween;
-        break;
-    }
-  }
-}
-
-int CConfFileParser::SkipLine(CTextCursor& cursor) {
-  return cursor.SkipPastLineEnd() ? kLineSkipped : kLineFileEnded;
-}
-
-int CConfFileParser::ReadField(CTextCursor& cursor, std::string& text) {
-  text.assign(cursor.TakeToAnyOnLine(","));
-  const int c = cursor.Get();
-  if (c == CTextCursor::kEnd) return kFieldFileEnded;
-  if (c == ',') return kFieldEndedByComma;
-  return kFieldEndedByLineEnd;
-}
-
-int CConfFileParser::ReadLastField(CTextCursor& cursor, std::string& text) {
-  const int ended = ReadField(cursor, text);
-  return ended == kFieldFileEnded && !text.empty() ? kFieldEndedByLineEnd : ended;
-}
-
-void CConfFileParser::TrimSpaces(std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) {
-    text.clear();
-    return;
-  }
-  text.erase(text.find_last_not_of(' ') + 1);
-  text.erase(0, first);
-}
-
-bool CConfFileParser::IsNumeric(const std::string& text) {
-  for (char c : text)
-    if (!((c >= '0' && c <= '9') || c == '-')) return false;
-  return true;
-}
-
-void CConfFileParser::PadRight(std::string& text, size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
 }

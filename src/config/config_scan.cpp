@@ -43,13 +43,83 @@ void SkipBlanks(CTextCursor& cursor) {
   cursor.SkipWhile([](int c) { return c == ' ' || c == '\t'; });
 }
 
-void SkipRestOfLine(CTextCursor& cursor) { cursor.SkipPastLineEnd(); }
+HeaderScan NextHeader(CTextCursor& cursor, std::string& text) {
+  enum class State { kBetween, kInHeader, kComment } state = State::kBetween;
+  for (;;) {
+    if (state == State::kBetween) cursor.SkipToAny("[#");
+    if (state == State::kInHeader) cursor.AppendWhile(text, [](int c) { return c != ']'; });
+    const int c = cursor.Get();
+    switch (state) {
+      case State::kBetween:
+        if (c == CTextCursor::kEnd) {
+          text.clear();
+          return HeaderScan::kNoMoreHeaders;
+        }
+        if (c == '[') {
+          text.assign(1, '[');
+          state = State::kInHeader;
+        } else if (c == '#') {
+          state = State::kComment;
+        }
+        break;
+      case State::kInHeader:
+        if (c == CTextCursor::kEnd) return HeaderScan::kEndedInsideHeader;
+        text.push_back(static_cast<char>(c));
+        if (c == ']') return HeaderScan::kHeaderFound;
+        break;
+      case State::kComment:
+        if (c == CTextCursor::kEnd) {
+          text.clear();
+          return HeaderScan::kEndedInsideHeader;
+        }
+        if (c != '\n' && SkipLine(cursor) == LineSkip::kTextEnded) {
+          text.clear();
+          return HeaderScan::kEndedInsideHeader;
+        }
+        state = State::kBetween;
+        break;
+    }
+  }
+}
+
+LineSkip SkipLine(CTextCursor& cursor) {
+  return cursor.SkipPastLineEnd() ? LineSkip::kSkipped : LineSkip::kTextEnded;
+}
+
+FieldEnd ReadField(CTextCursor& cursor, std::string& text) {
+  text.assign(cursor.TakeToAnyOnLine(","));
+  const int c = cursor.Get();
+  if (c == CTextCursor::kEnd) return FieldEnd::kTextEnd;
+  if (c == ',') return FieldEnd::kComma;
+  return FieldEnd::kLineEnd;
+}
+
+FieldEnd ReadLastField(CTextCursor& cursor, std::string& text) {
+  const FieldEnd ended = ReadField(cursor, text);
+  return ended == FieldEnd::kTextEnd && !text.empty() ? FieldEnd::kLineEnd : ended;
+}
+
+void TrimSpaces(std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) {
+    text.clear();
+    return;
+  }
+  text.erase(text.find_last_not_of(' ') + 1);
+  text.erase(0, first);
+}
+
+bool IsNumeric(std::string_view text) {
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || c == '-')) return false;
+  return true;
+}
 
 void SkipCommentLines(CTextCursor& cursor) {
   for (;;) {
     SkipWhiteSpace(cursor);
     if (cursor.Peek() != '#') return;
-    SkipRestOfLine(cursor);
+    SkipLine(cursor);
   }
 }
 
@@ -157,7 +227,7 @@ bool NextDataLine(CTextCursor& cursor) {
     const int c = cursor.Get();
     if (c == CTextCursor::kEnd) return false;
     if (c == '#') {
-      SkipRestOfLine(cursor);
+      SkipLine(cursor);
       continue;
     }
     if (c == '\n') continue;

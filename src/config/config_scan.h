@@ -6,22 +6,43 @@
 
 #include "platform/text_cursor.h"
 
-// Scanning primitives shared by the section readers of the target
-// configuration file. They mirror formatted input: a match that fails leaves
-// the characters it accepted consumed, and the readers go back to a position
-// they remembered themselves. Runs are read whole, with no length limit,
-// unless a field width is given.
+// Scanning primitives of the target configuration file: the scanner
+// between sections, the comma-separated fields of the chassis connection
+// and button map lines, and the formatted-input matches of the other
+// section readers. A match that fails leaves the characters it accepted
+// consumed, and the readers go back to a position they remembered
+// themselves. Runs are read whole, with no length limit, unless a field
+// width is given.
 namespace config_scan {
 
 inline constexpr size_t kNoLimit = static_cast<size_t>(-1);
+
+enum class HeaderScan { kNoMoreHeaders, kHeaderFound, kEndedInsideHeader };
+enum class LineSkip { kSkipped, kTextEnded };
+enum class FieldEnd { kComma, kLineEnd, kTextEnd };
+
+// The scanner between sections: kHeaderFound with `text` holding the header
+// line, brackets included; kNoMoreHeaders when the text ended outside a
+// header; kEndedInsideHeader when it ended inside a header or a comment line.
+HeaderScan NextHeader(CTextCursor& cursor, std::string& text);
+// Consumes the rest of the line, line feed included.
+LineSkip SkipLine(CTextCursor& cursor);
+// The next field, up to a comma or a line end (consumed, not kept).
+FieldEnd ReadField(CTextCursor& cursor, std::string& text);
+// ReadField for the last field of a data line. Once the field has begun,
+// the end of the text ends it as a line end would, so a file's last line
+// needs no line end; kTextEnd only when the text ended before any character.
+FieldEnd ReadLastField(CTextCursor& cursor, std::string& text);
+// Removes leading and trailing spaces (not tabs).
+void TrimSpaces(std::string& text);
+// True when every character is a digit or "-"; an empty text passes.
+bool IsNumeric(std::string_view text);
 
 // Space, tab, line feed, vertical tab, form feed and carriage return.
 bool IsWhiteSpace(int c);
 void SkipWhiteSpace(CTextCursor& cursor);
 // Spaces and tabs only: stays on the line.
 void SkipBlanks(CTextCursor& cursor);
-// Consumes the rest of the line, line feed included.
-void SkipRestOfLine(CTextCursor& cursor);
 // Skips white space (line ends included) and every line whose first
 // non-blank character is "#"; stops at any other character or the end.
 void SkipCommentLines(CTextCursor& cursor);

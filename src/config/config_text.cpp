@@ -22,25 +22,29 @@ void AppendLines(std::string& out, std::span<const std::string_view> lines) {
   for (std::string_view line : lines) AppendLine(out, line);
 }
 
+void AppendPadded(std::string& out, std::string_view text, size_t width, Align align, char fill) {
+  const size_t fillCount = text.size() < width ? width - text.size() : 0;
+  if (align == Align::kRight) out.append(fillCount, fill);
+  out.append(text);
+  if (align == Align::kLeft) out.append(fillCount, fill);
+}
+
 std::string PadRight(std::string_view text, size_t width) {
-  std::string padded(text);
-  if (padded.size() < width) padded.append(width - padded.size(), ' ');
+  std::string padded;
+  AppendPadded(padded, text, width, Align::kLeft);
   return padded;
 }
 
 std::string PadLeft(std::string_view text, size_t width, char fill) {
   std::string padded;
-  if (text.size() < width) padded.assign(width - text.size(), fill);
-  padded.append(text);
+  AppendPadded(padded, text, width, Align::kRight, fill);
   return padded;
 }
 
 void AppendDecimal(std::string& out, int32_t value, size_t width) {
   char digits[16];
   const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const auto length = static_cast<size_t>(end - digits);
-  if (length < width) out.append(width - length, ' ');
-  out.append(digits, length);
+  AppendPadded(out, std::string_view(digits, static_cast<size_t>(end - digits)), width, Align::kRight);
 }
 
 std::string Decimal(int32_t value, size_t width) {
@@ -53,7 +57,9 @@ std::string ZeroPaddedDecimal(int32_t value, size_t width) {
   const std::string digits = std::to_string(value < 0 ? -static_cast<int64_t>(value) : value);
   if (value >= 0) return PadLeft(digits, width, '0');
   // printf puts the sign before the zeros and counts it in the width.
-  return "-" + PadLeft(digits, width > 0 ? width - 1 : 0, '0');
+  std::string text(1, '-');
+  AppendPadded(text, digits, width > 0 ? width - 1 : 0, Align::kRight, '0');
+  return text;
 }
 
 std::string ZeroPaddedHex(int32_t value, size_t width) {

@@ -17,6 +17,11 @@ void AppendLine(std::string& out, std::string_view line);
 void EndLine(std::string& out, size_t lineStart);
 void AppendLines(std::string& out, std::span<const std::string_view> lines);
 
+enum class Align { kLeft, kRight };
+
+// Appends `text` in `width` characters: filled with `fill` after it (kLeft)
+// or before it (kRight). A longer text is appended whole.
+void AppendPadded(std::string& out, std::string_view text, size_t width, Align align, char fill = ' ');
 // Left-aligned in `width` characters ("%-Ns").
 std::string PadRight(std::string_view text, size_t width);
 // Right-aligned in `width` characters ("%Nd" and friends).

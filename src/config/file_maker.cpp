@@ -1,10 +1,14 @@
 #include "config/file_maker.h"
 
-#include "app/varnel_doc.h"
 #include "config/button_map_section.h"
 #include "config/chassis_connection_section.h"
+#include "config/config_file_records.h"
 #include "config/config_headers.h"
 #include "config/config_text.h"
+#include "config/dsp_pwm_section.h"
+#include "config/flash_version_section.h"
+#include "config/misc_section.h"
+#include "config/monitor_switcher_section.h"
 #include "config/router_section.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -41,29 +45,26 @@ std::string CFileMaker::FormatFileDate(const clock_util::Date& date) {
          config_text::Decimal(date.year, 4);
 }
 
-std::string CFileMaker::BuildConfigText(CVarnelDoc& doc) {
-  CConfFileParser& sections = doc.m_confFileParser;
-  sections.m_flashVersion.SetFileDate(FormatFileDate(clock_util::Today()));
+std::string CFileMaker::BuildConfigText(const ConfigFileRecords& records) const {
+  records.flashVersion.SetFileDate(FormatFileDate(clock_util::Today()));
 
   std::string text;
   text.reserve(16 * 1024);  // a whole panel's file, so the text grows once
   config_text::AppendLines(text, kFileHeader);
-  sections.m_flashVersion.Write(text);
+  records.flashVersion.Write(text);
   CRouterSection::Write(text);
-  CChassisConnectionSection::Write(doc, text);
-  CButtonMapSection::Write(doc, text);
-  sections.m_monitorSwitcher.Write(text);
-  sections.m_misc.Write(text);
-  sections.m_dspPwm.Write(text);
+  CChassisConnectionSection::Write(records.chassis, text);
+  CButtonMapSection::Write(records.panel, records.functions, text);
+  records.monitorSwitcher.Write(text);
+  records.misc.Write(text);
+  records.dspPwm.Write(text);
   config_text::AppendLines(text, kFileTrailer);
   return text;
 }
 
-int CFileMaker::WriteConfigFile(CVarnelDoc& doc, std::string path) {
-  const bool sendFile = path.empty();
-  if (sendFile) path = doc.m_sendFilePath;
-  const std::string previousDate = doc.m_confFileParser.m_flashVersion.GetFileDate();
-  const std::string text = BuildConfigText(doc);
+int CFileMaker::WriteConfigFile(const ConfigFileRecords& records, const std::string& path, FileAccess access) const {
+  const std::string previousDate = records.flashVersion.GetFileDate();
+  const std::string text = BuildConfigText(records);
   std::string why;
   bool written = false;
   if (path.empty()) {
@@ -71,13 +72,11 @@ int CFileMaker::WriteConfigFile(CVarnelDoc& doc, std::string path) {
     paths::PrivateDir(&why);
     if (why.empty()) why = "there is no private folder for the send file";
   } else {
-    written = AtomicWriteFile(path, text, &why, sendFile ? FileAccess::kPrivateFile : FileAccess::kUserFile);
+    written = AtomicWriteFile(path, text, &why, access);
   }
   if (!written) {
-    doc.m_confFileParser.m_flashVersion.SetFileDate(previousDate);
-    std::string message(kCannotWrite);
-    message.replace(message.find("%s"), 2, path);
-    Prompts().MessageWithCause(message, why);
+    records.flashVersion.SetFileDate(previousDate);
+    Prompts().MessageWithCause(FillIn(kCannotWrite, path), why);
     return 0;
   }
   return 1;

@@ -2,21 +2,24 @@
 #include <string>
 
 #include "platform/clock.h"
+#include "platform/file_io.h"
 
-class CVarnelDoc;
+struct ConfigFileRecords;
 
 // The writer of the target configuration file: the frame lines and the
 // seven sections in their fixed order.
 class CFileMaker {
  public:
-  // Writes the document's configuration to `path` (empty: the document's
-  // send file) in one go. 1 written; 0 with a message when the file cannot
-  // be written, and then FILE_DATE keeps its previous value.
-  int WriteConfigFile(CVarnelDoc& doc, std::string path);
+  // Writes the configuration to `path` in one go, with the access given
+  // (the send file is private). An empty path stands for a send file that
+  // has no private folder. 1 written; 0 with a message and its cause when
+  // the file cannot be written, and then FILE_DATE keeps its previous value.
+  int WriteConfigFile(const ConfigFileRecords& records, const std::string& path,
+                      FileAccess access = FileAccess::kUserFile) const;
 
   // The whole file's text. Sets the flash version section's FILE_DATE to
-  // today first (the document keeps the date of the last write).
-  std::string BuildConfigText(CVarnelDoc& doc);
+  // today first (the records keep the date of the last write).
+  std::string BuildConfigText(const ConfigFileRecords& records) const;
 
   // "MM/DD/YYYY"
   static std::string FormatFileDate(const clock_util::Date& date);

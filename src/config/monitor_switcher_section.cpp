@@ -146,6 +146,8 @@ int32_t CMonitorSwitcherSection::RouteValue(const std::string& text) {
 }
 
 void CMonitorSwitcherSection::Write(std::string& out) const {
+  using config_text::AppendPadded;
+  using config_text::Align;
   using config_text::PadRight;
   config_text::AppendLine(out, "#");
   config_text::AppendLine(out, config_headers::kMonitorSwitcher);
@@ -165,12 +167,15 @@ void CMonitorSwitcherSection::Write(std::string& out) const {
   for (int n = 1; n <= kChannelCount; ++n) {
     const Channel& channel = m_channels[static_cast<size_t>(n - 1)];
     std::string line(kChannelTag);
-    line += "0" + PadRight(std::to_string(n), 2) + ",";
-    line += PadRight(channel.active ? "YES" : "NO", kActiveWidth);
+    line += '0';
+    AppendPadded(line, std::to_string(n), 2, Align::kLeft);
+    line += ',';
+    AppendPadded(line, channel.active ? "YES" : "NO", kActiveWidth, Align::kLeft);
     for (const Route& route : channel.routes) {
-      line += "," + PadRight(route.inText, kRouteTextWidth);
-      line += "," + PadRight(route.outText, kRouteTextWidth);
-      line += "," + PadRight(route.levText, kRouteTextWidth);
+      for (const std::string* text : {&route.inText, &route.outText, &route.levText}) {
+        line += ',';
+        AppendPadded(line, *text, kRouteTextWidth, Align::kLeft);
+      }
     }
     config_text::AppendLine(out, line);
   }

@@ -174,9 +174,7 @@ bool CFunctionDefFile::WriteFunctionTable(const std::string& path, const CFuncti
                                           const CFunctionList& functions) const {
   std::string why = "no file name was given";
   if (path.empty() || !AtomicWriteFile(path, FunctionTableText(groups, functions), &why)) {
-    std::string message = fmt::kCannotWriteMessage;
-    message.replace(message.find("%s"), 2, path);
-    Prompts().MessageWithCause(message, why);
+    Prompts().MessageWithCause(FillIn(fmt::kCannotWriteMessage, path), why);
     return false;
   }
   return true;

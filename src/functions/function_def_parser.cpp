@@ -62,10 +62,7 @@ void TakeText(const std::string& value, std::string& field) {
 }
 
 std::string UnknownKeywordMessage(int64_t line, const std::string& keyword) {
-  std::string message = fmt::kUnknownKeywordMessage;
-  message.replace(message.find("%d"), 2, std::to_string(line));
-  message.replace(message.find("%s"), 2, keyword);
-  return message;
+  return FillIn(FillIn(fmt::kUnknownKeywordMessage, std::to_string(line), "%d"), keyword);
 }
 }  // namespace
 

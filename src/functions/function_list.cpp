@@ -75,9 +75,12 @@ const std::vector<DefaultRun>& DefaultRuns() {
 }
 
 std::string Numbered(const char* word, int n, bool twoDigits) {
-  std::string number = std::to_string(n);
-  if (twoDigits && number.size() < 2) number.insert(0, "0");
-  return std::string(word) + " " + number;
+  const std::string number = std::to_string(n);
+  std::string text(word);
+  text += ' ';
+  if (twoDigits && number.size() < 2) text += '0';
+  text += number;
+  return text;
 }
 
 bool IsWhiteOnDarkRed(int32_t group, int32_t opcode) { return group == 6 && (opcode == 1 || opcode == 3); }

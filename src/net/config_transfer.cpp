@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/varnel_doc.h"
 #include "net/device_directory.h"
 #include "net/retrieve_answer.h"
 #include "net/target_socket.h"
@@ -305,34 +304,4 @@ int CConfigTransfer::SendFile(const CTransferTarget& target, const TextBuilder& 
 
 std::string CConfigTransfer::DeviceNotFoundText(const std::string& name) {
   return Format(kDeviceNotFound, name.c_str());
-}
-
-CTransferTarget CConfigTransfer::TargetOf(const CVarnelDoc& doc) const {
-  CTransferTarget target;
-  target.mode = m_addressingMode;
-  target.name = doc.TargetName();
-  target.host = doc.m_targetAddress;
-  target.port = doc.m_targetPort;
-  return target;
-}
-
-int CConfigTransfer::RetrieveConfiguration(const CVarnelDoc& doc, std::string& received, CDeviceDirectory& directory,
-                                           CTargetSocket& socket, const TransferProgress& progress,
-                                           const CCancelFlag* cancel) {
-  return RetrieveFile(TargetOf(doc), received, directory, socket, progress, cancel);
-}
-
-int CConfigTransfer::SendConfiguration(CVarnelDoc& doc, CDeviceDirectory& directory, CTargetSocket& socket,
-                                       const TransferProgress& progress, const CCancelFlag* cancel) {
-  return SendConfigurationTo(TargetOf(doc), doc, directory, socket, progress, cancel);
-}
-
-int CConfigTransfer::SendConfigurationTo(const CTransferTarget& target, CVarnelDoc& doc, CDeviceDirectory& directory,
-                                         CTargetSocket& socket, const TransferProgress& progress,
-                                         const CCancelFlag* cancel) {
-  auto buildText = [&doc](std::string& text) {
-    text = doc.m_fileMaker.BuildConfigText(doc);
-    return true;
-  };
-  return SendFile(target, buildText, directory, socket, progress, cancel);
 }

@@ -9,7 +9,6 @@
 
 class CDeviceDirectory;
 class CTargetSocket;
-class CVarnelDoc;
 
 // How long a transfer waits. A receive or send times out when it has made
 // no progress for its time-out, so a long file on a slow line still goes;
@@ -34,7 +33,8 @@ struct CTransferTarget {
 
 // Moves the target configuration file between the tool and a panel, one TCP
 // connection per transfer. Both transfers are synchronous: run them on a
-// worker thread to keep a window responsive. Messages go to Prompts().
+// worker thread to keep a window responsive. Messages go to Prompts(). The
+// transfers of a whole document are in app/document_transfer.h.
 class CConfigTransfer {
  public:
   static constexpr int32_t kAddressByName = 1;
@@ -49,25 +49,6 @@ class CConfigTransfer {
 
   void SetSettings(const CTransferSettings& settings) { m_settings = settings; }
   const CTransferSettings& Settings() const { return m_settings; }
-
-  // The document's target under the current addressing mode: its target
-  // name (SYSTEM_NAME) in mode 1, its target address and port in mode 2.
-  CTransferTarget TargetOf(const CVarnelDoc& doc) const;
-
-  // Fetches the target's file into `received`. 1 on success; the caller
-  // then reads it into the document.
-  int RetrieveConfiguration(const CVarnelDoc& doc, std::string& received, CDeviceDirectory& directory,
-                            CTargetSocket& socket, const TransferProgress& progress = {},
-                            const CCancelFlag* cancel = nullptr);
-  // Writes the document's configuration to a send file of this transfer's
-  // own and sends that to the target. 1 when the target took it without
-  // errors.
-  int SendConfiguration(CVarnelDoc& doc, CDeviceDirectory& directory, CTargetSocket& socket,
-                        const TransferProgress& progress = {}, const CCancelFlag* cancel = nullptr);
-  // The same to a target given apart from the document (varnelctl).
-  int SendConfigurationTo(const CTransferTarget& target, CVarnelDoc& doc, CDeviceDirectory& directory,
-                          CTargetSocket& socket, const TransferProgress& progress = {},
-                          const CCancelFlag* cancel = nullptr);
 
   // The two transfers for a given target. Each keeps its file in a private
   // file of its own (CPrivateTransferFile), so transfers may run side by

@@ -58,6 +58,12 @@ std::optional<std::string> CRecordingPrompts::ChooseFile(const FileChooserReques
   return answer;
 }
 
+std::string FillIn(std::string_view format, std::string_view value, std::string_view placeholder) {
+  std::string text(format);
+  if (const auto at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
+  return text;
+}
+
 IPrompts& Prompts() {
   if (t_threadPrompts) return *t_threadPrompts;
   IPrompts* p = g_prompts.load();

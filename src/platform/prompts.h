@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/rect.h"
@@ -76,6 +77,11 @@ class CRecordingPrompts : public IPrompts {
   std::vector<std::string> questions;
   std::vector<Answer> questionAnswers;  // consumed front first; empty: Cancel
 };
+
+// `format` with its first `placeholder` replaced by `value`: how a message
+// gets the file name or field it names ("File %s could not be opened").
+// Without the placeholder, `format` as it is.
+std::string FillIn(std::string_view format, std::string_view value, std::string_view placeholder = "%s");
 
 // The prompts object the core talks to: the calling thread's own when one
 // is installed (ScopedThreadPrompts), else the process's, which defaults to

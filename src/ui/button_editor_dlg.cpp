@@ -154,7 +154,7 @@ void CButtonEditorDlg::BuildFilter(const CDialogUnits& du) {
   completer->setCompletionMode(QCompleter::PopupCompletion);
   completer->setMaxVisibleItems(12);
   m_filter->setCompleter(completer);
-  connect(m_filter, &QLineEdit::textEdited, this, [this, model, completer](const QString& text) {
+  connect(m_filter, &QLineEdit::textEdited, this, [this, model](const QString& text) {
     QStringList entries;
     m_matchIndexes.clear();
     for (const auto& [entry, index] : MatchingFunctions(text)) {

@@ -27,11 +27,11 @@
 #include "panel/panel_draw_data.h"
 #include "platform/file_io.h"
 #include "platform/prompts.h"
+#include "render/panel_painter.h"
 #include "ui/app_translations.h"
 #include "ui/dark_palette.h"
 #include "ui/main_frame.h"
 #include "ui/native_file_name.h"
-#include "ui/panel_painter.h"
 #include "ui/varnel_app.h"
 
 namespace {

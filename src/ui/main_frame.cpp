@@ -22,6 +22,7 @@
 #include "net/device_directory.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
+#include "render/panel_painter.h"
 #include "ui/button_illumination_dlg.h"
 #include "ui/chassis_connection_dlg.h"
 #include "ui/backup_commands.h"
@@ -34,7 +35,6 @@
 #include "ui/misc_parameters_dlg.h"
 #include "ui/monitor_wall_dlg.h"
 #include "ui/native_file_name.h"
-#include "ui/panel_painter.h"
 #include "ui/panel_printout.h"
 #include "ui/qt_prompts.h"
 #include "ui/select_panel_dlg.h"
@@ -391,7 +391,7 @@ void CMainFrame::RecordChange(const QString& name, const std::function<void()>& 
 // document modified when it changed something.
 void CMainFrame::OnButtonBrightness() {
   RecordChange(tr("Button Brightness"), [this] {
-    CButtonIlluminationDlg dialog(m_app.Document().m_confFileParser.m_dspPwm, this);
+    CButtonIlluminationDlg dialog(m_app.Document().m_dspPwm, this);
     dialog.exec();
   });
 }
@@ -405,21 +405,21 @@ void CMainFrame::OnChassisConnectionAttributes() {
 
 void CMainFrame::OnMonitorWallConfiguration() {
   RecordChange(tr("Monitor Wall Configuration"), [this] {
-    CMonitorWallDlg dialog(m_app.Document().m_confFileParser.m_monitorSwitcher, this);
+    CMonitorWallDlg dialog(m_app.Document().m_monitorSwitcher, this);
     dialog.exec();
   });
 }
 
 void CMainFrame::OnMiscellaneousParameters() {
   RecordChange(tr("Miscellaneous Parameters"), [this] {
-    CMiscParametersDlg dialog(m_app.Document().m_confFileParser.m_misc, this);
+    CMiscParametersDlg dialog(m_app.Document().m_misc, this);
     dialog.exec();
   });
 }
 
 void CMainFrame::OnSystemInfo() {
   RecordChange(tr("System Info"), [this] {
-    CSystemInfoDlg dialog(m_app.Document().m_confFileParser.m_flashVersion, this);
+    CSystemInfoDlg dialog(m_app.Document().m_flashVersion, this);
     dialog.exec();
   });
   RepaintLcdArea();  // the LCD shows the system name
@@ -447,7 +447,7 @@ void CMainFrame::OnSelectTargetToConfigure() {
   CSelectPanelDlg dialog(m_app.Devices(), doc.TargetName(), this);
   if (dialog.exec() != QDialog::Accepted) return;
   RecordChange(tr("Select Target to Configure"), [this, &doc, &dialog] {
-    CFlashVersionSection& flash = doc.m_confFileParser.m_flashVersion;
+    CFlashVersionSection& flash = doc.m_flashVersion;
     // Nothing selected keeps the target name.
     const std::string name = dialog.Selection().empty() ? flash.GetSystemName() : dialog.Selection();
     flash.SetSystemName(name);

@@ -2,7 +2,7 @@
 
 #include <QPicture>
 
-#include "ui/panel_painter.h"
+#include "render/panel_painter.h"
 
 QRectF CPanelPrintout::Fit(const QSizeF& drawing, const QRectF& printable) {
   const QSizeF fitted = drawing.scaled(printable.size(), Qt::KeepAspectRatio);

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/document_transfer.h"
 #include "app/varnel_doc.h"
 #include "net/device_directory.h"
 #include "platform/prompts.h"
@@ -83,7 +84,8 @@ void CTransferCommands::Retrieve() {
       bytes = total;
       progress(done, total);
     };
-    return m_app.Transfer().RetrieveConfiguration(doc, received, devices, m_app.TargetSocket(), counting, &cancel) == 1;
+    return RetrieveConfiguration(m_app.Transfer(), doc, received, devices, m_app.TargetSocket(), counting,
+                                 &cancel) == 1;
   });
   if (!fetched) {
     // A cancel has said so; a second message would only repeat it.
@@ -91,7 +93,7 @@ void CTransferCommands::Retrieve() {
     return;
   }
   m_app.History().Record([&doc, &received] {
-    doc.m_confFileParser.ReadConfigText(doc, received);
+    doc.ReadConfigText(received);
     doc.SetModifiedFlag(true);
   }, tr("Retrieve Configuration From Target"));
   m_view.update();
@@ -109,7 +111,7 @@ bool CTransferCommands::Send() {
       bytes = total;
       progress(done, total);
     };
-    return m_app.Transfer().SendConfiguration(doc, devices, m_app.TargetSocket(), counting, &cancel) == 1;
+    return SendConfiguration(m_app.Transfer(), doc, devices, m_app.TargetSocket(), counting, &cancel) == 1;
   });
   if (!sent) {
     if (!wait.CancelRequested()) Prompts().Message(WithConnectionFailure("Error Sending configuration file to target"));
@@ -128,7 +130,7 @@ void CTransferCommands::Import() {
   std::string path = WithDefaultExtension(*chosen, "xpy");
   bool read = false;
   m_app.History().Record([&doc, &path, &read] {
-    read = doc.m_confFileParser.ReadConfigFile(doc, path) == 1;
+    read = doc.ReadConfigFile(path) == 1;
     if (read) doc.SetModifiedFlag(true);
   }, tr("Import Target Configuration"));
   m_view.update();
@@ -140,7 +142,7 @@ void CTransferCommands::Export() {
   CVarnelDoc& doc = m_app.Document();
   // Cancelled: the configuration goes to the send file.
   const std::string path = chosen ? WithDefaultExtension(*chosen, "xpy") : doc.m_sendFilePath;
-  if (doc.m_fileMaker.WriteConfigFile(doc, chosen ? path : std::string()) != 1) return;
+  if (doc.WriteConfigFile(chosen ? path : std::string()) != 1) return;
   const QString file = QString::fromStdString(path);
   Report(tr("Exported the configuration to %1 (%2 bytes)").arg(file).arg(QFileInfo(file).size()));
 }

@@ -15,8 +15,8 @@
 #include "app/varnel_doc.h"
 #include "panel/panel_button.h"
 #include "platform/prompts.h"
+#include "render/panel_painter.h"
 #include "ui/button_editor_dlg.h"
-#include "ui/panel_painter.h"
 #include "ui/varnel_app.h"
 #include "ui/varnel_view_accessible.h"
 

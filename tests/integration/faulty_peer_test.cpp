@@ -21,6 +21,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/document_transfer.h"
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
 #include "net/config_transfer.h"
@@ -101,14 +102,14 @@ struct FaultyPeerTest : ::testing::Test {
     folder = test_support::MakeTempDir();
     servedPath = folder + "/served.conf";
     auto doc = NewDoc();
-    doc->m_confFileParser.m_flashVersion.SetSystemName("Served Panel");
-    served = doc->m_fileMaker.BuildConfigText(*doc);
+    doc->m_flashVersion.SetSystemName("Served Panel");
+    served = doc->BuildConfigText();
     test_support::WriteFile(servedPath, served);
   }
 
   std::unique_ptr<CVarnelDoc> NewDoc() {
     auto doc = test_support::NewDocument();
-    doc->m_confFileParser.m_flashVersion.SetSystemName("Studio 4");
+    doc->m_flashVersion.SetSystemName("Studio 4");
     prompts.messages.clear();
     return doc;
   }
@@ -157,7 +158,7 @@ std::string RunTransferCase(FaultyPeerTest& f, const TransferCase& c, Direction 
   doc->m_targetPort = port;
   // Writing the send file stamps the document with today's date, as every
   // export does: stamp it first, so only what the fault did shows.
-  if (direction == Direction::kSend) doc->m_fileMaker.BuildConfigText(*doc);
+  if (direction == Direction::kSend) doc->BuildConfigText();
   const std::string before = doc->SaveToBytes();
   CConfigTransfer transfer;
   transfer.UseTargetAddress();
@@ -168,8 +169,8 @@ std::string RunTransferCase(FaultyPeerTest& f, const TransferCase& c, Direction 
   const CMemoryWatch memory;
   const auto start = steady_clock::now();
   std::string received;
-  const int result = direction == Direction::kSend ? transfer.SendConfiguration(*doc, directory, socket)
-                                                   : transfer.RetrieveConfiguration(*doc, received, directory, socket);
+  const int result = direction == Direction::kSend ? SendConfiguration(transfer, *doc, directory, socket)
+                                                   : RetrieveConfiguration(transfer, *doc, received, directory, socket);
   const auto elapsed = steady_clock::now() - start;
 
   EXPECT_EQ(result, c.result);
@@ -266,7 +267,7 @@ TEST_F(FaultyPeerTest, ATricklingPeerEndsAtTheTransferDeadline) {
     auto doc = NewDoc();
     doc->m_targetAddress = "127.0.0.1";
     doc->m_targetPort = port;
-    doc->m_fileMaker.BuildConfigText(*doc);  // the date a send stamps, so only the fault shows
+    doc->BuildConfigText();  // the date a send stamps, so only the fault shows
     const std::string before = doc->SaveToBytes();
     CConfigTransfer transfer;
     transfer.UseTargetAddress();
@@ -276,8 +277,8 @@ TEST_F(FaultyPeerTest, ATricklingPeerEndsAtTheTransferDeadline) {
     std::string received;
     const auto start = steady_clock::now();
     const int result = c.direction == Direction::kSend
-                           ? transfer.SendConfiguration(*doc, directory, socket)
-                           : transfer.RetrieveConfiguration(*doc, received, directory, socket);
+                           ? SendConfiguration(transfer, *doc, directory, socket)
+                           : RetrieveConfiguration(transfer, *doc, received, directory, socket);
     const auto elapsed = steady_clock::now() - start;
     EXPECT_EQ(result, 0);
     EXPECT_THAT(prompts.messages, ::testing::ElementsAre(c.message));
@@ -494,7 +495,7 @@ TEST_F(FaultyPeerTest, AFloodOfTenThousandAnswersFromManyPortsStaysWithinSlotsWi
 
   // A retrieval from a panel that is not among them, by name.
   auto doc = NewDoc();
-  doc->m_confFileParser.m_flashVersion.SetSystemName("Missing");
+  doc->m_flashVersion.SetSystemName("Missing");
   const std::string before = doc->SaveToBytes();
   CConfigTransfer transfer;
   transfer.UseTargetName();
@@ -504,7 +505,7 @@ TEST_F(FaultyPeerTest, AFloodOfTenThousandAnswersFromManyPortsStaysWithinSlotsWi
   const CMemoryWatch memory;
   const auto start = steady_clock::now();
   std::string received;
-  EXPECT_EQ(transfer.RetrieveConfiguration(*doc, received, directory, socket), 0);
+  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, received, directory, socket), 0);
   const auto elapsed = steady_clock::now() - start;
 
   EXPECT_TRUE(peer.Requested());
@@ -580,7 +581,7 @@ TEST_F(FaultyPeerTest, NobodyAnsweringTheRollCallEndsWithTheWindow) {
   CDeviceDirectory directory = LoopbackDirectory(udpPort);
   CTargetSocket socket;
   const auto start = steady_clock::now();
-  EXPECT_EQ(transfer.SendConfiguration(*doc, directory, socket), 0);
+  EXPECT_EQ(SendConfiguration(transfer, *doc, directory, socket), 0);
   const auto elapsed = steady_clock::now() - start;
   EXPECT_THAT(prompts.messages, ::testing::ElementsAre("Device Studio 4 not does not exist on network"));
   EXPECT_GE(elapsed, milliseconds(kWindowMs));
@@ -637,7 +638,7 @@ TEST_F(FaultyPeerTest, AHostNameFromARollCallAnswerIsLookedUpWithinTheConnectTim
   CDeviceDirectory directory = LoopbackDirectory(udpPort);
   CTargetSocket socket;
   std::string received;
-  EXPECT_EQ(transfer.RetrieveConfiguration(*doc, received, directory, socket), 0);
+  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, received, directory, socket), 0);
   const auto end = steady_clock::now();
   lookup->Release();
   ASSERT_TRUE(lookup->WasAsked());

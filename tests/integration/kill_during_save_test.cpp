@@ -92,12 +92,12 @@ TEST(KillDuringSaveTest, ExportedTargetConfiguration) {
   auto docB = LargeDocument('b');
   // Different button maps make the two exports differ.
   docB->CurrentPanel().FindButton(100)->SetFunction(-1);
-  const std::string a = docA->m_fileMaker.BuildConfigText(*docA);
-  const std::string b = docB->m_fileMaker.BuildConfigText(*docB);
+  const std::string a = docA->BuildConfigText();
+  const std::string b = docB->BuildConfigText();
   ASSERT_NE(a, b);
   KillWhileWriting(path, a, b, [&](bool writeA) {
     CVarnelDoc& doc = writeA ? *docA : *docB;
-    doc.m_fileMaker.WriteConfigFile(doc, path);
+    doc.WriteConfigFile(path);
   });
 }
 

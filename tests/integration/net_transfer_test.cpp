@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/document_transfer.h"
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
 #include "net/config_transfer.h"
@@ -57,9 +58,9 @@ struct TransferTest : ::testing::Test {
   // A configuration file as a panel would hold it.
   std::string ServedFile() {
     auto doc = NewDoc();
-    doc->m_confFileParser.m_flashVersion.SetSystemName("Served Panel");
-    doc->m_confFileParser.m_flashVersion.SetCustomerName("Channel 9");
-    return doc->m_fileMaker.BuildConfigText(*doc);
+    doc->m_flashVersion.SetSystemName("Served Panel");
+    doc->m_flashVersion.SetCustomerName("Channel 9");
+    return doc->BuildConfigText();
   }
 
   void Address(CVarnelDoc& doc, const test_programs::Sim& sim) {
@@ -84,15 +85,15 @@ TEST_F(TransferTest, SendByNameStoresExactlyTheFileWritten) {
   test_programs::Sim sim;
   ASSERT_TRUE(sim.Start(SimOptions({"--name", "Studio 4", "--store", stored})));
   auto doc = NewDoc();
-  doc->m_confFileParser.m_flashVersion.SetSystemName("Studio 4");
+  doc->m_flashVersion.SetSystemName("Studio 4");
   transfer.UseTargetName();
   std::vector<std::pair<size_t, size_t>> progress;
-  EXPECT_EQ(transfer.SendConfiguration(*doc, directory, socket,
+  EXPECT_EQ(SendConfiguration(transfer, *doc, directory, socket,
                                        [&](size_t done, size_t total) { progress.emplace_back(done, total); }),
             1);
   EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0];
   const std::string sent = test_support::ReadFile(stored);
-  EXPECT_EQ(sent, doc->m_fileMaker.BuildConfigText(*doc));
+  EXPECT_EQ(sent, doc->BuildConfigText());
   EXPECT_THAT(PrivateFolderEntries(), ::testing::IsEmpty());  // the send file is gone
   ASSERT_FALSE(progress.empty());
   EXPECT_EQ(progress.back(), std::make_pair(sent.size(), sent.size()));
@@ -106,12 +107,12 @@ TEST_F(TransferTest, RetrievalLoadsTheSimulatorsFileIntoTheDocument) {
   auto doc = NewDoc();
   Address(*doc, sim);
   std::string received;
-  ASSERT_EQ(transfer.RetrieveConfiguration(*doc, received, directory, socket), 1);
+  ASSERT_EQ(RetrieveConfiguration(transfer, *doc, received, directory, socket), 1);
   EXPECT_EQ(received, test_support::ReadFile(served));  // byte for byte
   EXPECT_THAT(PrivateFolderEntries(), ::testing::IsEmpty());  // the receive file is gone
-  EXPECT_EQ(doc->m_confFileParser.ReadConfigText(*doc, received), 1);  // as the main frame reads it
+  EXPECT_EQ(doc->ReadConfigText(received), 1);  // as the main frame reads it
   EXPECT_EQ(doc->TargetName(), "Served Panel");
-  EXPECT_EQ(doc->m_confFileParser.m_flashVersion.GetCustomerName(), "Channel 9");
+  EXPECT_EQ(doc->m_flashVersion.GetCustomerName(), "Channel 9");
   EXPECT_TRUE(prompts.messages.empty());
 }
 
@@ -147,10 +148,10 @@ TEST_F(TransferTest, RetrievalFaultsEndWithTheirMessageAndLeaveTheDocument) {
     const std::string before = doc->SaveToBytes();
     const auto start = steady_clock::now();
     std::string received;
-    const int result = transfer.RetrieveConfiguration(*doc, received, directory, socket);
+    const int result = RetrieveConfiguration(transfer, *doc, received, directory, socket);
     EXPECT_LT(steady_clock::now() - start, milliseconds(kShortTimeoutMs + 1000));
     EXPECT_EQ(result, 0);
-    if (result) doc->m_confFileParser.ReadConfigText(*doc, received);
+    if (result) doc->ReadConfigText(received);
     EXPECT_EQ(received, "");
     EXPECT_EQ(prompts.messages, c.messages);
     EXPECT_TRUE(doc->SaveToBytes() == before);
@@ -179,7 +180,7 @@ TEST_F(TransferTest, SendFaultsEndWithTheirMessage) {
     auto doc = NewDoc();
     Address(*doc, sim);
     const auto start = steady_clock::now();
-    EXPECT_EQ(transfer.SendConfiguration(*doc, directory, socket), c.result);
+    EXPECT_EQ(SendConfiguration(transfer, *doc, directory, socket), c.result);
     EXPECT_LT(steady_clock::now() - start, milliseconds(kShortTimeoutMs + 1000));
     EXPECT_EQ(prompts.messages, c.messages);
     prompts.messages.clear();
@@ -194,7 +195,7 @@ TEST_F(TransferTest, AnEndlessStreamIsReadNoFurtherThanTheFile) {
   auto doc = NewDoc();
   Address(*doc, sim);
   std::string received;
-  EXPECT_EQ(transfer.RetrieveConfiguration(*doc, received, directory, socket), 1);
+  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, received, directory, socket), 1);
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_TRUE(received == test_support::ReadFile(served));
 }
@@ -208,7 +209,7 @@ TEST_F(TransferTest, ASlowButSteadyTargetIsNotCutOff) {
   Address(*doc, sim);
   transfer.SetSettings({1000, 1500, 1500});
   std::string received = "left from before";
-  EXPECT_EQ(transfer.RetrieveConfiguration(*doc, received, directory, socket), 1);
+  EXPECT_EQ(RetrieveConfiguration(transfer, *doc, received, directory, socket), 1);
   EXPECT_TRUE(prompts.messages.empty());
   EXPECT_EQ(received, "");
 }

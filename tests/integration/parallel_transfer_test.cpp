@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/document_transfer.h"
 #include "app/varnel_doc.h"
 #include "net/config_transfer.h"
 #include "net/device_directory.h"
@@ -40,8 +41,8 @@ class CLockedPrompts : public CRecordingPrompts {
 
 std::unique_ptr<CVarnelDoc> PanelDocument(int panel) {
   auto doc = test_support::NewDocument();
-  doc->m_confFileParser.m_flashVersion.SetSystemName("Panel " + std::to_string(panel));
-  doc->m_confFileParser.m_flashVersion.SetCustomerName("Customer " + std::to_string(panel));
+  doc->m_flashVersion.SetSystemName("Panel " + std::to_string(panel));
+  doc->m_flashVersion.SetCustomerName("Customer " + std::to_string(panel));
   return doc;
 }
 
@@ -62,7 +63,7 @@ struct ParallelTransferTest : ::testing::Test {
     scoped = std::make_unique<ScopedPrompts>(prompts);
     for (int i = 0; i < kPanels; ++i) {
       auto doc = PanelDocument(100 + i);
-      served.push_back(doc->m_fileMaker.BuildConfigText(*doc));
+      served.push_back(doc->BuildConfigText());
       const std::string servedPath = folder + "/served" + std::to_string(i) + ".conf";
       test_support::WriteFile(servedPath, served.back());
       stored.push_back(folder + "/stored" + std::to_string(i) + ".conf");
@@ -137,10 +138,10 @@ TEST_F(ParallelTransferTest, SendsThroughTheCoreEachDeliverTheirOwnDocument) {
   for (int i = 0; i < kPanels; ++i) docs.push_back(PanelDocument(i));
   const auto results = TransfersAtOnce([&](size_t i, CConfigTransfer& transfer, CDeviceDirectory& directory,
                                            CTargetSocket& socket) {
-    return transfer.SendConfigurationTo(Target(i), *docs[i], directory, socket);
+    return SendConfigurationTo(transfer, Target(i), *docs[i], directory, socket);
   });
   ExpectEachSucceeded(results, [&](size_t i) {
-    return test_support::ReadFile(stored[i]) == docs[i]->m_fileMaker.BuildConfigText(*docs[i]);
+    return test_support::ReadFile(stored[i]) == docs[i]->BuildConfigText();
   });
 }
 
@@ -153,7 +154,7 @@ TEST_F(ParallelTransferTest, VarnelctlRunsSharingOnePrivateFolderKeepTheirFilesA
     auto doc = PanelDocument(i);
     docPaths.push_back(folder + "/panel" + std::to_string(i) + ".vnl");
     test_support::WriteFile(docPaths.back(), doc->SaveToBytes());
-    sentText.push_back(doc->m_fileMaker.BuildConfigText(*doc));
+    sentText.push_back(doc->BuildConfigText());
   }
   auto runs = AtOnce<test_programs::ProgramResult>([&](size_t i) {
     return test_programs::RunProgram(

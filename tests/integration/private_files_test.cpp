@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 
+#include "app/document_transfer.h"
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
 #include "net/config_transfer.h"
@@ -78,7 +79,7 @@ struct PrivateFilesTest : ::testing::Test {
 
   std::unique_ptr<CVarnelDoc> NewDoc() {
     auto doc = test_support::NewDocument();
-    doc->m_confFileParser.m_flashVersion.SetSystemName("Studio 4");
+    doc->m_flashVersion.SetSystemName("Studio 4");
     prompts.messages.clear();
     return doc;
   }
@@ -101,7 +102,7 @@ TEST_F(PrivateFilesTest, ThePrivateFolderIsMadeForItsOwnerOnly) {
   auto doc = NewDoc();
   EXPECT_EQ(doc->m_sendFilePath, SendFile());
   EXPECT_EQ(doc->m_receiveFilePath, ReceiveFile());
-  ASSERT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, ""), 1);
+  ASSERT_EQ(doc->WriteConfigFile(""), 1);
   EXPECT_TRUE(IsRegularFile(SendFile()));
 }
 
@@ -143,7 +144,7 @@ TEST_F(PrivateFilesTest, AFolderOthersCouldReachIsRefused) {
     EXPECT_EQ(paths::SendFilePath(), "");
     EXPECT_EQ(paths::ReceiveFilePath(), "");
     auto doc = NewDoc();
-    EXPECT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, ""), 0);
+    EXPECT_EQ(doc->WriteConfigFile(""), 0);
     EXPECT_EQ(prompts.messages.size(), 1u);
 
     // Refused as it was found: neither opened up to us nor written into.
@@ -163,10 +164,10 @@ TEST_F(PrivateFilesTest, ExportToTheSendFileReplacesALinkThere) {
     fs::remove(SendFile());
     const std::string victim = PlantLink(SendFile(), dangling);
     auto doc = NewDoc();
-    ASSERT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, ""), 1);
+    ASSERT_EQ(doc->WriteConfigFile(""), 1);
     ExpectUntouched(victim, dangling);
     EXPECT_TRUE(IsRegularFile(SendFile()));
-    EXPECT_TRUE(test_support::ReadFile(SendFile()) == doc->m_fileMaker.BuildConfigText(*doc));
+    EXPECT_TRUE(test_support::ReadFile(SendFile()) == doc->BuildConfigText());
   }
 }
 
@@ -177,8 +178,8 @@ TEST_F(PrivateFilesTest, TransfersNeverGoThroughALinkInThePrivateFolder) {
   const std::string stored = outside + "/stored.conf";
   {
     auto panel = NewDoc();
-    panel->m_confFileParser.m_flashVersion.SetSystemName("Served Panel");
-    test_support::WriteFile(served, panel->m_fileMaker.BuildConfigText(*panel));
+    panel->m_flashVersion.SetSystemName("Served Panel");
+    test_support::WriteFile(served, panel->BuildConfigText());
   }
   test_programs::Sim sim;
   ASSERT_TRUE(sim.Start({"--serve", served, "--store", stored, "--udp-port", std::to_string(udpPort)}));
@@ -216,10 +217,10 @@ TEST_F(PrivateFilesTest, TransfersNeverGoThroughALinkInThePrivateFolder) {
     CDeviceDirectory directory;
     CTargetSocket socket;
     fs::remove(stored);
-    EXPECT_EQ(transfer.SendConfiguration(*doc, directory, socket), 1);
-    EXPECT_TRUE(test_support::ReadFile(stored) == doc->m_fileMaker.BuildConfigText(*doc));
+    EXPECT_EQ(SendConfiguration(transfer, *doc, directory, socket), 1);
+    EXPECT_TRUE(test_support::ReadFile(stored) == doc->BuildConfigText());
     std::string received;
-    EXPECT_EQ(transfer.RetrieveConfiguration(*doc, received, directory, socket), 1);
+    EXPECT_EQ(RetrieveConfiguration(transfer, *doc, received, directory, socket), 1);
     EXPECT_TRUE(received == test_support::ReadFile(stored));  // the panel keeps what was sent
     EXPECT_TRUE(prompts.messages.empty());
     expectOnlyTheLinks();

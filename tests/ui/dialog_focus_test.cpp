@@ -73,7 +73,7 @@ class DialogFocusTest : public QObject {
     }) << QStringList{"Button ID", "Find function", "Function Group", "Function"};
     QTest::newRow("Button Illumination Characteristics")
         << DialogFactory([](CVarnelApp& app) -> std::unique_ptr<QDialog> {
-             return std::make_unique<CButtonIlluminationDlg>(app.Document().m_confFileParser.m_dspPwm);
+             return std::make_unique<CButtonIlluminationDlg>(app.Document().m_dspPwm);
            })
         << QStringList{};
     QTest::newRow("Chassis Connection Attributes")
@@ -85,18 +85,18 @@ class DialogFocusTest : public QObject {
       return std::make_unique<CFunctionTableFileDlg>(app.FunctionDefFile());
     }) << QStringList{"The Curent Function File Name"};
     QTest::newRow("Miscellaneous Parameters") << DialogFactory([](CVarnelApp& app) -> std::unique_ptr<QDialog> {
-      return std::make_unique<CMiscParametersDlg>(app.Document().m_confFileParser.m_misc);
+      return std::make_unique<CMiscParametersDlg>(app.Document().m_misc);
     }) << QStringList{};
     QTest::newRow("Monitor Wall Configuration")
         << DialogFactory([](CVarnelApp& app) -> std::unique_ptr<QDialog> {
-             return std::make_unique<CMonitorWallDlg>(app.Document().m_confFileParser.m_monitorSwitcher);
+             return std::make_unique<CMonitorWallDlg>(app.Document().m_monitorSwitcher);
            })
         << QStringList{"Network ID", "IP Address, part 4 of 4", "Port", "Program Video In, Channel 1"};
     QTest::newRow("Select Panel To Configure") << DialogFactory([](CVarnelApp& app) -> std::unique_ptr<QDialog> {
       return std::make_unique<CSelectPanelDlg>(app.Devices(), "<none selected>");
     }) << QStringList{"Subnet Mask, part 1 of 4", "Panel name"};
     QTest::newRow("System Information") << DialogFactory([](CVarnelApp& app) -> std::unique_ptr<QDialog> {
-      return std::make_unique<CSystemInfoDlg>(app.Document().m_confFileParser.m_flashVersion);
+      return std::make_unique<CSystemInfoDlg>(app.Document().m_flashVersion);
     }) << QStringList{};
     QTest::newRow("Target IP Address") << DialogFactory([](CVarnelApp&) -> std::unique_ptr<QDialog> {
       return std::make_unique<CTargetAddressDlg>("127.0.0.1", 5580);

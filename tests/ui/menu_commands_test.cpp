@@ -58,7 +58,7 @@ class MenuCommandsTest : public QObject {
 
   void anEditorIsOneUndoableStepAndCancelRecordsNothing() {
     CMainFrame* frame = m_app->MainFrame();
-    CMiscSection& misc = m_app->Document().m_confFileParser.m_misc;
+    CMiscSection& misc = m_app->Document().m_misc;
     OnNextDialog<CMiscParametersDlg>([](CMiscParametersDlg* d) { d->CancelButton()->click(); });
     frame->Action(CMainFrame::ID_MISC_PARAMETERS)->trigger();
     QVERIFY(!frame->Action(CMainFrame::ID_EDIT_UNDO)->isEnabled());
@@ -99,7 +99,7 @@ class MenuCommandsTest : public QObject {
     CMainFrame* frame = m_app->MainFrame();
     OnNextDialog<CSystemInfoDlg>([](CSystemInfoDlg* d) { d->accept(); });
     frame->Action(CMainFrame::ID_SYSTEM_INFO)->trigger();
-    QCOMPARE(QString::fromStdString(m_app->Document().m_confFileParser.m_flashVersion.GetFileDate()),
+    QCOMPARE(QString::fromStdString(m_app->Document().m_flashVersion.GetFileDate()),
              QString("<today>"));
     QVERIFY(m_app->Document().IsModified());
   }
@@ -131,7 +131,7 @@ class MenuCommandsTest : public QObject {
     CMainFrame* frame = m_app->MainFrame();
     CVarnelDoc& doc = m_app->Document();
     // A stored file date: an empty one is stored as "<today>" by any OK.
-    doc.m_confFileParser.m_flashVersion.SetFileDate("01/02/2026");
+    doc.m_flashVersion.SetFileDate("01/02/2026");
     const std::string before = doc.SaveToBytes();
     QVERIFY(!doc.IsModified());
 
@@ -217,7 +217,7 @@ class MenuCommandsTest : public QObject {
     CMainFrame* frame = m_app->MainFrame();
     CVarnelDoc& doc = m_app->Document();
     // A received file that would change the panel if it were read.
-    doc.m_fileMaker.WriteConfigFile(doc, doc.m_receiveFilePath);
+    doc.WriteConfigFile(doc.m_receiveFilePath);
     doc.CurrentPanel().FindButton(100)->SetFunction(-1);
     const std::string before = doc.SaveToBytes();
     frame->Action(CMainFrame::ID_IMPORT_CONFIG)->trigger();

@@ -10,7 +10,7 @@
 #include "functions/function_list.h"
 #include "panel/panel.h"
 #include "panel/panel_draw_data.h"
-#include "ui/qt_drawing_context.h"
+#include "render/qt_drawing_context.h"
 
 namespace {
 QImage Paint(int width, int height, const std::string& type, bool throughRecording) {

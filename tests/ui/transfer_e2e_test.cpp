@@ -65,7 +65,7 @@ class TransferE2eTest : public QObject {
     m_app->MainFrame()->Action(CMainFrame::ID_SEND)->trigger();
     QVERIFY2(m_fixture->Prompts().messages.empty(), m_fixture->Prompts().messages.empty() ? "" : m_fixture->Prompts().messages[0].c_str());
     const std::string sent = test_support::ReadFile(stored.toStdString());
-    QCOMPARE(sent, doc.m_fileMaker.BuildConfigText(doc));
+    QCOMPARE(sent, doc.BuildConfigText());
     QVERIFY(sent.find("Transition Take") != std::string::npos);
     const QString target = QString("127.0.0.1 port %1").arg(sim.TcpPort());
     // Verify after sending is on by default: the panel's file was fetched back and matched.
@@ -171,7 +171,7 @@ class TransferE2eTest : public QObject {
       QVERIFY2(messages.empty(), qPrintable(QString("attempt %1: %2").arg(attempt).arg(
                                      QString::fromStdString(messages.empty() ? "" : messages.front()))));
       QVERIFY2(std::filesystem::exists(stored), qPrintable(QString("attempt %1").arg(attempt)));
-      QCOMPARE(test_support::ReadFile(stored), m_app->Document().m_fileMaker.BuildConfigText(m_app->Document()));
+      QCOMPARE(test_support::ReadFile(stored), m_app->Document().BuildConfigText());
     }
     // What the roll calls found is the program's device list afterwards.
     QVERIFY(m_app->Devices().FindDevice(kPanelName) >= 0);
@@ -240,7 +240,7 @@ class TransferE2eTest : public QObject {
 
   QString SaveDocumentTargeting(const std::string& name) {
     CVarnelDoc& doc = m_app->Document();
-    doc.m_confFileParser.m_flashVersion.SetSystemName(name);
+    doc.m_flashVersion.SetSystemName(name);
     m_app->Transfer().UseTargetName();
     const std::string path = m_dir.toStdString() + "/" + name + ".varn";
     std::string error;

@@ -23,7 +23,7 @@ std::unique_ptr<CVarnelDoc> NewDocument() {
 }
 
 int ReadSection(CVarnelDoc& doc, const std::string& body) {
-  return doc.m_confFileParser.ReadConfigText(doc, "[CONFIG_DEFINITION_DATA_START]\n[BUTTON_MAP_DEFINITIONS_START]\n# c\n" + body);
+  return doc.ReadConfigText("[CONFIG_DEFINITION_DATA_START]\n[BUTTON_MAP_DEFINITIONS_START]\n# c\n" + body);
 }
 
 int FunctionOf(const CPanel& panel, int32_t number) {
@@ -84,13 +84,12 @@ TEST(ButtonMapSectionTest, NumbersThePanelLacksChangeNothingAndAHeaderEndsTheSec
 
   ReadSection(*doc, "100,1,5,x\n[MISC_START]\nPASSWORD_MAINT: @9\n");
   EXPECT_EQ(FunctionOf(doc->CurrentPanel(), 100), kProgram06);
-  EXPECT_EQ(doc->m_confFileParser.m_misc.GetPassword(), "9");
+  EXPECT_EQ(doc->m_misc.GetPassword(), "9");
 }
 
 TEST(ButtonMapSectionTest, TwoSectionsApplyInFileOrder) {
   auto doc = NewDocument();
-  doc->m_confFileParser.ReadConfigText(*doc,
-                                       "[CONFIG_DEFINITION_DATA_START]\n[BUTTON_MAP_DEFINITIONS_START]\n100,1,5,x\n101,1,5,x\n"
+  doc->ReadConfigText("[CONFIG_DEFINITION_DATA_START]\n[BUTTON_MAP_DEFINITIONS_START]\n100,1,5,x\n101,1,5,x\n"
                                        "[BUTTON_MAP_DEFINITIONS_START]\n100,1,6,y\n");
   EXPECT_EQ(FunctionOf(doc->CurrentPanel(), 100), kProgram07);
   EXPECT_EQ(FunctionOf(doc->CurrentPanel(), 101), kProgram06);
@@ -106,7 +105,7 @@ TEST(ButtonMapSectionTest, APanelWithoutButtonsWritesTheFixedLinesOnly) {
   auto doc = std::make_unique<CVarnelDoc>();
   ASSERT_EQ(doc->CurrentPanel().GetMaxButtonNumber(), -1);
   std::string text;
-  CButtonMapSection::Write(*doc, text);
+  CButtonMapSection::Write(doc->CurrentPanel(), doc->m_functions, text);
   EXPECT_EQ(text,
             "\r\n[BUTTON_MAP_DEFINITIONS_START]\r\n"
             "# This section is used to define the logical to physical relationship\r\n"
@@ -123,7 +122,7 @@ TEST(ButtonMapSectionTest, OnlyTheCurrentPanelIsWrittenAndAssigned) {
   doc->CurrentPanel().FindButton(100)->SetFunction(kProgram06);
   doc->CurrentPanel().FindButton(101)->SetFunction(-1);
   std::string text;
-  CButtonMapSection::Write(*doc, text);
+  CButtonMapSection::Write(doc->CurrentPanel(), doc->m_functions, text);
   EXPECT_NE(text.find("\r\n 100,   1,   5, Program 06\r\n 101,  -1,  -1, UNASSIGNED\r\n"), std::string::npos);
 
   ReadSection(*doc, "102,1,6,x\n");
@@ -151,7 +150,7 @@ TEST(ButtonMapSectionTest, AHugeButtonNumberIsWrittenWithoutWalkingEveryNumberBe
   doc->CurrentPanel().FindButton(101)->SetNumber(-5);
   doc->CurrentPanel().FindButton(102)->SetNumber(103);
   std::string text;
-  CButtonMapSection::Write(*doc, text);
+  CButtonMapSection::Write(doc->CurrentPanel(), doc->m_functions, text);
   EXPECT_NE(text.find("2147483647,"), std::string::npos);
   EXPECT_EQ(text.find("  -5,"), std::string::npos);
   // Button 103 appears once: the first button with that number in search order.

@@ -12,8 +12,7 @@ const std::string kConstructionLine = "NO   ,NMS       ,                    ,0.0
 
 // Reads a chassis section body (after its header line) through the frame.
 int ReadSection(CVarnelDoc& doc, const std::string& body) {
-  return doc.m_confFileParser.ReadConfigText(
-      doc, "[CONFIG_DEFINITION_DATA_START]\n[Velkor_CHASSIS_CONNECT_DEFINTIONS_START]\n" + body);
+  return doc.ReadConfigText("[CONFIG_DEFINITION_DATA_START]\n[Velkor_CHASSIS_CONNECT_DEFINTIONS_START]\n" + body);
 }
 
 CChassisConnection Slot(int32_t active, int32_t mode, const std::string& name, const std::string& ip, int32_t port,
@@ -33,7 +32,7 @@ TEST(ChassisConnectionSectionTest, WritesTheFixedBlockAndTenSlotLines) {
   auto doc = std::make_unique<CVarnelDoc>();
   doc->m_chassis[0].SetActive(1);  // record 0 is never written
   std::string text;
-  CChassisConnectionSection::Write(*doc, text);
+  CChassisConnectionSection::Write(doc->m_chassis, text);
   EXPECT_TRUE(text.starts_with("\r\n[Velkor_CHASSIS_CONNECT_DEFINTIONS_START]\r\n# This section is used"));
   std::string slots;
   for (int i = 0; i < 10; ++i) slots += kConstructionLine + "\r\n";
@@ -61,7 +60,7 @@ TEST(ChassisConnectionSectionTest, WrittenSlotsReadBack) {
   };
   for (int i = 1; i <= 10; ++i) source->m_chassis[static_cast<size_t>(i)] = slots[(i - 1) % 5];
   std::string text;
-  CChassisConnectionSection::Write(*source, text);
+  CChassisConnectionSection::Write(source->m_chassis, text);
 
   auto target = std::make_unique<CVarnelDoc>();
   EXPECT_EQ(ReadSection(*target, text.substr(text.find("]\r\n") + 3)), 1);
@@ -110,7 +109,7 @@ TEST(ChassisConnectionSectionTest, ThreeLinesChangeThreeSlotsAndExtraLinesAreDro
   EXPECT_EQ(doc->m_chassis[1].GetNetworkName(), "one");
   EXPECT_EQ(doc->m_chassis[3].GetNetworkName(), "three");
   for (size_t i : {0u, 4u, 10u}) EXPECT_EQ(doc->m_chassis[i].GetNetworkName(), "kept") << i;
-  EXPECT_EQ(doc->m_confFileParser.m_misc.GetPassword(), "77");
+  EXPECT_EQ(doc->m_misc.GetPassword(), "77");
 
   auto many = std::make_unique<CVarnelDoc>();
   std::string lines;
@@ -118,7 +117,7 @@ TEST(ChassisConnectionSectionTest, ThreeLinesChangeThreeSlotsAndExtraLinesAreDro
   ReadSection(*many, lines + "[MISC_START]\nPASSWORD_MAINT: @77\n");
   EXPECT_EQ(many->m_chassis[10].GetNetworkName(), "slot10");
   EXPECT_EQ(many->m_chassis[0], CChassisConnection());
-  EXPECT_EQ(many->m_confFileParser.m_misc.GetPassword(), "77");
+  EXPECT_EQ(many->m_misc.GetPassword(), "77");
 }
 
 }  // namespace

@@ -53,69 +53,14 @@ TEST(ConfFileParserTest, MarkerRules) {
   };
   for (const Case& c : cases) {
     auto doc = NewDocument();
-    doc->m_confFileParser.m_flashVersion.SetSystemName("before");
+    doc->m_flashVersion.SetSystemName("before");
     const std::string bytesBefore = doc->SaveToBytes();
-    EXPECT_EQ(doc->m_confFileParser.ReadConfigText(*doc, c.text), c.result) << c.name;
+    EXPECT_EQ(doc->ReadConfigText(c.text), c.result) << c.name;
     EXPECT_EQ(doc->TargetName(), c.systemName) << c.name;
-    if (c.systemName == "before") EXPECT_EQ(doc->SaveToBytes(), bytesBefore) << c.name;
+    if (c.systemName == "before") {
+      EXPECT_EQ(doc->SaveToBytes(), bytesBefore) << c.name;
+    }
   }
-}
-
-TEST(ConfFileParserTest, NextHeaderScansBetweenSections) {
-  CTextCursor cursor("data [ONE] text # comment [NOT]\n#\n[TWO]x\n[THREE\n");
-  std::string text;
-  EXPECT_EQ(CConfFileParser::NextHeader(cursor, text), CConfFileParser::kHeaderFound);
-  EXPECT_EQ(text, "[ONE]");
-  EXPECT_EQ(CConfFileParser::NextHeader(cursor, text), CConfFileParser::kHeaderFound);
-  EXPECT_EQ(text, "[TWO]");
-  EXPECT_EQ(CConfFileParser::NextHeader(cursor, text), CConfFileParser::kEndedInsideHeader);
-
-  struct Case {
-    std::string text;
-    int result;
-  };
-  const Case ends[] = {{"", 0}, {"plain text\n", 0}, {"#", 2}, {"# comment", 2}, {"#\n", 0}, {"[", 2}};
-  for (const Case& c : ends) {
-    CTextCursor end(c.text);
-    text = "stale";
-    EXPECT_EQ(CConfFileParser::NextHeader(end, text), c.result) << c.text;
-    if (c.result == 0 || c.text.starts_with("#")) EXPECT_EQ(text, "") << c.text;
-  }
-}
-
-TEST(ConfFileParserTest, FieldOperations) {
-  CTextCursor cursor("a b,\tc \r\nlast");
-  std::string field;
-  EXPECT_EQ(CConfFileParser::ReadField(cursor, field), CConfFileParser::kFieldEndedByComma);
-  EXPECT_EQ(field, "a b");
-  EXPECT_EQ(CConfFileParser::ReadField(cursor, field), CConfFileParser::kFieldEndedByLineEnd);
-  EXPECT_EQ(field, "\tc ");
-  EXPECT_EQ(CConfFileParser::ReadField(cursor, field), CConfFileParser::kFieldFileEnded);
-  EXPECT_EQ(field, "last");
-
-  CTextCursor lines("rest of line\nnext");
-  EXPECT_EQ(CConfFileParser::SkipLine(lines), CConfFileParser::kLineSkipped);
-  EXPECT_EQ(lines.Text().substr(lines.Tell()), "next");
-  EXPECT_EQ(CConfFileParser::SkipLine(lines), CConfFileParser::kLineFileEnded);
-
-  const std::pair<std::string, std::string> trims[] = {
-      {"  a b  ", "a b"}, {"\t a \t", "\t a \t"}, {"    ", ""}, {"", ""}, {" x", "x"}};
-  for (const auto& [in, out] : trims) {
-    std::string text = in;
-    CConfFileParser::TrimSpaces(text);
-    EXPECT_EQ(text, out) << "[" << in << "]";
-  }
-
-  const std::pair<std::string, bool> numbers[] = {{"", true}, {"-", true}, {"0123", true}, {"-5", true},
-                                                  {"1-2", true}, {"+5", false}, {"1 2", false}, {"x", false}};
-  for (const auto& [text, numeric] : numbers) EXPECT_EQ(CConfFileParser::IsNumeric(text), numeric) << text;
-
-  std::string padded = "NO";
-  CConfFileParser::PadRight(padded, 5);
-  EXPECT_EQ(padded, "NO   ");
-  std::string longer = "TOO LONG";
-  CConfFileParser::PadRight(longer, 5);
-  EXPECT_EQ(longer, "TOO LONG");
 }
 
 TEST(ConfFileParserTest, LineFeedOnlyReadsLikeCarriageReturnLineFeed) {
@@ -139,19 +84,19 @@ TEST(ConfFileParserTest, LineFeedOnlyReadsLikeCarriageReturnLineFeed) {
 
   auto lf = NewDocument();
   auto dos = NewDocument();
-  EXPECT_EQ(lf->m_confFileParser.ReadConfigText(*lf, text), 1);
-  EXPECT_EQ(dos->m_confFileParser.ReadConfigText(*dos, crlf), 1);
+  EXPECT_EQ(lf->ReadConfigText(text), 1);
+  EXPECT_EQ(dos->ReadConfigText(crlf), 1);
   EXPECT_EQ(lf->SaveToBytes(), dos->SaveToBytes());
   EXPECT_NE(lf->SaveToBytes(), NewDocument()->SaveToBytes());
   // Spot checks that every section was read.
-  EXPECT_EQ(dos->m_confFileParser.m_flashVersion.GetCustomerName(), "Big Corp  ");
+  EXPECT_EQ(dos->m_flashVersion.GetCustomerName(), "Big Corp  ");
   EXPECT_EQ(dos->m_chassis[1].GetNetworkName(), "CHASSIS 1");
   EXPECT_EQ(dos->CurrentPanel().FindButton(100)->GetFunction(), dos->m_functions.FindFunction(3, 1));
-  EXPECT_EQ(dos->m_confFileParser.m_monitorSwitcher.GetControllerActive(), 1);
-  EXPECT_EQ(dos->m_confFileParser.m_misc.GetSyslogServerId(), "LOG1");
+  EXPECT_EQ(dos->m_monitorSwitcher.GetControllerActive(), 1);
+  EXPECT_EQ(dos->m_misc.GetSyslogServerId(), "LOG1");
   std::string comment;
   int32_t value = 0;
-  dos->m_confFileParser.m_dspPwm.GetPwm(8, comment, value);
+  dos->m_dspPwm.GetPwm(8, comment, value);
   EXPECT_EQ(value, 0x42);
 }
 
@@ -161,7 +106,7 @@ TEST(ConfFileParserTest, ReadConfigFileUsesTheReceiveFileForAnEmptyPath) {
   doc->m_receiveFilePath = dir + "/received.tmp";
   test_support::WriteFile(doc->m_receiveFilePath, kMarker + kProbe);
   std::string path;
-  EXPECT_EQ(doc->m_confFileParser.ReadConfigFile(*doc, path), 1);
+  EXPECT_EQ(doc->ReadConfigFile(path), 1);
   EXPECT_EQ(path, doc->m_receiveFilePath);
   EXPECT_EQ(doc->TargetName(), "probe");
 }
@@ -172,7 +117,7 @@ TEST(ConfFileParserTest, AFileThatCannotBeOpenedChangesNothing) {
   auto doc = NewDocument();
   const std::string before = doc->SaveToBytes();
   std::string path = test_support::MakeTempDir() + "/missing.xpy";
-  EXPECT_EQ(doc->m_confFileParser.ReadConfigFile(*doc, path), 0);
+  EXPECT_EQ(doc->ReadConfigFile(path), 0);
   ASSERT_EQ(prompts.messages.size(), 1u);
   // The fixed text, then the file and the system's reason.
   EXPECT_EQ(prompts.messages[0],

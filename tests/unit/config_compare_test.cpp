@@ -46,41 +46,41 @@ TEST(ConfigCompareTest, EachEditGivesItsDifference) {
        [](CVarnelDoc& d) {
          std::string comment;
          int32_t value = 0;
-         d.m_confFileParser.m_dspPwm.GetPwm(3, comment, value);
-         d.m_confFileParser.m_dspPwm.SetPwm(3, 400, comment);
+         d.m_dspPwm.GetPwm(3, comment, value);
+         d.m_dspPwm.SetPwm(3, 400, comment);
        },
        {"DSP PWM 3 (LEDs): 1600 -> 400"}},
       {"monitor channel",
        [](CVarnelDoc& d) {
          CMonitorSwitcherSection::Channel channel;
-         d.m_confFileParser.m_monitorSwitcher.GetChannel(3, channel);
+         d.m_monitorSwitcher.GetChannel(3, channel);
          channel.active = 1;
          channel.routes[CMonitorSwitcherSection::kPstAudio].inText = "12";
-         d.m_confFileParser.m_monitorSwitcher.SetChannel(3, channel);
+         d.m_monitorSwitcher.SetChannel(3, channel);
        },
        {"monitor channel 4 ACTIVE: NO -> YES", "monitor channel 4 PST AUDIO IN:  -> 12"}},
       {"monitor controller",
        [](CVarnelDoc& d) {
-         d.m_confFileParser.m_monitorSwitcher.SetController(1, CMonitorSwitcherSection::kConnectModeNms, "WALL", "0.0.0.0",
+         d.m_monitorSwitcher.SetController(1, CMonitorSwitcherSection::kConnectModeNms, "WALL", "0.0.0.0",
                                                             0, 0);
        },
        {"monitor controller ACTIVE: NO -> YES", "monitor controller CONNECT MODE: IP -> NMS",
         "monitor controller NETWORK NAME:  -> WALL"}},
       {"misc password is never shown",
-       [](CVarnelDoc& d) { d.m_confFileParser.m_misc.SetPassword("4711"); },
+       [](CVarnelDoc& d) { d.m_misc.SetPassword("4711"); },
        {"misc PASSWORD_MAINT: changed"}},
       {"misc syslog",
-       [](CVarnelDoc& d) { d.m_confFileParser.m_misc.SetSyslogServerId("LOG02"); },
+       [](CVarnelDoc& d) { d.m_misc.SetSyslogServerId("LOG02"); },
        {"misc SYSLOG_SERVER_ID:  -> LOG02"}},
       {"system information",
        [](CVarnelDoc& d) {
-         d.m_confFileParser.m_flashVersion.SetSystemName("Studio A");
-         d.m_confFileParser.m_flashVersion.SetCustomerName("Channel 9");
+         d.m_flashVersion.SetSystemName("Studio A");
+         d.m_flashVersion.SetCustomerName("Channel 9");
        },
        {"flash version CUSTOMER_NAME: <not specified> -> Channel 9",
         "flash version SYSTEM_NAME: <none selected> -> Studio A"}},
       {"file date alone is no difference",
-       [](CVarnelDoc& d) { d.m_confFileParser.m_flashVersion.SetFileDate("01/02/2027"); },
+       [](CVarnelDoc& d) { d.m_flashVersion.SetFileDate("01/02/2027"); },
        {}},
       {"target address is not on the panel",
        [](CVarnelDoc& d) { d.m_targetAddress = "127.0.0.9"; },
@@ -99,8 +99,8 @@ TEST(ConfigCompareTest, EachEditGivesItsDifference) {
 TEST(ConfigCompareTest, PasswordsStayOutOfEveryField) {
   auto a = test_support::NewDocument();
   auto b = test_support::NewDocument();
-  a->m_confFileParser.m_misc.SetPassword("1234");
-  b->m_confFileParser.m_misc.SetPassword("9876");
+  a->m_misc.SetPassword("1234");
+  b->m_misc.SetPassword("9876");
   const auto differences = CompareConfigurations(*a, *b);
   ASSERT_EQ(differences.size(), 1u);
   const ConfigDifference& d = differences[0];
@@ -114,8 +114,8 @@ TEST(ConfigCompareTest, PasswordsStayOutOfEveryField) {
 TEST(ConfigCompareTest, FileDateCountsOnlyWhenAskedFor) {
   auto a = test_support::NewDocument();
   auto b = test_support::NewDocument();
-  a->m_confFileParser.m_flashVersion.SetFileDate("07/04/2011");
-  b->m_confFileParser.m_flashVersion.SetFileDate("12/18/2026");
+  a->m_flashVersion.SetFileDate("07/04/2011");
+  b->m_flashVersion.SetFileDate("12/18/2026");
   EXPECT_TRUE(CompareConfigurations(*a, *b).empty());
   EXPECT_EQ(Texts(CompareConfigurations(*a, *b, CompareOptions{true})),
             std::vector<std::string>{"flash version FILE_DATE: 07/04/2011 -> 12/18/2026"});

@@ -5,8 +5,11 @@
 #include <climits>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
+
+using namespace config_scan;
 
 // Every number reader of the target configuration file takes the whole
 // 32-bit range exactly and saturates only beyond it.
@@ -41,6 +44,61 @@ TEST(ConfigScanTest, HexNumbersFillThe32Bits) {
     CTextCursor cursor(c.text);
     EXPECT_EQ(config_scan::ReadHex(cursor), c.expected) << c.text;
   }
+}
+
+TEST(ConfigScanTest, NextHeaderScansBetweenSections) {
+  CTextCursor cursor("data [ONE] text # comment [NOT]\n#\n[TWO]x\n[THREE\n");
+  std::string text;
+  EXPECT_EQ(NextHeader(cursor, text), HeaderScan::kHeaderFound);
+  EXPECT_EQ(text, "[ONE]");
+  EXPECT_EQ(NextHeader(cursor, text), HeaderScan::kHeaderFound);
+  EXPECT_EQ(text, "[TWO]");
+  EXPECT_EQ(NextHeader(cursor, text), HeaderScan::kEndedInsideHeader);
+
+  struct Case {
+    std::string text;
+    HeaderScan result;
+  };
+  constexpr HeaderScan kNone = HeaderScan::kNoMoreHeaders;
+  constexpr HeaderScan kInside = HeaderScan::kEndedInsideHeader;
+  const Case ends[] = {{"", kNone},          {"plain text\n", kNone}, {"#", kInside},
+                       {"# comment", kInside}, {"#\n", kNone},          {"[", kInside}};
+  for (const Case& c : ends) {
+    CTextCursor end(c.text);
+    text = "stale";
+    EXPECT_EQ(NextHeader(end, text), c.result) << c.text;
+    if (c.result == kNone || c.text.starts_with("#")) {
+      EXPECT_EQ(text, "") << c.text;
+    }
+  }
+}
+
+TEST(ConfigScanTest, FieldOperations) {
+  CTextCursor cursor("a b,\tc \r\nlast");
+  std::string field;
+  EXPECT_EQ(ReadField(cursor, field), FieldEnd::kComma);
+  EXPECT_EQ(field, "a b");
+  EXPECT_EQ(ReadField(cursor, field), FieldEnd::kLineEnd);
+  EXPECT_EQ(field, "\tc ");
+  EXPECT_EQ(ReadField(cursor, field), FieldEnd::kTextEnd);
+  EXPECT_EQ(field, "last");
+
+  CTextCursor lines("rest of line\nnext");
+  EXPECT_EQ(SkipLine(lines), LineSkip::kSkipped);
+  EXPECT_EQ(lines.Text().substr(lines.Tell()), "next");
+  EXPECT_EQ(SkipLine(lines), LineSkip::kTextEnded);
+
+  const std::pair<std::string, std::string> trims[] = {
+      {"  a b  ", "a b"}, {"\t a \t", "\t a \t"}, {"    ", ""}, {"", ""}, {" x", "x"}};
+  for (const auto& [in, out] : trims) {
+    std::string text = in;
+    TrimSpaces(text);
+    EXPECT_EQ(text, out) << "[" << in << "]";
+  }
+
+  const std::pair<std::string, bool> numbers[] = {{"", true}, {"-", true}, {"0123", true}, {"-5", true},
+                                                  {"1-2", true}, {"+5", false}, {"1 2", false}, {"x", false}};
+  for (const auto& [text, numeric] : numbers) EXPECT_EQ(IsNumeric(text), numeric) << text;
 }
 
 }  // namespace

@@ -37,17 +37,17 @@ struct ConfigurationLoaderFiles : ::testing::Test {
 
 TEST_F(ConfigurationLoaderFiles, ADocumentAndItsExportLoadAsTheSameConfiguration) {
   auto original = test_support::NewDocument();
-  original->m_confFileParser.m_flashVersion.SetCustomerName("Studio 4");
+  original->m_flashVersion.SetCustomerName("Studio 4");
   original->CurrentPanel().FindButton(100)->SetFunction(3);
   test_support::WriteFile(dir + "/d.varn", original->SaveToBytes());
-  test_support::WriteFile(dir + "/d.xpy", original->m_fileMaker.BuildConfigText(*original));
+  test_support::WriteFile(dir + "/d.xpy", original->BuildConfigText());
 
   CConfigurationLoader loader(functionDefFile);
   std::string error;
   CVarnelDoc fromDocument, fromFile;
   ASSERT_TRUE(loader.LoadFile(dir + "/d.varn", fromDocument, error)) << error;
   ASSERT_TRUE(loader.LoadFile(dir + "/d.xpy", fromFile, error)) << error;
-  EXPECT_EQ(fromFile.m_confFileParser.m_flashVersion.GetCustomerName(), "Studio 4");
+  EXPECT_EQ(fromFile.m_flashVersion.GetCustomerName(), "Studio 4");
   EXPECT_EQ(CompareConfigurations(fromDocument, fromFile), std::vector<ConfigDifference>{});
   EXPECT_EQ(CompareConfigurations(*original, fromFile), std::vector<ConfigDifference>{});
 }

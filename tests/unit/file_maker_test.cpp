@@ -47,44 +47,42 @@ TEST_F(FileMakerTest, NewDocumentMatchesTheGoldenFile) {
   auto doc = NewDocument();
   const std::string dir = test_support::MakeTempDir();
   const std::string path = dir + "/export.xpy";
-  EXPECT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, path), 1);
+  EXPECT_EQ(doc->WriteConfigFile(path), 1);
   const std::string written = test_support::ReadFile(path);
   EXPECT_EQ(written, Golden());
-  EXPECT_EQ(doc->m_confFileParser.m_flashVersion.GetFileDate(), "07/04/2011");
-  EXPECT_EQ(doc->m_fileMaker.BuildConfigText(*doc), written);
+  EXPECT_EQ(doc->m_flashVersion.GetFileDate(), "07/04/2011");
+  EXPECT_EQ(doc->BuildConfigText(), written);
 }
 
 TEST_F(FileMakerTest, GoldenFileReadsBackToTheSameBytes) {
   // A document with every section changed reads the golden file back to
   // the new document's configuration.
   auto doc = NewDocument();
-  auto& sections = doc->m_confFileParser;
-  sections.m_flashVersion.SetSystemName("other");
-  sections.m_misc.SetPassword("1234");
-  sections.m_dspPwm.SetPwm(0, 1, "changed");
-  sections.m_monitorSwitcher.SetController(1, 1, "WALL", "", 5, 1);
+  doc->m_flashVersion.SetSystemName("other");
+  doc->m_misc.SetPassword("1234");
+  doc->m_dspPwm.SetPwm(0, 1, "changed");
+  doc->m_monitorSwitcher.SetController(1, 1, "WALL", "", 5, 1);
   doc->m_chassis[4].SetActive(1);
   doc->CurrentPanel().FindButton(150)->SetFunction(3);
 
-  EXPECT_EQ(sections.ReadConfigText(*doc, Golden()), 1);
-  EXPECT_EQ(doc->m_fileMaker.BuildConfigText(*doc), Golden());
+  EXPECT_EQ(doc->ReadConfigText(Golden()), 1);
+  EXPECT_EQ(doc->BuildConfigText(), Golden());
 }
 
 TEST_F(FileMakerTest, EveryChangedSectionSurvivesAnExportAndImport) {
   auto source = NewDocument();
-  auto& sections = source->m_confFileParser;
-  sections.m_flashVersion.SetCustomerName("Big Corp");
-  sections.m_flashVersion.SetSystemName("Studio A");
-  sections.m_flashVersion.SetFileRevision("07");
-  sections.m_misc.SetPassword("4321");
-  sections.m_misc.SetSyslogServerId("LOGGER");
-  sections.m_misc.SetAudioPotLinked("Both");
-  sections.m_dspPwm.SetPwm(3, 0x1234, "LEDs:\tmine");
-  sections.m_monitorSwitcher.SetController(1, 1, "WALL1", "", 5000, 1);
+  source->m_flashVersion.SetCustomerName("Big Corp");
+  source->m_flashVersion.SetSystemName("Studio A");
+  source->m_flashVersion.SetFileRevision("07");
+  source->m_misc.SetPassword("4321");
+  source->m_misc.SetSyslogServerId("LOGGER");
+  source->m_misc.SetAudioPotLinked("Both");
+  source->m_dspPwm.SetPwm(3, 0x1234, "LEDs:\tmine");
+  source->m_monitorSwitcher.SetController(1, 1, "WALL1", "", 5000, 1);
   CMonitorSwitcherSection::Channel channel;
   channel.active = 1;
   channel.routes[CMonitorSwitcherSection::kPstAudio] = {"12", "140", "1", 0, 0, 0};
-  for (int c = 0; c < CMonitorSwitcherSection::kChannelCount; ++c) sections.m_monitorSwitcher.SetChannel(c, channel);
+  for (int c = 0; c < CMonitorSwitcherSection::kChannelCount; ++c) source->m_monitorSwitcher.SetChannel(c, channel);
   source->m_chassis[10].SetActive(1);
   source->m_chassis[10].SetConnectMode(2);
   source->m_chassis[10].SetNetworkName("LAST");
@@ -93,25 +91,24 @@ TEST_F(FileMakerTest, EveryChangedSectionSurvivesAnExportAndImport) {
   source->CurrentPanel().FindButton(150)->SetFunction(source->m_functions.FindFunction(3, 6));
   source->CurrentPanel().FindButton(100)->SetFunction(-1);
 
-  const std::string text = source->m_fileMaker.BuildConfigText(*source);
+  const std::string text = source->BuildConfigText();
   auto target = NewDocument();
-  EXPECT_EQ(target->m_confFileParser.ReadConfigText(*target, text), 1);
-  EXPECT_EQ(target->m_fileMaker.BuildConfigText(*target), text);
+  EXPECT_EQ(target->ReadConfigText(text), 1);
+  EXPECT_EQ(target->BuildConfigText(), text);
   EXPECT_EQ(target->SaveToBytes(), source->SaveToBytes());
 }
 
 // Puts `gap` inside a text field of every section that has one.
 void FillTextFields(CVarnelDoc& doc, const std::string& gap) {
-  auto& sections = doc.m_confFileParser;
-  sections.m_flashVersion.SetCustomerName("Big" + gap + "Corp");
-  sections.m_flashVersion.SetSystemName("Studio" + gap);
-  sections.m_misc.SetPassword(gap + "4321");
-  sections.m_misc.SetSyslogServerId("LOG" + gap + "GER");
-  sections.m_dspPwm.SetPwm(3, 7, "LEDs" + gap + "mine");
-  sections.m_monitorSwitcher.SetController(1, 1, "WA" + gap + "LL", "127.0.0.1" + gap, 5000, 1);
+  doc.m_flashVersion.SetCustomerName("Big" + gap + "Corp");
+  doc.m_flashVersion.SetSystemName("Studio" + gap);
+  doc.m_misc.SetPassword(gap + "4321");
+  doc.m_misc.SetSyslogServerId("LOG" + gap + "GER");
+  doc.m_dspPwm.SetPwm(3, 7, "LEDs" + gap + "mine");
+  doc.m_monitorSwitcher.SetController(1, 1, "WA" + gap + "LL", "127.0.0.1" + gap, 5000, 1);
   CMonitorSwitcherSection::Channel channel;
   channel.routes[CMonitorSwitcherSection::kPgmVideo] = {"1" + gap + "2", "14" + gap, gap + "1", 0, 0, 0};
-  sections.m_monitorSwitcher.SetChannel(2, channel);
+  doc.m_monitorSwitcher.SetChannel(2, channel);
   doc.m_chassis[1].SetNetworkName("CHAS" + gap + "SIS");
   doc.m_chassis[1].SetIpAddress("127.0.0.2" + gap);
   ASSERT_TRUE(doc.m_functions.AddFunction("Two" + gap + "lines", 99, 99, "L", 0, 0));
@@ -129,8 +126,8 @@ TEST_F(FileMakerTest, LineEndsInsideFieldsAreWrittenAsSpaces) {
     FillTextFields(*withBreaks, c.gap);
     auto withSpaces = NewDocument();
     FillTextFields(*withSpaces, std::string(c.gap.size(), ' '));
-    const std::string spaced = withSpaces->m_fileMaker.BuildConfigText(*withSpaces);
-    EXPECT_EQ(withBreaks->m_fileMaker.BuildConfigText(*withBreaks), spaced) << c.name;
+    const std::string spaced = withSpaces->BuildConfigText();
+    EXPECT_EQ(withBreaks->BuildConfigText(), spaced) << c.name;
     const std::string blank(c.gap.size(), ' ');
     for (const std::string& field : {"Big" + blank + "Corp", "LOG" + blank + "GER", "LEDs" + blank + "mine",
                                     "WA" + blank + "LL", "1" + blank + "2", "CHAS" + blank + "SIS", "Two" + blank + "lines"})
@@ -141,7 +138,7 @@ TEST_F(FileMakerTest, LineEndsInsideFieldsAreWrittenAsSpaces) {
 TEST_F(FileMakerTest, EmptyPathWritesTheSendFile) {
   auto doc = NewDocument();
   doc->m_sendFilePath = test_support::MakeTempDir() + "/send.tmp";
-  EXPECT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, ""), 1);
+  EXPECT_EQ(doc->WriteConfigFile(""), 1);
   EXPECT_EQ(test_support::ReadFile(doc->m_sendFilePath), Golden());
 }
 
@@ -149,14 +146,14 @@ TEST_F(FileMakerTest, AFileThatCannotBeWrittenKeepsTheFileDate) {
   CRecordingPrompts prompts;
   ScopedPrompts scope(prompts);
   auto doc = NewDocument();
-  doc->m_confFileParser.m_flashVersion.SetFileDate("01/01/2000");
+  doc->m_flashVersion.SetFileDate("01/01/2000");
   const std::string path = test_support::MakeTempDir() + "/missing/folder/export.xpy";
-  EXPECT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, path), 0);
+  EXPECT_EQ(doc->WriteConfigFile(path), 0);
   ASSERT_EQ(prompts.messages.size(), 1u);
   // The fixed text, then the folder and the system's reason.
   EXPECT_EQ(prompts.messages[0], "File " + path + " could not be opened\ncannot open the folder " +
                                      path.substr(0, path.rfind('/')) + ": No such file or directory");
-  EXPECT_EQ(doc->m_confFileParser.m_flashVersion.GetFileDate(), "01/01/2000");
+  EXPECT_EQ(doc->m_flashVersion.GetFileDate(), "01/01/2000");
 }
 
 TEST(FileMakerDateTest, FormatsMonthDayYear) {

@@ -313,7 +313,8 @@ TEST(FunctionDefParserTest, TooManyFunctionsAreReportedOnceWhereTheFirstWasRefus
     std::string text;
     std::vector<std::string> unknown(static_cast<size_t>(c.functions));
     for (int i = 0; i < c.functions; ++i) {
-      text += Function("F" + std::to_string(i), i, "L");
+      // Appended: GCC 12 at -O2 reports a false overlap in "F" + std::to_string(i).
+      text += Function(std::string("F").append(std::to_string(i)), i, "L");
       if (std::find(c.unknownKeywordIn.begin(), c.unknownKeywordIn.end(), i) == c.unknownKeywordIn.end()) continue;
       const int line = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
       text += "BOGUS\n";

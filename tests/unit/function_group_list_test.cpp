@@ -7,6 +7,10 @@
 
 namespace {
 
+// "G0", "G1", ...: built by appending (GCC 12 reports a false overlap in
+// GroupName(i) at -O2).
+std::string GroupName(int i) { return std::string("G").append(std::to_string(i)); }
+
 const std::vector<std::pair<int32_t, std::string>> kDefaultGroups = {
     {13, "PVW Audio Preview"}, {14, "PGM Audio Preview"}, {15, "PST Audio Preview"}, {19, "Channel Select"},
     {20, "Auto Enable"},       {0, "PVW Router"},         {1, "PGM Router"},         {2, "PST Router"},
@@ -55,7 +59,7 @@ TEST(FunctionGroupListTest, LookupsTakeTheFirstMatchAndRespectCase) {
 TEST(FunctionGroupListTest, AtMost255GroupsAreHeld) {
   CFunctionGroupList groups;
   groups.Reset(false);
-  for (int i = 0; i < 255; ++i) ASSERT_TRUE(groups.AddGroup(i, "G" + std::to_string(i))) << i;
+  for (int i = 0; i < 255; ++i) ASSERT_TRUE(groups.AddGroup(i, GroupName(i))) << i;
   EXPECT_FALSE(groups.AddGroup(999, "Extra"));
   EXPECT_EQ(groups.GetCount(), 255);
   EXPECT_EQ(groups.FindGroupNumber("Extra"), -1);
@@ -88,7 +92,7 @@ TEST(FunctionGroupListTest, StoredFormIsCountThenNameAndNumber) {
 TEST(FunctionGroupListTest, SerializeRoundTripAndRefusedCounts) {
   CFunctionGroupList full;
   full.Reset(false);
-  for (int i = 0; i < 255; ++i) full.AddGroup(1000 - i, "G" + std::to_string(i));
+  for (int i = 0; i < 255; ++i) full.AddGroup(1000 - i, GroupName(i));
   CArchive out = CArchive::ForStoring();
   full.Serialize(out);
   CFunctionGroupList loaded;
@@ -98,7 +102,7 @@ TEST(FunctionGroupListTest, SerializeRoundTripAndRefusedCounts) {
   ASSERT_EQ(loaded.GetCount(), 255);
   for (int i = 0; i < 255; ++i) {
     EXPECT_EQ(loaded.GetGroupNumberAt(i), 1000 - i);
-    EXPECT_EQ(loaded.GetGroupNameAt(i), "G" + std::to_string(i));
+    EXPECT_EQ(loaded.GetGroupNameAt(i), GroupName(i));
   }
 
   for (int32_t count : {256, -1}) {

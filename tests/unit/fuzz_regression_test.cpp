@@ -68,16 +68,16 @@ std::unique_ptr<CVarnelDoc> NewDocument() {
 // writes a whole file from whatever was read.
 void ReadConfigFile(const std::string& path, const std::string& bytes, CRecordingPrompts& prompts) {
   auto fromText = NewDocument();
-  const int result = fromText->m_confFileParser.ReadConfigText(*fromText, bytes);
+  const int result = fromText->ReadConfigText(bytes);
   EXPECT_TRUE(result == 0 || result == 1) << result;
   EXPECT_TRUE(prompts.messages.empty());
 
   auto fromFile = NewDocument();
   std::string filePath = path;
-  EXPECT_EQ(fromFile->m_confFileParser.ReadConfigFile(*fromFile, filePath), result);
+  EXPECT_EQ(fromFile->ReadConfigFile(filePath), result);
   EXPECT_TRUE(fromFile->SaveToBytes() == fromText->SaveToBytes());
 
-  EXPECT_TRUE(fromText->m_fileMaker.BuildConfigText(*fromText).ends_with("[END_CONFIG_FILE]\r\n\r\n"));
+  EXPECT_TRUE(fromText->BuildConfigText().ends_with("[END_CONFIG_FILE]\r\n\r\n"));
 }
 
 // The function definition file: read within the lists' capacities; a table

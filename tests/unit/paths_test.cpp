@@ -55,7 +55,7 @@ TEST(PathsTest, ARefusedPrivateFolderIsNamedWithItsReason) {
   auto doc = test_support::NewDocument();
   CRecordingPrompts prompts;
   ScopedPrompts scope(prompts);
-  EXPECT_EQ(doc->m_fileMaker.WriteConfigFile(*doc, ""), 0);
+  EXPECT_EQ(doc->WriteConfigFile(""), 0);
   ASSERT_EQ(prompts.messages.size(), 1u);
   EXPECT_EQ(prompts.messages[0], "File  could not be opened\n" + why);
 }

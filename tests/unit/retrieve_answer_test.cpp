@@ -11,6 +11,7 @@ using State = CRetrieveAnswer::State;
 std::vector<uint8_t> Message(uint16_t opcode, uint16_t length, const std::string& body) {
   std::vector<uint8_t> m = {static_cast<uint8_t>(opcode >> 8), static_cast<uint8_t>(opcode),
                             static_cast<uint8_t>(length >> 8), static_cast<uint8_t>(length)};
+  m.reserve(m.size() + body.size());  // GCC 12 -O2 sees a false overrun in the growing insert
   m.insert(m.end(), body.begin(), body.end());
   return m;
 }

@@ -152,7 +152,9 @@ TEST(VarnelDocTest, NewDocumentFileFollowsTheLayoutItemByItem) {
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(r.Int(), pwm[i]);
     const std::string comment = r.String();
-    if (i == 5) EXPECT_EQ(comment, "undefined");
+    if (i == 5) {
+      EXPECT_EQ(comment, "undefined");
+    }
   }
   // 11 chassis records 0..9, then the appended record 10.
   for (int i = 0; i <= 10; ++i) ReadChassisRecord(r, i);
@@ -268,7 +270,7 @@ TEST(VarnelDocTest, NewDocumentKeepsChassisAndTargetButResetsTheFlashVersion) {
   doc->m_chassis[2].SetNetworkName("studio");
   doc->m_targetAddress = "127.0.0.1";
   doc->m_targetPort = 7000;
-  doc->m_confFileParser.m_flashVersion.SetSystemName("panel-a");
+  doc->m_flashVersion.SetSystemName("panel-a");
   doc->m_functions.Reset(false);
   CFunctionDefFile defs;
   defs.UseOnlyFile("/nonexistent/VarnelFunctionDef.txt");

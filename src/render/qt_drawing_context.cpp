@@ -1,4 +1,4 @@
-#include "ui/qt_drawing_context.h"
+#include "render/qt_drawing_context.h"
 
 #include <QPaintEngine>
 #include <QPen>

@@ -1,8 +1,8 @@
-#include "ui/panel_painter.h"
+#include "render/panel_painter.h"
 
 #include "app/varnel_doc.h"
 #include "panel/panel_draw_data.h"
-#include "ui/qt_drawing_context.h"
+#include "render/qt_drawing_context.h"
 
 void PaintCurrentPanel(QPainter& painter, CVarnelDoc& doc, int32_t addressingMode, const QSize& size) {
   CQtDrawingContext dc(painter, CQtDrawingContext::PanelFont(size.width(), size.height()));
