@@ -28,8 +28,8 @@ class CPanelBackup {
     // Every message of the panel's transfers, in order, and why its
     // connection failed ("127.0.0.1 port 5580: Connection refused"; empty
     // when it did not), once Run has returned.
-    std::vector<std::string> messages;
-    std::string connectFailure;
+    std::vector<std::string> messages{};
+    std::string connectFailure{};
   };
   using Progress = std::function<void(size_t index, const Panel& panel)>;
   // A retrieval is mostly waiting for the panel's answer, so a backup runs

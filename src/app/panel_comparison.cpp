@@ -11,7 +11,7 @@ CPanelComparison::CPanelComparison(const CVarnelDoc& open) : m_panel(std::make_u
   // a fresh read of the function definition file.
   CVarnelDoc& doc = *m_panel;
   doc.m_currentPanel = 0;
-  doc.m_confFileParser.m_flashVersion.SetDefaults();
+  doc.m_flashVersion.SetDefaults();
   doc.m_functionGroups = open.m_functionGroups;
   doc.m_functions = open.m_functions;
   for (CPanel& panel : doc.m_panels) panel.SetDefaults(doc.m_functions);
@@ -31,7 +31,7 @@ bool CPanelComparison::Read(std::string text) {
   // The reader takes a text without any section as a configuration that
   // sets nothing; an answer that is no configuration at all must not
   // compare as a panel that holds every default.
-  if (CConfigurationLoader::IsConfigurationText(text) && m_panel->m_confFileParser.ReadConfigText(*m_panel, std::move(text)) == 1) return true;
+  if (CConfigurationLoader::IsConfigurationText(text) && m_panel->ReadConfigText(std::move(text)) == 1) return true;
   Prompts().Message(kNotReadable);
   return false;
 }

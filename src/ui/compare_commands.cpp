@@ -1,6 +1,7 @@
 #include "ui/compare_commands.h"
 
 #include "app/panel_comparison.h"
+#include "app/document_transfer.h"
 #include "app/varnel_doc.h"
 #include "platform/prompts.h"
 #include "ui/differences_dlg.h"
@@ -31,7 +32,7 @@ void CCompareCommands::BindVerifySetting(QAction& action) {
 
 bool CCompareCommands::FetchPanel(CPanelComparison& comparison, const QString& waitText) {
   // The target is taken now, from the open document; the worker gets a copy.
-  const CTransferTarget target = m_app.Transfer().TargetOf(m_app.Document());
+  const CTransferTarget target = TargetOf(m_app.Transfer(), m_app.Document());
   m_app.TargetSocket() = CTargetSocket();
   CFetchWaitDlg wait(&m_window);
   if (!waitText.isEmpty()) wait.Text()->setText(waitText);

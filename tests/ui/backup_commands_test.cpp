@@ -39,7 +39,7 @@ class BackupCommandsTest : public QObject {
     QCOMPARE(::mkdir(served.c_str(), 0700), 0);
     CVarnelDoc& doc = m_app->Document();
     for (const char* file : {"/panel-01.xpy", "/panel-02.xpy", "/panel-03.xpy"}) {
-      test_support::WriteFile(served + file, doc.m_fileMaker.BuildConfigText(doc));
+      test_support::WriteFile(served + file, doc.BuildConfigText());
     }
     test_programs::Sim room;
     QVERIFY(room.Start({"--devices", "3", "--name", "Rack", "--serve", served, "--fault", "refuse",
@@ -66,7 +66,7 @@ class BackupCommandsTest : public QObject {
     for (int panel : {0, 2}) {
       const QString file = first[panel][CBackupDlg::kDetail];
       QVERIFY2(file.startsWith(first[panel][CBackupDlg::kPanel] + "/") && file.endsWith("Z.xpy"), qPrintable(file));
-      QCOMPARE(test_support::ReadFile((folder + "/" + file).toStdString()), doc.m_fileMaker.BuildConfigText(doc));
+      QCOMPARE(test_support::ReadFile((folder + "/" + file).toStdString()), doc.BuildConfigText());
     }
     QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
              QString("Backed up 3 panels into %1, 1 failed").arg(folder));

@@ -99,11 +99,11 @@ class CompareCommandsTest : public QObject {
          {{"button 100", "Transition Take (group 6, opcode 3)", "Preview 01 (group 0, opcode 0)"}}},
         {"passwords and a customer",
          [](CVarnelDoc& d) {
-           d.m_confFileParser.m_misc.SetPassword("4711");
-           d.m_confFileParser.m_flashVersion.SetCustomerName("Channel 9");
+           d.m_misc.SetPassword("4711");
+           d.m_flashVersion.SetCustomerName("Channel 9");
          },
          [](CVarnelDoc& d) {
-           d.m_confFileParser.m_misc.SetPassword("1234");
+           d.m_misc.SetPassword("1234");
            d.m_chassis[3].SetIpAddress("127.0.0.3");
          },
          "3 differences",
@@ -120,7 +120,7 @@ class CompareCommandsTest : public QObject {
       auto held = std::make_unique<CVarnelDoc>(doc);
       c.panel(*held);
       const std::string served = (m_dir + "/served.xpy").toStdString();
-      test_support::WriteFile(served, held->m_fileMaker.BuildConfigText(*held));
+      test_support::WriteFile(served, held->BuildConfigText());
       c.open(doc);
       test_programs::Sim sim;
       QVERIFY(sim.Start({"--serve", served}));
@@ -172,7 +172,7 @@ class CompareCommandsTest : public QObject {
     QCOMPARE(seen.rows[0][CDifferencesDlg::kWhat], QString("button 100"));
     QCOMPARE(seen.rows[0][CDifferencesDlg::kThePanel], QString("Transition Take (group 6, opcode 3)"));
     QVERIFY2(m_fixture->Prompts().messages.empty(), Messages());
-    QCOMPARE(test_support::ReadFile(stored.toStdString()), doc.m_fileMaker.BuildConfigText(doc));
+    QCOMPARE(test_support::ReadFile(stored.toStdString()), doc.BuildConfigText());
     QVERIFY2(m_app->MainFrame()->statusBar()->currentMessage().endsWith(
                  "Verified: the panel holds this configuration."),
              qPrintable(m_app->MainFrame()->statusBar()->currentMessage()));
@@ -212,7 +212,7 @@ class CompareCommandsTest : public QObject {
       const ShownDifferences seen = RunAndAnswer(m_app->MainFrame()->Action(CMainFrame::ID_SEND));
       QVERIFY2(m_fixture->Prompts().messages.empty(), Messages());
       CVarnelDoc& doc = m_app->Document();
-      const std::string sent = doc.m_fileMaker.BuildConfigText(doc);
+      const std::string sent = doc.BuildConfigText();
       QVERIFY(!test_support::ReadFile(stored.toStdString()).empty());
       QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
                QString("Sent %1 bytes to 127.0.0.1 port %2%3").arg(sent.size()).arg(sim.TcpPort()).arg(c.statusEnd));

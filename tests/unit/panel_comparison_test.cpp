@@ -39,15 +39,15 @@ TEST(PanelComparisonTest, ThePanelsFileSetAgainstTheOpenDocument) {
        [](CVarnelDoc& d) { d.AssignButtonFunction(100, 6, 3, ""); },
        {"button 100: Transition Take (group 6, opcode 3) -> Preview 01 (group 0, opcode 0)"}},
       {"the panel holds another customer",
-       [](CVarnelDoc& d) { d.m_confFileParser.m_flashVersion.SetCustomerName("Channel 9"); },
+       [](CVarnelDoc& d) { d.m_flashVersion.SetCustomerName("Channel 9"); },
        nothing,
        {"flash version CUSTOMER_NAME: <not specified> -> Channel 9"}},
       {"another password on the panel",
-       [](CVarnelDoc& d) { d.m_confFileParser.m_misc.SetPassword("4711"); },
+       [](CVarnelDoc& d) { d.m_misc.SetPassword("4711"); },
        nothing,
        {"misc PASSWORD_MAINT: changed"}},
       {"the file date of the export is not a difference",
-       [](CVarnelDoc& d) { d.m_confFileParser.m_flashVersion.SetFileDate("01/02/2027"); },
+       [](CVarnelDoc& d) { d.m_flashVersion.SetFileDate("01/02/2027"); },
        nothing,
        {}},
   };
@@ -58,7 +58,7 @@ TEST(PanelComparisonTest, ThePanelsFileSetAgainstTheOpenDocument) {
     c.editPanel(*sent);
     c.editOpen(*open);
     CPanelComparison comparison(*open);
-    ASSERT_TRUE(comparison.Read(sent->m_fileMaker.BuildConfigText(*sent)));
+    ASSERT_TRUE(comparison.Read(sent->BuildConfigText()));
     EXPECT_EQ(Texts(comparison.Differences(*open)), c.expected);
   }
 }
@@ -67,7 +67,7 @@ TEST(PanelComparisonTest, ThePanelsFileSetAgainstTheOpenDocument) {
 // open document says; the open document is never read into.
 TEST(PanelComparisonTest, SectionsThePanelLeavesOutAreItsDefaults) {
   auto open = test_support::NewDocument();
-  open->m_confFileParser.m_misc.SetSyslogServerId("LOG02");
+  open->m_misc.SetSyslogServerId("LOG02");
   open->m_chassis[3].SetIpAddress("127.0.0.3");
   const std::string before = open->SaveToBytes();
   CPanelComparison comparison(*open);
