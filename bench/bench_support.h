@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the benchmarks: a document whose current panel has every
 // button assigned and a private temporary folder (varnel-panel-sim is started

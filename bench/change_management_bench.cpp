@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Change management on the scale of a room: `varnelctl backup` of 50
 // simulated panels that each answer after 50 ms, against the roll call and
 // three single retrievals from the same room (a backup with the default jobs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing and reading the target configuration file of a panel with every
 // button assigned, against the floor of reading the same bytes from memory.
 #include <benchmark/benchmark.h>

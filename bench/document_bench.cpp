@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading the document file's bytes of a panel with every button
 // assigned, against the floor of copying the same bytes in memory.
 #include <benchmark/benchmark.h>

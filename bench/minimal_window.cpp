@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the start-up benchmark: the least a Qt Widgets program does to
 // show a window of the main window's size and paint it once. With
 // VARNEL_REPORT_FIRST_PAINT=1 it says when, as varnel does:

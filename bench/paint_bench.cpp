@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting the whole panel with the Qt drawing context, against the floor of
 // painting its 127 buttons as plain rounded rectangles with a text each.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roll call with 50 devices answering (one varnel-panel-sim answering
 // as 50) on loopback, against the floor every roll call has: the answers
 // themselves and the 300 ms of quiet after the last one.

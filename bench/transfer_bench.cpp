@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sending and retrieving the largest configuration file (65531 bytes) with
 // varnel-panel-sim over loopback, against a plain socket copy of the same
 // bytes: connect, move the message, take the 4-byte reply, close.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of the program. Each is a library that lists its sources and
 # owns one or more folders of src/. Its include folder,
 # build/include/<library>/, holds one link per owned folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the target configuration file reader. Besides never crashing, a
 // read must leave alone what the file does not reach: chassis record 0
 // always, and every section whose header the input does not contain. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edits of the document round trip's fuzz input: a run of operations on
 // a document (fields, strings, function table, buttons, counts, chassis

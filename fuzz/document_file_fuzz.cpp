@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the document file loader. A load either fails with a reason or
 // gives a document within its capacities whose file, saved and loaded into
 // another copy, saves to the same bytes again.

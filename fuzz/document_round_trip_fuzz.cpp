@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the document file's writer against its reader: the input is a run
 // of edits to a new document (fields, strings, function table, buttons,
 // counts, chassis records, section records). The document is saved, loaded

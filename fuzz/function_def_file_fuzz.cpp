@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the function definition file reader. Besides never crashing, a table
 // written by the writer and read back must write the same text again.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the reader of the networking file's text. Whatever the file holds,
 // the broadcast address is one run of non-white characters of a usable
 // length, or the default; and an address the writer wrote reads back as it was.

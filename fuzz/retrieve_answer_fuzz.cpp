@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target's answer to a file request, from a hostile peer: the first
 // bytes choose how the stream is cut into pieces, the rest is the stream.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Roll call answers from a hostile network: the input is a run of datagrams,
 // each a 2-byte length (most significant byte first) and its bytes, fed to
 // the device directory as the roll call feeds it.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: cpack -G DEB in a build folder (the release preset's:
 # cmake --preset release && cmake --build --preset release &&
 # (cd build/release && cpack -G DEB)) gives varnel_<version>_<arch>.deb.

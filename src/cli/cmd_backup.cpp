@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl backup DIR [--name NAME]... [--jobs N]: every panel's
 // configuration, fetched in parallel, kept as DIR/<panel name>/<UTC time>.xpy.
 #include <cstdio>

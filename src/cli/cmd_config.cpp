@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl export DOC [CONF|-]
 // varnelctl import CONF|- DOC [--into BASE] [--functions FILE|-]
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl diff A B [--json] [--all]: A and B each a document, a target
 // configuration file or (one of them) a panel on the network.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl functions export FILE|- [--from DOC] [--functions FILE|-]
 #include <cstdio>
 #include <memory>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl layout DOC [--size WxH] [--type TEXT] [--json]
 // varnelctl render DOC OUT.png [--size WxH] [--type TEXT]
 #include <QBuffer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl discover [--json] [--broadcast ADDR] [--udp-port N] [--wait MS]
 // varnelctl send DOC TARGET... [--verify] [--jobs N]
 // varnelctl retrieve CONF|- TARGET

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/difference_output.h"
 
 #include "cli/cli_output.h"

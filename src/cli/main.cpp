@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl: the command-line side of Varnel, for scripts and fleets of panels.
 #include <cstdio>
 #include <cstring>

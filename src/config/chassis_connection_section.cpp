@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/chassis_connection_section.h"
 
 #include "config/config_headers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/conf_file_parser.h"
 
 #include "config/button_map_section.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/file_maker.h"
 
 #include "config/button_map_section.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/misc_section.h"
 
 #include "config/config_headers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/aud_pvw_area.h"
 
 void CAudPvwArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) {

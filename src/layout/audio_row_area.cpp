@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/audio_row_area.h"
 
 void CAudioRowArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) {

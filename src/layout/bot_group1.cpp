@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/bot_group1.h"
 
 void CBotGroup1::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/bottom2_area.h"
 
 void CBottom2Area::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) {

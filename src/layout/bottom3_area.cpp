@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/bottom3_area.h"
 
 void CBottom3Area::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout) {

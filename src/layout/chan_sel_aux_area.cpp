@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/chan_sel_aux_area.h"
 
 void CChanSelAuxArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout) {

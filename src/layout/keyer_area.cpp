@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/keyer_area.h"
 
 void CKeyerArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/keypad_area.h"
 
 void CKeypadArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout) {

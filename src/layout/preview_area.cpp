@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/preview_area.h"
 
 #include "panel/panel_button.h"

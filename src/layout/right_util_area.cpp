@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/right_util_area.h"
 
 #include "functions/function_list.h"

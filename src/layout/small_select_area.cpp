@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/small_select_area.h"
 
 void CSmallSelectArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout) {

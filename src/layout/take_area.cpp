@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/take_area.h"
 
 void CTakeArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/trans_area.h"
 
 void CTransArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnel-panel-sim: a panel on the network for tests and demonstrations.
 #include <csignal>
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/button_navigator.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/compare_commands.h"
 
 #include "app/panel_comparison.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/function_table_file_dlg.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnel: the desktop program.
 //
 //   varnel [FILE]                 opens FILE (a document file), or starts a new document

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/native_file_name.h"
 
 #include <dirent.h>

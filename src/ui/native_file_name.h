@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File names are bytes; Qt's own conversions turn bytes that are not UTF-8
 // into U+FFFD, so that the file written or opened is not the one named.

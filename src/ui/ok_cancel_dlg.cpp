@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ok_cancel_dlg.h"
 
 #include "ui/dialog_units.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/roll_call_runner.h"
 
 CRollCallRunner::CRollCallRunner(QObject* parent) : QObject(parent) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/select_panel_dlg.h"
 
 #include <QTimer>

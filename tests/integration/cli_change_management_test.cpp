@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl diff, send to several panels with --verify, and backup, against
 // a room of simulated panels (varnel-panel-sim --devices) on loopback.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl export and import on files in a temporary folder.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

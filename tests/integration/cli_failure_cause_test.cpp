@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl's failures: the system's message exactly as it is, and on the
 // next line "varnelctl: WHAT: CAUSE" naming the file or address and the
 // system's reason.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' file writes and reads on the kinds of file a user may name:
 // links, FIFOs, devices, full disks, huge sparse files, long names and names
 // that are not UTF-8.

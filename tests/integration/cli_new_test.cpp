@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl new: the document a new document gets, from the command line.
 #include <gtest/gtest.h>
 

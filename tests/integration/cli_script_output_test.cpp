@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl's output for scripts: names from the network with tabs and line
 // ends through both output forms, and the option rules (--, -h as a value).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl and "-": every file it writes may be the standard output, every
 // configuration or function table it reads the standard input, and the
 // bytes are those of the named file.

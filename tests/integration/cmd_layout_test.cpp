@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnelctl layout and render on a new document.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transfers and the roll call against peers that misbehave, on loopback:
 // no listener, silence, a connection cut inside the header, a wrong opcode,
 // impossible and oversized lengths, a trickle, an endless stream, a flood of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment leaves on disk either the previous file or the
 // new one, whole: documents, the networking file and exports alike.
 #include <gtest/gtest.h>

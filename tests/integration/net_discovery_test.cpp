@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The roll call against simulated panels on loopback: every simulator
 // listens on the same UDP port and takes the loopback broadcast.
 #include <gmock/gmock.h>

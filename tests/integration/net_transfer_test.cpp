@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sending and retrieving configurations against simulated panels on
 // loopback, through the core as the GUI runs it and through varnelctl.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The installed layout: what `cmake --install` puts under a prefix, and the
 // programs working from there as they do from the Debian package.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CPanelBackup against a room of simulated panels: what a cancel leaves,
 // and how the progress reports arrive.
 #include "app/panel_backup.h"

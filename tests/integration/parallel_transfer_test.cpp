@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Eight transfers at once against eight simulated panels that take their
 // time to answer, each panel with a file of its own: every retrieval ends
 // with its own panel's bytes and every send delivers its own document, with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The send and receive files live in a folder only this user can enter,
 // and a symbolic link planted there is never followed: not by an export to
 // the send file, not by a send, not by a retrieval.

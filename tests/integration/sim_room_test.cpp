@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // varnel-panel-sim --devices: a room of panels behind one roll call port,
 // each with its own name, port and store, and faults for one panel alone.
 #include <gtest/gtest.h>

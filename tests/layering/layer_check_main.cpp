@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks every source under src/ against the layers that CMake builds:
 //   layer_check LAYERS_FILE SRC_DIR
 // Prints each include that goes upward or around the build's folder

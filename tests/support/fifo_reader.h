@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes a FIFO and reads everything one writer puts into it, on a thread of
 // its own. The FIFO is open for reading before the constructor returns, so a

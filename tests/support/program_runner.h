@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the built programs for tests and benchmarks: varnelctl to completion,
 // varnel-panel-sim for as long as a test needs it. POSIX only, no Qt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stand-in for the system's resolver: answers after a while, or never
 // (until released), with 127.0.0.1 or "unknown name". Records what it was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Back Up All Panels..." against a simulated room of panels on loopback.
 #include <QApplication>
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backup window: rows that follow the work's reports from its worker,
 // Cancel that asks the work to stop, and the outcome that stays on show.
 #include <QApplication>

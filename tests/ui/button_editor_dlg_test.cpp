@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The button editor on names whose bytes are not UTF-8: two such names look
 // alike on screen, yet each is found, kept and stored by its own bytes.
 #include <QAbstractItemView>

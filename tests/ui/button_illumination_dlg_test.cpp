@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The button illumination dialog on the DSP PWM section.
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chassis connection dialog on a document: filling, the enabling rule,
 // the NMS/IP pair, OK and Cancel.
 #include <QtTest>

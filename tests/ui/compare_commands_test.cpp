@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Compare with Target..." and verify after Send against a simulated panel
 // on loopback.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog from the keyboard and for screen readers: Tab runs in reading
 // order through every control, and every input field has a name.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document files from the user's side: the usual keys, the choosers'
 // filters and extension, dropping a file on the window, and the notice when
 // another running program has the same document open.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File > Send...: the attachment's name and what the user is told when no
 // mail program can be started.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo, copy and paste of button functions, the editor's filter and
 // the button tooltips.
 #include <QAbstractItemView>

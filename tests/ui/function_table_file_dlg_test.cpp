@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The function table file dialog on the run's function definition file.
 #include <QtTest>
 

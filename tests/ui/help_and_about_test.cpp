@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help Topics fits its pictures to the window; About names the program and
 // leads on to Qt's About and shows the licence; the guide's pictures are built in.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The IPv4 address field: reading dotted texts, writing the four fields back
 // and typing into it.
 #include <QClipboard>

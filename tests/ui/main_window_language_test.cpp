@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window in the user's language: ctest runs this program once with
 // LANG=de_DE.UTF-8 and once with LANG=C; VARNEL_TEST_EXPECT_LANGUAGE says
 // which texts the run must find.

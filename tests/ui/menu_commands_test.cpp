@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands that open the editors and target dialogs: what they do
 // with the result, and that each is one undoable step.
 #include <QApplication>

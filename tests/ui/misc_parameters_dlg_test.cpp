@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The miscellaneous parameters dialog on the miscellaneous section.
 #include <QtTest>
 

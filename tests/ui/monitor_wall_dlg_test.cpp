@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The monitor wall dialog on the monitor switcher section: enabling, the
 // address rule, OK and Cancel, and the help line that follows the focus.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File names with bytes that are not UTF-8, from the command line and the
 // file chooser to the file itself.
 #include <sys/stat.h>

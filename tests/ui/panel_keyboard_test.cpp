@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel from the keyboard: the focus frame, arrow keys, Enter, Space,
 // Delete, copy and paste; and what a screen reader is told about it.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed page: one page, the view's drawing scaled into the printable
 // area with its aspect kept, landscape unless set otherwise; the preview
 // shows that page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt drawing context copies each button's outline from one drawn per
 // size on a raster image; on any other surface (a recording, a printer) it
 // draws every shape itself. Both must give the same panel.

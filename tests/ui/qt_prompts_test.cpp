@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GUI's message boxes: which icon each kind carries and what the
 // clicked button answers.
 #include <QAbstractButton>

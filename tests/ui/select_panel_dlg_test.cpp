@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The select-panel dialog against simulated devices on loopback: the roll
 // call goes to 127.255.255.255 on a port of the test's own. Other broadcast
 // addresses are only written to the networking file and read back; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system information dialog on the flash version section.
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target IP address dialog: what it offers and what it hands back. It
 // only reads and writes values; nothing here connects anywhere.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The target description dialog for a device found by a roll call to a
 // simulated panel on loopback.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GUI's send and retrieve paths against a real simulated panel on
 // loopback, also while the background roll call of an opened document is
 // still running.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German catalogue: complete, with every value kept; and what the core
 // says through the prompts, shown in German with its values byte for byte.
 #include <QFile>

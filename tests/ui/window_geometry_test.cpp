@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window opens where the user left it and never larger than the
 // screen.
 #include <QMainWindow>

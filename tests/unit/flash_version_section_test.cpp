@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/flash_version_section.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every input the fuzz targets found, kept in tests/data/fuzz/<target>/,
 // goes through the reader it was found in; each must end without a crash
 // and with the reader's documented result. A file in a folder with no

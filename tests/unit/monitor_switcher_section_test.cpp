@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/monitor_switcher_section.h"
 
 #include <gtest/gtest.h>
