@@ -48,8 +48,8 @@ void BM_Backup50(benchmark::State& state) {
   for (auto _ : state) {
     // A new folder each time: every panel's file is written.
     const std::string folder = WorkFolder() + "/backup-" + std::to_string(run++);
-    const auto r = test_programs::RunProgram({"varnelctl", "backup", folder, "--udp-port",
-                                              std::to_string(room.UdpPort())});
+    const auto r =
+        test_programs::RunProgram({"varnelctl", "backup", folder, "--udp-port", std::to_string(room.UdpPort())});
     if (r.exitCode != 0) return state.SkipWithError(("backup failed: " + r.err).c_str());
   }
 }

@@ -35,8 +35,8 @@ void Label(benchmark::State& state, const std::string& text) {
   int buttons = 0, assigned = 0;
   bench_support::CountButtons(*Setup().doc, buttons, assigned);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
-  state.SetLabel(std::to_string(text.size()) + " bytes, " + std::to_string(assigned) + "/" +
-                 std::to_string(buttons) + " buttons assigned");
+  state.SetLabel(std::to_string(text.size()) + " bytes, " + std::to_string(assigned) + "/" + std::to_string(buttons) +
+                 " buttons assigned");
 }
 
 // The writer's work: the whole text in memory.

@@ -2,8 +2,8 @@
 // The roll call with 50 devices answering (one varnel-panel-sim answering
 // as 50) on loopback, against the floor every roll call has: the answers
 // themselves and the 300 ms of quiet after the last one.
-#include <benchmark/benchmark.h>
 #include <arpa/inet.h>
+#include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -13,9 +13,9 @@
 #include <cstdio>
 
 #include "bench_support.h"
-#include "program_runner.h"
 #include "net/device_directory.h"
 #include "net/roll_call_message.h"
+#include "program_runner.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -26,9 +26,8 @@ constexpr int kQuietMs = 300;
 
 test_programs::Sim& Flood() {
   static test_programs::Sim sim;
-  static const bool started =
-      sim.Start({"--name", "Flood", "--bind", "127.0.0.1", "--udp-port", "0", "--exit-after", "600",
-                 "--fault", "flood=" + std::to_string(kDevices)});
+  static const bool started = sim.Start({"--name", "Flood", "--bind", "127.0.0.1", "--udp-port", "0", "--exit-after",
+                                         "600", "--fault", "flood=" + std::to_string(kDevices)});
   if (!started) std::fprintf(stderr, "roll_call_bench: varnel-panel-sim did not start\n");
   return sim;
 }

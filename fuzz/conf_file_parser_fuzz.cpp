@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "app/varnel_doc.h"
-#include "new_document.h"
 #include "functions/function_def_file.h"
+#include "new_document.h"
 #include "platform/archive.h"
 #include "platform/prompts.h"
 

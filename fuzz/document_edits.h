@@ -53,36 +53,74 @@ inline void EditButtons(CInputReader& in, CVarnelDoc& doc) {
   CPanel& panel = doc.m_panels[in.Byte() % CVarnelDoc::kPanelCount];
   CButtonBlock& block = panel.Area(static_cast<CPanel::AreaId>(in.Byte() % CPanel::kAreaCount)).Block();
   switch (in.Byte() % 5) {
-    case 0: block.SetButtonCount(in.Int() % 1100); break;
-    case 1: block.SetButtonFunction(in.Int() % 1100, in.Int()); break;
-    case 2: block.SetButtonNumber(in.Int() % 1100, in.Int()); break;
-    case 3: block.AddButton(in.Int(), CRect{in.Int(), in.Int(), in.Int(), in.Int()}); break;
-    case 4: block.Clear(); break;
+    case 0:
+      block.SetButtonCount(in.Int() % 1100);
+      break;
+    case 1:
+      block.SetButtonFunction(in.Int() % 1100, in.Int());
+      break;
+    case 2:
+      block.SetButtonNumber(in.Int() % 1100, in.Int());
+      break;
+    case 3:
+      block.AddButton(in.Int(), CRect{in.Int(), in.Int(), in.Int(), in.Int()});
+      break;
+    case 4:
+      block.Clear();
+      break;
   }
 }
 
 inline void EditChassis(CInputReader& in, CVarnelDoc& doc) {
   CChassisConnection& c = doc.m_chassis[in.Byte() % CVarnelDoc::kChassisRecordCount];
   switch (in.Byte() % 7) {
-    case 0: c.SetAutoFill(in.Int()); break;
-    case 1: c.SetAutoConnect(in.Int()); break;
-    case 2: c.SetConnectMode(in.Int()); break;
-    case 3: c.SetNetworkName(in.Text()); break;
-    case 4: c.SetPort(in.Int()); break;
-    case 5: c.SetIpAddress(in.Text()); break;
-    case 6: c.SetActive(in.Int()); break;
+    case 0:
+      c.SetAutoFill(in.Int());
+      break;
+    case 1:
+      c.SetAutoConnect(in.Int());
+      break;
+    case 2:
+      c.SetConnectMode(in.Int());
+      break;
+    case 3:
+      c.SetNetworkName(in.Text());
+      break;
+    case 4:
+      c.SetPort(in.Int());
+      break;
+    case 5:
+      c.SetIpAddress(in.Text());
+      break;
+    case 6:
+      c.SetActive(in.Int());
+      break;
   }
 }
 
 inline void EditSections(CInputReader& in, CVarnelDoc& doc) {
   switch (in.Byte() % 12) {
-    case 0: doc.m_flashVersion.SetFileFormat(in.Text()); break;
-    case 1: doc.m_flashVersion.SetCustomerName(in.Text()); break;
-    case 2: doc.m_flashVersion.SetSystemName(in.Text()); break;
-    case 3: doc.m_flashVersion.SetFileDate(in.Text()); break;
-    case 4: doc.m_flashVersion.SetFileRevision(in.Text()); break;
-    case 5: doc.m_misc.SetPassword(in.Text()); break;
-    case 6: doc.m_misc.SetSyslogServerId(in.Text()); break;
+    case 0:
+      doc.m_flashVersion.SetFileFormat(in.Text());
+      break;
+    case 1:
+      doc.m_flashVersion.SetCustomerName(in.Text());
+      break;
+    case 2:
+      doc.m_flashVersion.SetSystemName(in.Text());
+      break;
+    case 3:
+      doc.m_flashVersion.SetFileDate(in.Text());
+      break;
+    case 4:
+      doc.m_flashVersion.SetFileRevision(in.Text());
+      break;
+    case 5:
+      doc.m_misc.SetPassword(in.Text());
+      break;
+    case 6:
+      doc.m_misc.SetSyslogServerId(in.Text());
+      break;
     case 7: {
       static const char* const kLinkTexts[] = {"Ratio", "Vari-Level", "Both", ""};
       doc.m_misc.SetAudioPotLinked(kLinkTexts[in.Byte() % 4]);
@@ -112,7 +150,9 @@ inline void EditSections(CInputReader& in, CVarnelDoc& doc) {
       doc.m_dspPwm.SetPwm(index, value, in.Text());
       break;
     }
-    case 11: doc.m_flashVersion.SetDefaults(); break;
+    case 11:
+      doc.m_flashVersion.SetDefaults();
+      break;
   }
 }
 
@@ -126,13 +166,17 @@ inline void EditFunctionTable(CInputReader& in, CVarnelDoc& doc) {
       doc.m_functions.AddFunction(name, opcode, group, label, text, button);
       break;
     }
-    case 1: doc.m_functions.Reset(in.Byte() & 1); break;
+    case 1:
+      doc.m_functions.Reset(in.Byte() & 1);
+      break;
     case 2: {
       const int32_t number = in.Int();
       doc.m_functionGroups.AddGroup(number, in.Text());
       break;
     }
-    case 3: doc.m_functionGroups.Reset(in.Byte() & 1); break;
+    case 3:
+      doc.m_functionGroups.Reset(in.Byte() & 1);
+      break;
     case 4: {
       const int32_t button = in.Int() % 200, group = in.Int() % 40, opcode = in.Int() % 300;
       doc.AssignButtonFunction(button, group, opcode, in.Text());
@@ -146,13 +190,27 @@ inline void ApplyEdits(const uint8_t* data, size_t size, CVarnelDoc& doc) {
   CInputReader in(data, size);
   while (!in.AtEnd()) {
     switch (in.Byte() % 8) {
-      case 0: doc.m_targetPort = in.Int(); break;
-      case 1: doc.m_targetAddress = in.Text(); break;
-      case 2: doc.m_currentPanel = in.Byte() % CVarnelDoc::kPanelCount; break;
-      case 3: EditButtons(in, doc); break;
-      case 4: EditChassis(in, doc); break;
-      case 5: EditSections(in, doc); break;
-      case 6: EditFunctionTable(in, doc); break;
+      case 0:
+        doc.m_targetPort = in.Int();
+        break;
+      case 1:
+        doc.m_targetAddress = in.Text();
+        break;
+      case 2:
+        doc.m_currentPanel = in.Byte() % CVarnelDoc::kPanelCount;
+        break;
+      case 3:
+        EditButtons(in, doc);
+        break;
+      case 4:
+        EditChassis(in, doc);
+        break;
+      case 5:
+        EditSections(in, doc);
+        break;
+      case 6:
+        EditFunctionTable(in, doc);
+        break;
       case 7: {
         // Many functions at once, to reach the list's capacity quickly.
         const int n = in.Byte() * 12;

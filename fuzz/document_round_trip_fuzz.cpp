@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "new_document.h"
 #include "app/varnel_doc.h"
 #include "document_edits.h"
 #include "functions/function_def_file.h"
+#include "new_document.h"
 #include "platform/prompts.h"
 
 namespace {

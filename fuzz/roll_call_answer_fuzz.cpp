@@ -34,8 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (directory.GetDeviceCount() != before + (stored ? 1 : 0)) std::abort();
     if (directory.GetDeviceCount() > CDeviceDirectory::kUsableSlots) std::abort();
-    if (stored && !answer->device.m_name.empty() &&
-        directory.FindDevice(answer->device.m_name) != before) {
+    if (stored && !answer->device.m_name.empty() && directory.FindDevice(answer->device.m_name) != before) {
       std::abort();
     }
   }

@@ -22,8 +22,7 @@ class CBackupFolder {
   // unless they equal the panel's latest file. The file is written through
   // a temporary file renamed over it, so no half file is ever left. Panels
   // of different names never share a folder.
-  Result Store(const std::string& panelName, std::string_view bytes,
-               std::chrono::system_clock::time_point when) const;
+  Result Store(const std::string& panelName, std::string_view bytes, std::chrono::system_clock::time_point when) const;
 
   // The panel's folder name: the name with "%", "/", control bytes and a
   // leading "." written as %XX, so no name leaves the folder, hides itself

@@ -22,12 +22,12 @@ class DifferenceList {
  public:
   explicit DifferenceList(std::vector<ConfigDifference>& out) : m_out(out) {}
 
-  void Field(const std::string& section, const std::string& item, const std::string& field,
-             const std::string& from, const std::string& to) {
+  void Field(const std::string& section, const std::string& item, const std::string& field, const std::string& from,
+             const std::string& to) {
     if (from != to) m_out.push_back({section, item, field, from, to, false});
   }
-  void Secret(const std::string& section, const std::string& item, const std::string& field,
-              const std::string& from, const std::string& to) {
+  void Secret(const std::string& section, const std::string& item, const std::string& field, const std::string& from,
+              const std::string& to) {
     if (from != to) m_out.push_back({section, item, field, "", "", true});
   }
 
@@ -80,16 +80,17 @@ void CompareButtons(const CVarnelDoc& a, const CVarnelDoc& b, DifferenceList& li
   // The buttons the button map carries, by number; a number only one side
   // has is a button the other panel lacks.
   std::map<int32_t, std::pair<const CPanelButton*, const CPanelButton*>> buttons;
-  for (const CPanelButton* button : a.CurrentPanel().ButtonsInNumberOrder()) buttons[button->GetNumber()].first = button;
-  for (const CPanelButton* button : b.CurrentPanel().ButtonsInNumberOrder()) buttons[button->GetNumber()].second = button;
+  for (const CPanelButton* button : a.CurrentPanel().ButtonsInNumberOrder())
+    buttons[button->GetNumber()].first = button;
+  for (const CPanelButton* button : b.CurrentPanel().ButtonsInNumberOrder())
+    buttons[button->GetNumber()].second = button;
   for (const auto& [number, pair] : buttons) {
     list.Field("button map", "button " + std::to_string(number), "", FunctionText(a, pair.first),
                FunctionText(b, pair.second));
   }
 }
 
-void CompareMonitorSwitcher(const CMonitorSwitcherSection& a, const CMonitorSwitcherSection& b,
-                            DifferenceList& list) {
+void CompareMonitorSwitcher(const CMonitorSwitcherSection& a, const CMonitorSwitcherSection& b, DifferenceList& list) {
   const std::string section = "monitor switcher";
   const int32_t ip = CMonitorSwitcherSection::kConnectModeIp;
   int32_t modeA = 0, modeB = 0, portA = 0, portB = 0;

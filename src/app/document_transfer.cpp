@@ -18,8 +18,8 @@ int RetrieveConfiguration(CConfigTransfer& transfer, const CVarnelDoc& doc, std:
   return transfer.RetrieveFile(TargetOf(transfer, doc), received, directory, socket, progress, cancel);
 }
 
-int SendConfiguration(CConfigTransfer& transfer, CVarnelDoc& doc, CDeviceDirectory& directory,
-                      CTargetSocket& socket, const TransferProgress& progress, const CCancelFlag* cancel) {
+int SendConfiguration(CConfigTransfer& transfer, CVarnelDoc& doc, CDeviceDirectory& directory, CTargetSocket& socket,
+                      const TransferProgress& progress, const CCancelFlag* cancel) {
   return SendConfigurationTo(transfer, TargetOf(transfer, doc), doc, directory, socket, progress, cancel);
 }
 

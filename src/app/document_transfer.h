@@ -23,9 +23,8 @@ int RetrieveConfiguration(CConfigTransfer& transfer, const CVarnelDoc& doc, std:
                           const CCancelFlag* cancel = nullptr);
 // Writes the document's configuration to a send file of this transfer's own
 // and sends that to the target. 1 when the target took it without errors.
-int SendConfiguration(CConfigTransfer& transfer, CVarnelDoc& doc, CDeviceDirectory& directory,
-                      CTargetSocket& socket, const TransferProgress& progress = {},
-                      const CCancelFlag* cancel = nullptr);
+int SendConfiguration(CConfigTransfer& transfer, CVarnelDoc& doc, CDeviceDirectory& directory, CTargetSocket& socket,
+                      const TransferProgress& progress = {}, const CCancelFlag* cancel = nullptr);
 // The same to a target given apart from the document (varnelctl).
 int SendConfigurationTo(CConfigTransfer& transfer, const CTransferTarget& target, CVarnelDoc& doc,
                         CDeviceDirectory& directory, CTargetSocket& socket, const TransferProgress& progress = {},

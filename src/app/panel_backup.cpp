@@ -17,9 +17,12 @@ constexpr const char* kNotStarted = "Cancelled before it was fetched";
 
 CPanelBackup::State StateOf(CBackupFolder::Outcome outcome) {
   switch (outcome) {
-    case CBackupFolder::Outcome::New: return CPanelBackup::State::New;
-    case CBackupFolder::Outcome::Unchanged: return CPanelBackup::State::Unchanged;
-    case CBackupFolder::Outcome::Failed: break;
+    case CBackupFolder::Outcome::New:
+      return CPanelBackup::State::New;
+    case CBackupFolder::Outcome::Unchanged:
+      return CPanelBackup::State::Unchanged;
+    case CBackupFolder::Outcome::Failed:
+      break;
   }
   return CPanelBackup::State::Failed;
 }

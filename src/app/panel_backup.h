@@ -25,7 +25,7 @@ class CPanelBackup {
     std::string name;
     std::string address;  // where it was reached ("" until known)
     State state = State::Waiting;
-    std::string detail;   // the file (new, unchanged) or why it failed
+    std::string detail;  // the file (new, unchanged) or why it failed
     // Every message of the panel's transfers, in order, and why its
     // connection failed ("127.0.0.1 port 5580: Connection refused"; empty
     // when it did not), once Run has returned.

@@ -26,7 +26,7 @@ class CFunctionDefFile;
 // transfer read and write them directly.
 class CVarnelDoc {
  public:
-  static constexpr int kChassisRecordCount = 11;  // records 0..10; slots 1..10 are shown
+  static constexpr int kChassisRecordCount = 11;    // records 0..10; slots 1..10 are shown
   static constexpr int kStoredChassisRecords = 10;  // records 0..9 in the original layout
   static constexpr int kPanelCount = 8;
   static constexpr int32_t kDefaultTargetPort = 5580;
@@ -76,8 +76,7 @@ class CVarnelDoc {
 
   // Passes the first three to the current panel's AssignFunction; the
   // comment is not used.
-  void AssignButtonFunction(int32_t buttonNumber, int32_t groupNumber, int32_t opcode,
-                            const std::string& comment);
+  void AssignButtonFunction(int32_t buttonNumber, int32_t groupNumber, int32_t opcode, const std::string& comment);
 
   // The new-document sequence. `rollCall` runs the roll call (may be empty:
   // the CLI and tests skip the network).

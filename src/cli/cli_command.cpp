@@ -99,8 +99,8 @@ bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::stri
   return true;
 }
 
-bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
-               ParsedArgs& out, std::string& error) {
+bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions, ParsedArgs& out,
+               std::string& error) {
   return ParseArgs(args, valueOptions, {}, out, error);
 }
 

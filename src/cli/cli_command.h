@@ -8,9 +8,9 @@
 // A subcommand of varnelctl. Each cmd_*.cpp file registers its own with a
 // static CliRegistrar, so main.cpp knows none of them by name.
 struct CliCommand {
-  std::string name;   // "export", "functions", ...
-  std::string usage;  // "export DOC [CONF|-]"
-  std::string help;   // one paragraph
+  std::string name;                                  // "export", "functions", ...
+  std::string usage;                                 // "export DOC [CONF|-]"
+  std::string help;                                  // one paragraph
   int (*run)(const std::vector<std::string>& args);  // args after the name
 };
 
@@ -50,8 +50,8 @@ struct ParsedArgs {
 // value): UsageError then prints the command's help and returns kExitOk.
 bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
                const std::vector<std::string>& flagOptions, ParsedArgs& out, std::string& error);
-bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions,
-               ParsedArgs& out, std::string& error);
+bool ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& valueOptions, ParsedArgs& out,
+               std::string& error);
 
 // The command's usage line and help paragraph, on stdout.
 void PrintHelp(const CliCommand& command);

@@ -14,8 +14,8 @@
 namespace cli_targets {
 
 const std::vector<std::string> kRollCallOptions = {"--broadcast", "--udp-port", "--wait"};
-const std::vector<std::string> kTransferOptions = {"--name",     "--host",    "--port",           "--broadcast",
-                                                   "--udp-port", "--wait",    "--timeout", "--connect-timeout",
+const std::vector<std::string> kTransferOptions = {"--name",     "--host", "--port",    "--broadcast",
+                                                   "--udp-port", "--wait", "--timeout", "--connect-timeout",
                                                    "--deadline"};
 
 const char* const kAddressHelp =

@@ -15,8 +15,8 @@ class CTargetSocket;
 namespace cli_targets {
 
 // The options of a roll call, of a transfer, and of a run over several panels.
-extern const std::vector<std::string> kRollCallOptions;   // --broadcast --udp-port --wait
-extern const std::vector<std::string> kTransferOptions;   // the targets, the roll call and the time-outs
+extern const std::vector<std::string> kRollCallOptions;  // --broadcast --udp-port --wait
+extern const std::vector<std::string> kTransferOptions;  // the targets, the roll call and the time-outs
 
 // A whole number within [min, max].
 bool ParseNumber(const std::string& text, long long min, long long max, long long& value);

@@ -24,8 +24,8 @@ std::string SummaryLine(const CPanelBackup::Panel& panel) {
 int RunBackup(const std::vector<std::string>& args) {
   ParsedArgs parsed;
   std::string error;
-  const std::vector<std::string> options = {"--name",    "--jobs",    "--broadcast",       "--udp-port",
-                                            "--wait",    "--timeout", "--connect-timeout", "--deadline"};
+  const std::vector<std::string> options = {"--name", "--jobs",    "--broadcast",       "--udp-port",
+                                            "--wait", "--timeout", "--connect-timeout", "--deadline"};
   if (!ParseArgs(args, options, parsed, error)) return UsageError("backup", error);
   if (parsed.positional.size() != 1 || parsed.positional[0].empty()) return UsageError("backup", "expected one folder");
   CDeviceDirectory directory;
@@ -76,16 +76,15 @@ int RunBackup(const std::vector<std::string>& args) {
 
 CliRegistrar backupRegistrar(
     {"backup", "backup DIR [--name NAME]... [--jobs N] [--broadcast ADDR] [--udp-port N]",
-     std::string(
-         "Runs a roll call and fetches the configuration of every panel that answers (or\n"
-         "of those named by --name) in parallel, --jobs N at once (32), into\n"
-         "DIR/<panel name>/<UTC time>.xpy, the time as 20261218T205001.123Z. A file equal\n"
-         "to that panel's latest one is not stored again. In the folder name, \"%\", \"/\",\n"
-         "control bytes and a leading \".\" are written %XX. Every file is written to a\n"
-         "temporary file and renamed. Prints one line per panel, tab-separated: name,\n"
-         "address, new, unchanged or failed, and the file or the reason; each message on\n"
-         "stderr begins with its panel. Progress shows on stderr when it is a terminal.\n"
-         "The exit status is 1 when any panel failed or none answered.\n") +
+     std::string("Runs a roll call and fetches the configuration of every panel that answers (or\n"
+                 "of those named by --name) in parallel, --jobs N at once (32), into\n"
+                 "DIR/<panel name>/<UTC time>.xpy, the time as 20261218T205001.123Z. A file equal\n"
+                 "to that panel's latest one is not stored again. In the folder name, \"%\", \"/\",\n"
+                 "control bytes and a leading \".\" are written %XX. Every file is written to a\n"
+                 "temporary file and renamed. Prints one line per panel, tab-separated: name,\n"
+                 "address, new, unchanged or failed, and the file or the reason; each message on\n"
+                 "stderr begins with its panel. Progress shows on stderr when it is a terminal.\n"
+                 "The exit status is 1 when any panel failed or none answered.\n") +
          kNetworkHelp,
      &RunBackup});
 

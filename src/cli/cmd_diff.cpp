@@ -90,22 +90,21 @@ int RunDiff(const std::vector<std::string>& args) {
 
 CliRegistrar diffRegistrar(
     {"diff", "diff A B [--json] [--all] [--name NAME | --host ADDR [--port N]] [--broadcast ADDR] [--udp-port N]",
-     std::string(
-         "Compares two configurations by meaning, section by section, and prints one line\n"
-         "per difference, \"ITEM FIELD: A's value -> B's value\" (a tab, a line end or a\n"
-         "backslash written \\t, \\n or \\\\). A and B are each a document or a target\n"
-         "configuration file (one that holds a [CONFIG_DEFINITION_DATA_START] line; it is\n"
-         "read into a new document as import does). One of them may be a panel, whose\n"
-         "configuration is fetched as Retrieve Configuration does: give one file and\n"
-         "--name or --host; the panel is A when its option stands before the file\n"
-         "(diff --name P DOC), B when after it (diff DOC --name P).\n"
-         "Buttons are compared by number and their functions by identity, so tables in\n"
-         "another order compare equal; a password shows only as \"changed\"; FILE_DATE\n"
-         "counts only with --all. --json prints one JSON array of objects with the\n"
-         "members section, item, field, from, to and secret; a password's from and to\n"
-         "are null and its secret is true. Exit status 0 when they are equal, 1 when they\n"
-         "differ, 2 on trouble (a file that cannot be read, a panel that cannot be\n"
-         "fetched).\n") +
+     std::string("Compares two configurations by meaning, section by section, and prints one line\n"
+                 "per difference, \"ITEM FIELD: A's value -> B's value\" (a tab, a line end or a\n"
+                 "backslash written \\t, \\n or \\\\). A and B are each a document or a target\n"
+                 "configuration file (one that holds a [CONFIG_DEFINITION_DATA_START] line; it is\n"
+                 "read into a new document as import does). One of them may be a panel, whose\n"
+                 "configuration is fetched as Retrieve Configuration does: give one file and\n"
+                 "--name or --host; the panel is A when its option stands before the file\n"
+                 "(diff --name P DOC), B when after it (diff DOC --name P).\n"
+                 "Buttons are compared by number and their functions by identity, so tables in\n"
+                 "another order compare equal; a password shows only as \"changed\"; FILE_DATE\n"
+                 "counts only with --all. --json prints one JSON array of objects with the\n"
+                 "members section, item, field, from, to and secret; a password's from and to\n"
+                 "are null and its secret is true. Exit status 0 when they are equal, 1 when they\n"
+                 "differ, 2 on trouble (a file that cannot be read, a panel that cannot be\n"
+                 "fetched).\n") +
          kAddressHelp + kNetworkHelp,
      &RunDiff});
 

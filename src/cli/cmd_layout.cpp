@@ -54,8 +54,8 @@ struct LayoutRequest {
 int ParseRequest(const std::string& command, const std::vector<std::string>& args, size_t positional,
                  LayoutRequest& request) {
   std::string error;
-  const std::vector<std::string> flags = command == "layout" ? std::vector<std::string>{"--json"}
-                                                              : std::vector<std::string>{};
+  const std::vector<std::string> flags =
+      command == "layout" ? std::vector<std::string>{"--json"} : std::vector<std::string>{};
   if (!ParseArgs(args, {"--size", "--type"}, flags, request.args, error)) return UsageError(command, error);
   if (request.args.positional.size() != positional) {
     return UsageError(command, positional == 1 ? "expected one document" : "expected a document and an image file");

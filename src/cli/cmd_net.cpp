@@ -116,7 +116,8 @@ int RunSend(const std::vector<std::string>& args) {
   CTransferSettings settings;
   int jobs = 0;
   if (!ParseTargets(parsed, targets, error) || !SetUpDirectory(parsed, directory, error) ||
-      !ParseTransferSettings(parsed, settings, error) || !ParseJobs(parsed, CParallelJobs::kDefaultWorkers, jobs, error)) {
+      !ParseTransferSettings(parsed, settings, error) ||
+      !ParseJobs(parsed, CParallelJobs::kDefaultWorkers, jobs, error)) {
     return UsageError("send", error);
   }
   if (targets.empty()) return UsageError("send", "give the target by --name or by --host");
@@ -208,14 +209,13 @@ int RunRetrieve(const std::vector<std::string>& args) {
   return kExitOk;
 }
 
-CliRegistrar discoverRegistrar(
-    {"discover", "discover [--json] [--broadcast ADDR] [--udp-port N] [--wait MS]",
-     "Runs a roll call and prints one line per device found, tab-separated: name, IP\n"
-     "address, port, model, type, family (a tab, a line end or a backslash in a field\n"
-     "is written \\t, \\n or \\\\). --json prints one JSON array of objects with the\n"
-     "members name, address, port (a number), model, type and family instead.\n"
-     "--wait MS is how long it listens (3000).",
-     &RunDiscover});
+CliRegistrar discoverRegistrar({"discover", "discover [--json] [--broadcast ADDR] [--udp-port N] [--wait MS]",
+                                "Runs a roll call and prints one line per device found, tab-separated: name, IP\n"
+                                "address, port, model, type, family (a tab, a line end or a backslash in a field\n"
+                                "is written \\t, \\n or \\\\). --json prints one JSON array of objects with the\n"
+                                "members name, address, port (a number), model, type and family instead.\n"
+                                "--wait MS is how long it listens (3000).",
+                                &RunDiscover});
 CliRegistrar sendRegistrar(
     {"send",
      "send DOC (--name NAME | --host ADDR [--port N])... [--verify] [--jobs N] [--broadcast ADDR] [--udp-port N]",

@@ -88,7 +88,6 @@ void CButtonMapSection::Write(const CPanel& panel, const CFunctionList& function
 
 int CButtonMapSection::Read(CTextCursor& cursor, CPanel& panel, const CFunctionList& functions) {
   while (config_scan::NextDataLine(cursor)) {
-
     int32_t numbers[3] = {};  // button number, group number, operation code
     bool usable = true;
     for (int32_t& number : numbers) {

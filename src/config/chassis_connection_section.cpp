@@ -69,8 +69,7 @@ std::string CChassisConnectionSection::SlotLine(const CChassisConnection& slot) 
   return line;
 }
 
-void CChassisConnectionSection::Write(std::span<const CChassisConnection, kLastSlot + 1> records,
-                                      std::string& out) {
+void CChassisConnectionSection::Write(std::span<const CChassisConnection, kLastSlot + 1> records, std::string& out) {
   config_text::AppendLine(out, "");
   config_text::AppendLine(out, config_headers::kChassisConnect);
   config_text::AppendLines(out, kCommentBlock);
@@ -82,11 +81,9 @@ void CChassisConnectionSection::Write(std::span<const CChassisConnection, kLastS
 int CChassisConnectionSection::Read(CTextCursor& cursor, Records records) {
   int slotIndex = kFirstSlot;
   while (config_scan::NextDataLine(cursor)) {
-
     // Lines beyond the tenth slot are read the same way and dropped.
     CChassisConnection overflow;
-    CChassisConnection& slot =
-        slotIndex <= kLastSlot ? records[static_cast<size_t>(slotIndex)] : overflow;
+    CChassisConnection& slot = slotIndex <= kLastSlot ? records[static_cast<size_t>(slotIndex)] : overflow;
     ++slotIndex;
 
     std::string field;

@@ -34,9 +34,7 @@ void Accumulate(uint64_t& magnitude, unsigned base, int digit) {
 
 }  // namespace
 
-bool IsWhiteSpace(int c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsWhiteSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 void SkipWhiteSpace(CTextCursor& cursor) { cursor.SkipWhile(IsWhiteSpace); }
 
@@ -83,9 +81,7 @@ HeaderScan NextHeader(CTextCursor& cursor, std::string& text) {
   }
 }
 
-LineSkip SkipLine(CTextCursor& cursor) {
-  return cursor.SkipPastLineEnd() ? LineSkip::kSkipped : LineSkip::kTextEnded;
-}
+LineSkip SkipLine(CTextCursor& cursor) { return cursor.SkipPastLineEnd() ? LineSkip::kSkipped : LineSkip::kTextEnded; }
 
 FieldEnd ReadField(CTextCursor& cursor, std::string& text) {
   text.assign(cursor.TakeToAnyOnLine(","));

@@ -14,8 +14,8 @@ void AppendLine(std::string& out, std::string_view line) {
 
 void EndLine(std::string& out, size_t lineStart) {
   std::replace_if(
-      out.begin() + static_cast<std::ptrdiff_t>(lineStart), out.end(),
-      [](char c) { return c == '\r' || c == '\n'; }, ' ');
+      out.begin() + static_cast<std::ptrdiff_t>(lineStart), out.end(), [](char c) { return c == '\r' || c == '\n'; },
+      ' ');
   out.append(kLineEnd);
 }
 

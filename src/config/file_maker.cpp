@@ -18,15 +18,7 @@
 namespace {
 
 constexpr std::string_view kFileHeader[] = {
-    "#",
-    "# Corvane Velkor Configuration Data",
-    "#",
-    "#",
-    "#",
-    "",
-    "",
-    config_headers::kConfigDefinitionDataStart,
-    "",
+    "#", "# Corvane Velkor Configuration Data", "#", "#", "#", "", "", config_headers::kConfigDefinitionDataStart, "",
 };
 
 constexpr std::string_view kFileTrailer[] = {

@@ -6,9 +6,7 @@
 
 namespace label_section {
 
-std::string_view LabelOf(const Field& field) {
-  return field.writtenPrefix.substr(0, field.writtenPrefix.find(':'));
-}
+std::string_view LabelOf(const Field& field) { return field.writtenPrefix.substr(0, field.writtenPrefix.find(':')); }
 
 void WriteLabelLines(std::string& out, std::span<const Field> fields, std::span<const std::string> values) {
   for (size_t i = 0; i < fields.size() && i < values.size(); ++i) {
@@ -19,8 +17,8 @@ void WriteLabelLines(std::string& out, std::span<const Field> fields, std::span<
   config_text::AppendLine(out, "");
 }
 
-void ReadLabelLines(CTextCursor& cursor, std::span<const Field> fields, std::span<std::string> values,
-                    size_t maxLines, std::string_view removed) {
+void ReadLabelLines(CTextCursor& cursor, std::span<const Field> fields, std::span<std::string> values, size_t maxLines,
+                    std::string_view removed) {
   using namespace config_scan;
   SkipCommentLines(cursor);
   size_t accepted = cursor.Tell();

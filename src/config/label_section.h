@@ -27,7 +27,7 @@ void WriteLabelLines(std::string& out, std::span<const Field> fields, std::span<
 // at the first line whose label is empty or unknown and leaves the cursor at
 // the start of it (after the comment lines before it), so that the frame
 // passes it over.
-void ReadLabelLines(CTextCursor& cursor, std::span<const Field> fields, std::span<std::string> values,
-                    size_t maxLines, std::string_view removed);
+void ReadLabelLines(CTextCursor& cursor, std::span<const Field> fields, std::span<std::string> values, size_t maxLines,
+                    std::string_view removed);
 
 }  // namespace label_section

@@ -100,8 +100,8 @@ void CMonitorSwitcherSection::SetDefaults() {
   m_channels.fill(Channel{});
 }
 
-void CMonitorSwitcherSection::GetController(int32_t& connectMode, std::string& networkName,
-                                            std::string& ipAddress, int32_t& port) const {
+void CMonitorSwitcherSection::GetController(int32_t& connectMode, std::string& networkName, std::string& ipAddress,
+                                            int32_t& port) const {
   connectMode = m_controllerConnectMode;
   networkName = m_controllerNetworkName;
   ipAddress = m_controllerIpAddress;
@@ -147,8 +147,8 @@ int32_t CMonitorSwitcherSection::RouteValue(const std::string& text) {
 }
 
 void CMonitorSwitcherSection::Write(std::string& out) const {
-  using config_text::AppendPadded;
   using config_text::Align;
+  using config_text::AppendPadded;
   using config_text::PadRight;
   config_text::AppendLine(out, "#");
   config_text::AppendLine(out, config_headers::kMonitorSwitcher);
@@ -188,9 +188,9 @@ bool CMonitorSwitcherSection::ReadControllerLine(CTextCursor& cursor) {
   std::string active, connectMode, networkName, ipAddress, port;
   if (!MatchText(cursor, kControllerTag)) return false;
   if (!ReadField(cursor, kActiveChars, kActiveWidth, active) || !MatchChar(cursor, ',')) return false;
-  if (!ReadField(cursor, kConnectModeChars, kConnectModeWidth, connectMode) || !MatchChar(cursor, ','))
-    return false;
-  networkName = ReadRun(cursor, [](int c) { return c != ','; }, kNetworkNameWidth);
+  if (!ReadField(cursor, kConnectModeChars, kConnectModeWidth, connectMode) || !MatchChar(cursor, ',')) return false;
+  networkName = ReadRun(
+      cursor, [](int c) { return c != ','; }, kNetworkNameWidth);
   if (networkName.empty() || !MatchChar(cursor, ',')) return false;
   if (!ReadField(cursor, kIpAddressChars, kIpAddressWidth, ipAddress) || !MatchChar(cursor, ',')) return false;
   if (!ReadField(cursor, kNumberChars, kPortWidth, port) || !MatchChar(cursor, ',')) return false;

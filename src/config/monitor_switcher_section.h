@@ -42,10 +42,9 @@ class CMonitorSwitcherSection {
 
   int32_t GetControllerActive() const { return m_controllerActive; }
   int32_t GetControllerAutoConnect() const { return m_controllerAutoConnect; }
-  void GetController(int32_t& connectMode, std::string& networkName, std::string& ipAddress,
-                     int32_t& port) const;
-  void SetController(int32_t active, int32_t connectMode, const std::string& networkName,
-                     const std::string& ipAddress, int32_t port, int32_t autoConnect);
+  void GetController(int32_t& connectMode, std::string& networkName, std::string& ipAddress, int32_t& port) const;
+  void SetController(int32_t active, int32_t connectMode, const std::string& networkName, const std::string& ipAddress,
+                     int32_t port, int32_t autoConnect);
 
   // A copy of channel `index` (0..7); false and `channel` unchanged otherwise.
   bool GetChannel(int index, Channel& channel) const;

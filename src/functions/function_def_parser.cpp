@@ -82,7 +82,8 @@ Colour CFunctionDefParser::ColourFromExpression(const std::string& text) {
       continue;
     }
     int64_t value = 0;
-    for (; pos < text.size() && IsDigit(static_cast<unsigned char>(text[pos])); ++pos) value = AppendDigit(value, text[pos]);
+    for (; pos < text.size() && IsDigit(static_cast<unsigned char>(text[pos])); ++pos)
+      value = AppendDigit(value, text[pos]);
     component = static_cast<uint32_t>(value);
   }
   // Unsigned arithmetic wraps as the 32-bit colour reference does.

@@ -12,10 +12,10 @@ struct DefaultGroup {
 
 // The built-in groups in index order; an export writes their sections in this order.
 constexpr DefaultGroup kDefaultGroups[] = {
-    {13, "PVW Audio Preview"}, {14, "PGM Audio Preview"},  {15, "PST Audio Preview"}, {19, "Channel Select"},
-    {20, "Auto Enable"},       {0, "PVW Router"},          {1, "PGM Router"},         {2, "PST Router"},
-    {4, "Attributes"},         {5, "Machine Control"},     {6, "Transition Control"}, {7, "Program Key"},
-    {8, "Preset Key"},         {9, "Keyer Mode"},          {10, "Keyer Type"},        {12, "Transition Rate"},
+    {13, "PVW Audio Preview"}, {14, "PGM Audio Preview"}, {15, "PST Audio Preview"}, {19, "Channel Select"},
+    {20, "Auto Enable"},       {0, "PVW Router"},         {1, "PGM Router"},         {2, "PST Router"},
+    {4, "Attributes"},         {5, "Machine Control"},    {6, "Transition Control"}, {7, "Program Key"},
+    {8, "Preset Key"},         {9, "Keyer Mode"},         {10, "Keyer Type"},        {12, "Transition Rate"},
     {11, "Transition Type"},   {18, "LCD Actions"},
 };
 }  // namespace

@@ -11,7 +11,7 @@
 namespace {
 constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = CFunctionList::kWhite;
-constexpr Colour kProgramRed = 0xC8C8FF;   // red 255, green 200, blue 200
+constexpr Colour kProgramRed = 0xC8C8FF;    // red 255, green 200, blue 200
 constexpr Colour kPresetYellow = 0xC8FFFF;  // red 255, green 255, blue 200
 constexpr Colour kDarkRed = 0x0000AA;
 
@@ -37,38 +37,57 @@ const std::vector<DefaultRun>& DefaultRuns() {
       {1, 0, 16, kProgramRed, {}, {}, "Program", "PGM", true},
       {2, 0, 16, kPresetYellow, {}, {}, "Preset", "PST", true},
       {4, 0, 2, kWhite, {"Video Only", "Audio Only"}, {"Video", "Audio"}},
-      {5, 0, 4, kWhite,
+      {5,
+       0,
+       4,
+       kWhite,
        {"Mach Ctrl Play", "Mach Ctrl Stop", "Mach Ctrl Next", "Mach Ctrl Preview"},
        {"Play", "Stop", "Next", "Prvw"}},
       // Group 6 has two white-on-dark-red entries, patched below.
-      {6, 0, 4, kWhite,
+      {6,
+       0,
+       4,
+       kWhite,
        {"Transition Backup", "Transition Pre-roll", "Transition Abort Take", "Transition Take"},
        {"Back up", "Pre-roll", "Abort Take", "TAKE"}},
       {7, 0, 4, kProgramRed, {}, {"PGM 1", "PGM 2", "PGM 3", "PGM 4"}, "Keyer Program Enable"},
       {8, 0, 4, kPresetYellow, {}, {"PST 1", "PST 2", "PST 3", "PST 4"}, "Keyer Preset Enable"},
       {9, 0, 2, kWhite, {"Key Mode Self", "Key Mode External"}, {"Self", "Extern"}},
       {10, 0, 3, kWhite, {"Linear Keyer", "Additive Keyer", "Luminance Keyer"}, {"Linear", "Add", "Lum"}},
-      {11, 0, 3, kWhite,
-       {"Mix Transition", "V-Fade Transition", "Fade/Cut Transition"},
-       {"MIX", "V-Fade", "Fade Cut"}},
-      {12, 0, 4, kWhite,
+      {11, 0, 3, kWhite, {"Mix Transition", "V-Fade Transition", "Fade/Cut Transition"}, {"MIX", "V-Fade", "Fade Cut"}},
+      {12,
+       0,
+       4,
+       kWhite,
        {"Cut Transition", "Fast Transition", "Medium Transition", "Slow Transition"},
        {"Cut", "Fast", "Med", "Slow"}},
-      {13, 0, 4, kWhite,
+      {13,
+       0,
+       4,
+       kWhite,
        {"Preview Audio Only Main", "Preview Audio Only 1", "Preview Audio Only 2", "Preview Audio Only 3"},
        {"PVW Bus", "1", "2", "3"}},
-      {14, 0, 6, kProgramRed,
+      {14,
+       0,
+       6,
+       kProgramRed,
        {"Program Audio Only Main", "Program Audio Only 1", "Program Audio Only 2", "Program Audio Only 3",
         "Program Audio Over", "Program Audio Variable"},
        {"PGM Bus", "1", "2", "3", "Over", "Var Level"}},
-      {15, 0, 6, kPresetYellow,
+      {15,
+       0,
+       6,
+       kPresetYellow,
        {"Preset Audio Only Main", "Preset Audio Only 1", "Preset Audio Only 2", "Preset Audio Only 3",
         "Preset Audio Over", "Preset Audio Variable"},
        {"PST Bus", "1", "2", "3", "Over", "Var Level"}},
       {19, 0, 10, kWhite, {}, {}, "Channel Select", "Chan"},
       {19, 20, 2, kWhite, {"channel Slave Mode", "Channel Master Mode"}, {"Slave", "Master"}},
       {20, 0, 1, kWhite, {"Auto Enable"}, {"Auto Enable"}},
-      {18, 0, 6, kWhite,
+      {18,
+       0,
+       6,
+       kWhite,
        {"LCD Home", "LCD Up", "LCD Down", "LCD Left", "LCD Right", "LCD Enter"},
        {"Home", "Up", "Down", "Left", "Right", "Enter"}},
   };
@@ -175,8 +194,8 @@ void CFunctionList::Reset(bool useDefaults) {
       const int32_t opcode = run.firstOpcode + k;
       const std::string name = run.nameWord ? Numbered(run.nameWord, k + 1, run.twoDigitNames)
                                             : std::string(run.names[static_cast<size_t>(k)]);
-      const std::string label = run.labelWord ? Numbered(run.labelWord, k + 1, false)
-                                              : std::string(run.labels[static_cast<size_t>(k)]);
+      const std::string label =
+          run.labelWord ? Numbered(run.labelWord, k + 1, false) : std::string(run.labels[static_cast<size_t>(k)]);
       if (IsWhiteOnDarkRed(run.group, opcode)) {
         AddFunction(name, opcode, run.group, label, kWhite, kDarkRed);
       } else {

@@ -23,8 +23,8 @@ class CFunctionList {
   static constexpr const char* kTooManyMessage = "Error: Too many function definitions";
 
   // Appends a function; when the list is full, says so and returns false.
-  bool AddFunction(const std::string& name, int32_t opcode, int32_t group, const std::string& label,
-                   Colour textColour, Colour buttonColour);
+  bool AddFunction(const std::string& name, int32_t opcode, int32_t group, const std::string& label, Colour textColour,
+                   Colour buttonColour);
 
   // The first index with this operation code and group number; -1 if none.
   int FindFunction(int32_t opcode, int32_t group) const;

@@ -25,8 +25,7 @@ void CLcdArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayou
 CRect CLcdArea::FrameRect() const {
   const int32_t bw = ButtonWidth();
   const int32_t bh = ButtonHeight();
-  return {m_areaRect.left + bw / 2, m_areaRect.top + bh / 2, m_areaRect.right - bw / 2,
-          m_areaRect.bottom - 2 * bh};
+  return {m_areaRect.left + bw / 2, m_areaRect.top + bh / 2, m_areaRect.right - bw / 2, m_areaRect.bottom - 2 * bh};
 }
 
 CRect CLcdArea::ScreenRect() const {
@@ -47,8 +46,7 @@ CRect CLcdArea::LowerTextRect() const {
 }
 
 std::string CLcdArea::TargetLine(const PanelDrawData& data) {
-  const std::string& target =
-      data.addressingMode == PanelDrawData::kAddressByIp ? data.targetAddress : data.targetName;
+  const std::string& target = data.addressingMode == PanelDrawData::kAddressByIp ? data.targetAddress : data.targetName;
   return "Current target:  " + target;
 }
 
@@ -60,8 +58,7 @@ void CLcdArea::Draw(IDrawingContext& dc, const PanelDrawData& data, PanelLayout)
   dc.RestoreBrush(previous);
 
   const CLabeler labeler;
-  labeler.DrawLabelLines(dc, LowerTextRect(), "Click on any button", "to change its configuration.", kText,
-                         kScreen);
+  labeler.DrawLabelLines(dc, LowerTextRect(), "Click on any button", "to change its configuration.", kText, kScreen);
   labeler.DrawLabelLines(dc, UpperTextRect(), "Velkor Panel Configurator", TargetLine(data), kText, kScreen);
 
   DrawBlock(dc, data, PanelLayout::kVelkor);

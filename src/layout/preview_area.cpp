@@ -4,9 +4,7 @@
 #include "panel/panel_button.h"
 #include "platform/drawing_context.h"
 
-std::vector<int32_t> CPreviewArea::FallbackPositions() const {
-  return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13};
-}
+std::vector<int32_t> CPreviewArea::FallbackPositions() const { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13}; }
 
 void CPreviewArea::Draw(IDrawingContext& dc, const PanelDrawData& data, PanelLayout layout) const {
   if (layout == PanelLayout::kVelkor) {

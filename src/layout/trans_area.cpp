@@ -11,12 +11,7 @@ void CTransArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLay
 }
 
 void CTransArea::SetDefaults(const CFunctionList& functions) {
-  ApplyDefaults(functions, {{12, 0, 177},
-                            {12, 1, 178},
-                            {12, 2, 179},
-                            {12, 3, 180},
-                            {11, 0, 181},
-                            {11, 1, 182},
-                            {11, 2, 183},
-                            {11, 3, 184}});
+  ApplyDefaults(
+      functions,
+      {{12, 0, 177}, {12, 1, 178}, {12, 2, 179}, {12, 3, 180}, {11, 0, 181}, {11, 1, 182}, {11, 2, 183}, {11, 3, 184}});
 }

@@ -150,8 +150,7 @@ int CConfigTransfer::RetrieveFile(const CTransferTarget& target, std::string& re
 
   const auto request = transfer_message::BuildHeader(transfer_message::kRequestFileOpcode,
                                                      static_cast<uint16_t>(transfer_message::kHeaderSize));
-  const SocketResult sent =
-      connection.Send(request.data(), request.size(), m_settings.sendTimeoutMs, cancel, until);
+  const SocketResult sent = connection.Send(request.data(), request.size(), m_settings.sendTimeoutMs, cancel, until);
   if (!sent.Ok()) {
     if (IsTimeOutOrCancel(sent.status)) {
       stopped(sent.status, m_settings.sendTimeoutMs, kStepRequest);
@@ -221,9 +220,8 @@ int CConfigTransfer::RetrieveFile(const CTransferTarget& target, std::string& re
   return ok ? 1 : 0;
 }
 
-int CConfigTransfer::SendFile(const CTransferTarget& target, const TextBuilder& buildText,
-                              CDeviceDirectory& directory, CTargetSocket& socket, const TransferProgress& progress,
-                              const CCancelFlag* cancel) {
+int CConfigTransfer::SendFile(const CTransferTarget& target, const TextBuilder& buildText, CDeviceDirectory& directory,
+                              CTargetSocket& socket, const TransferProgress& progress, const CCancelFlag* cancel) {
   const auto until = DeadlineAfter(m_settings.transferDeadlineMs);
   if (!ConnectTo(target, Direction::Send, directory, socket, cancel, until)) return 0;
   CTcpSocket& connection = socket.Connection();
@@ -282,8 +280,7 @@ int CConfigTransfer::SendFile(const CTransferTarget& target, const TextBuilder& 
   }
 
   uint8_t status[transfer_message::kStatusBlockSize] = {};
-  const SocketResult got =
-      connection.ReceiveExact(status, sizeof status, m_settings.receiveTimeoutMs, cancel, until);
+  const SocketResult got = connection.ReceiveExact(status, sizeof status, m_settings.receiveTimeoutMs, cancel, until);
   socket.Close();
   if (!got.Ok()) {
     if (IsTimeOutOrCancel(got.status)) {

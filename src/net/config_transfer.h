@@ -64,8 +64,8 @@ class CConfigTransfer {
   enum class Direction { Retrieve, Send };
   // Finds the target (a roll call in mode 1) and connects; false after the
   // messages of the direction.
-  bool ConnectTo(const CTransferTarget& target, Direction direction, CDeviceDirectory& directory,
-                 CTargetSocket& socket, const CCancelFlag* cancel, SocketClock::time_point until);
+  bool ConnectTo(const CTransferTarget& target, Direction direction, CDeviceDirectory& directory, CTargetSocket& socket,
+                 const CCancelFlag* cancel, SocketClock::time_point until);
 
   int32_t m_addressingMode = kAddressByName;
   CTransferSettings m_settings;

@@ -88,8 +88,9 @@ std::string CDeviceDirectory::NetworkingFilePath() const {
 }
 
 std::vector<std::string> CDeviceDirectory::NetworkingFileCandidates() const {
-  const std::string programFolder =
-      !m_programFolder.empty() ? m_programFolder : paths::RunsFromBuildFolder() ? paths::ProgramDir() : std::string();
+  const std::string programFolder = !m_programFolder.empty()       ? m_programFolder
+                                    : paths::RunsFromBuildFolder() ? paths::ProgramDir()
+                                                                   : std::string();
   return paths::ConfigFileCandidates(kNetworkingFileName,
                                      m_configFolder.empty() ? paths::ConfigDirName() : m_configFolder, programFolder);
 }

@@ -13,7 +13,7 @@ constexpr size_t kFirstTagOffset = 54;
 constexpr size_t kSecondTagOffset = 126;
 constexpr uint16_t kRequestCode = 1;
 constexpr uint32_t kMagic = 0xBEEFFEEDu;
-constexpr char kFirstTag[] = "vaske 01";   // written with its terminating zero
+constexpr char kFirstTag[] = "vaske 01";  // written with its terminating zero
 constexpr char kSecondTag[] = "vaske 02";
 
 // Answer layout.

@@ -12,7 +12,8 @@ CTargetSocket& CTargetSocket::operator=(const CTargetSocket& other) {
 }
 
 std::string CTargetSocket::LastConnectFailure() const {
-  const bool refusedOrFailed = m_lastConnect.status == SocketStatus::Closed || m_lastConnect.status == SocketStatus::Failed;
+  const bool refusedOrFailed =
+      m_lastConnect.status == SocketStatus::Closed || m_lastConnect.status == SocketStatus::Failed;
   if (!refusedOrFailed || m_lastConnect.error == 0) return {};
   return SocketErrorText(m_lastConnect.error);
 }

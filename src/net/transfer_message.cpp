@@ -11,8 +11,8 @@ struct FlagText {
 };
 // In the order they are listed in the message.
 constexpr FlagText kFlagTexts[] = {
-    {0x0100, "Socket Open error "}, {0x0200, "File Open Error "},     {0x0400, "File Write Error "},
-    {0x0800, "File Read Error "},   {0x1000, "Socket Write Error "}, {0x2000, "Socket Read Error "},
+    {0x0100, "Socket Open error "},   {0x0200, "File Open Error "},    {0x0400, "File Write Error "},
+    {0x0800, "File Read Error "},     {0x1000, "Socket Write Error "}, {0x2000, "Socket Read Error "},
     {0x4000, "Flash Program Error "}, {0x8000, "Flash Read Error "},
 };
 constexpr uint16_t kErrorFlagMask = 0xFF00;

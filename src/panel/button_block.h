@@ -32,9 +32,7 @@ class CButtonBlock {
   int32_t GetMaxButtonNumber() const { return m_list.GetMaxButtonNumber(); }
   const CPanelButton* GetButton(int32_t slot) const { return m_list.GetButton(slot); }
 
-  void DrawButtons(IDrawingContext& dc, const CFunctionList* functions) const {
-    m_list.DrawButtons(dc, functions);
-  }
+  void DrawButtons(IDrawingContext& dc, const CFunctionList* functions) const { m_list.DrawButtons(dc, functions); }
   // The outline rectangle with the current pen and brush, then the
   // buttons' outlines.
   void DrawOutline(IDrawingContext& dc) const;

@@ -20,15 +20,14 @@ class CLabeler {
   // The upper text just above the rectangle's middle, the lower just below;
   // the lower line is drawn only if the upper one was not cut to nothing
   // (an upper text empty from the start was not cut).
-  bool DrawTwoLines(IDrawingContext& dc, const CRect& rect, const std::string& upper,
-                    const std::string& lower) const;
+  bool DrawTwoLines(IDrawingContext& dc, const CRect& rect, const std::string& upper, const std::string& lower) const;
   // DrawFittedText in the given colours; the previous colours are restored.
   bool DrawLabel(IDrawingContext& dc, const CRect& rect, const std::string& text, Colour textColour,
                  Colour backgroundColour) const;
   // Two lines when the lower text is not empty, otherwise the upper text on
   // one line; in the given colours, restored afterwards.
-  bool DrawLabelLines(IDrawingContext& dc, const CRect& rect, const std::string& upper,
-                      const std::string& lower, Colour textColour, Colour backgroundColour) const;
+  bool DrawLabelLines(IDrawingContext& dc, const CRect& rect, const std::string& upper, const std::string& lower,
+                      Colour textColour, Colour backgroundColour) const;
 
   // Cuts the text at each space into at most n words (consecutive spaces
   // give empty words; a space that ends the text stays with the last word).

@@ -13,50 +13,47 @@ using AreaId = CPanel::AreaId;
 
 // Blocks FindButton, GetMaxButtonNumber and AssignFunction look at, in
 // order. The keypad and CBottom3Area are not among them.
-constexpr std::array kSearchOrder{AreaId::kAudPgm,     AreaId::kAudPst,   AreaId::kAudPvw,  AreaId::kTrans,
-                                  AreaId::kTake,       AreaId::kSmallSelect, AreaId::kRightUtil,
-                                  AreaId::kProgram,    AreaId::kPreview,  AreaId::kPreset,  AreaId::kLcd,
-                                  AreaId::kKeyer,      AreaId::kChanSelect, AreaId::kChanSelAux,
-                                  AreaId::kBottom2,    AreaId::kBotGroup1};
+constexpr std::array kSearchOrder{AreaId::kAudPgm,     AreaId::kAudPst,      AreaId::kAudPvw,    AreaId::kTrans,
+                                  AreaId::kTake,       AreaId::kSmallSelect, AreaId::kRightUtil, AreaId::kProgram,
+                                  AreaId::kPreview,    AreaId::kPreset,      AreaId::kLcd,       AreaId::kKeyer,
+                                  AreaId::kChanSelect, AreaId::kChanSelAux,  AreaId::kBottom2,   AreaId::kBotGroup1};
 
 // Blocks in the document file, in order.
-constexpr std::array kStoredOrder{AreaId::kLcd,       AreaId::kAudPvw,  AreaId::kAudPgm,    AreaId::kAudPst,
+constexpr std::array kStoredOrder{AreaId::kLcd,        AreaId::kAudPvw,     AreaId::kAudPgm, AreaId::kAudPst,
                                   AreaId::kChanSelect, AreaId::kChanSelAux, AreaId::kKeyer,  AreaId::kTrans,
-                                  AreaId::kBotGroup1, AreaId::kBottom2, AreaId::kTake,      AreaId::kPreview,
-                                  AreaId::kProgram,   AreaId::kPreset};
+                                  AreaId::kBotGroup1,  AreaId::kBottom2,    AreaId::kTake,   AreaId::kPreview,
+                                  AreaId::kProgram,    AreaId::kPreset};
 
 // Blocks tried for a click, in order; the first whose outline holds the
 // point takes the click.
-constexpr std::array kClickOrder{AreaId::kTake,     AreaId::kBotGroup1,  AreaId::kBottom2,  AreaId::kBottom3,
-                                 AreaId::kPreset,   AreaId::kProgram,    AreaId::kPreview,  AreaId::kAudPvw,
-                                 AreaId::kAudPgm,   AreaId::kAudPst,     AreaId::kTrans,    AreaId::kKeypad,
-                                 AreaId::kKeyer,    AreaId::kRightUtil,  AreaId::kSmallSelect, AreaId::kLcd,
+constexpr std::array kClickOrder{AreaId::kTake,       AreaId::kBotGroup1, AreaId::kBottom2,     AreaId::kBottom3,
+                                 AreaId::kPreset,     AreaId::kProgram,   AreaId::kPreview,     AreaId::kAudPvw,
+                                 AreaId::kAudPgm,     AreaId::kAudPst,    AreaId::kTrans,       AreaId::kKeypad,
+                                 AreaId::kKeyer,      AreaId::kRightUtil, AreaId::kSmallSelect, AreaId::kLcd,
                                  AreaId::kChanSelect, AreaId::kChanSelAux};
 
-constexpr std::array kDefaultsOrder{AreaId::kAudPgm,  AreaId::kAudPst,   AreaId::kAudPvw, AreaId::kTrans,
-                                    AreaId::kTake,    AreaId::kRightUtil, AreaId::kProgram, AreaId::kPreview,
-                                    AreaId::kPreset,  AreaId::kLcd,      AreaId::kKeyer,  AreaId::kChanSelect,
-                                    AreaId::kChanSelAux, AreaId::kBottom2, AreaId::kBotGroup1};
+constexpr std::array kDefaultsOrder{AreaId::kAudPgm,     AreaId::kAudPst,    AreaId::kAudPvw,   AreaId::kTrans,
+                                    AreaId::kTake,       AreaId::kRightUtil, AreaId::kProgram,  AreaId::kPreview,
+                                    AreaId::kPreset,     AreaId::kLcd,       AreaId::kKeyer,    AreaId::kChanSelect,
+                                    AreaId::kChanSelAux, AreaId::kBottom2,   AreaId::kBotGroup1};
 
-constexpr std::array kVelkorLayoutOrder{AreaId::kAudPst,    AreaId::kAudPgm,  AreaId::kAudPvw,
-                                        AreaId::kLcd,       AreaId::kChanSelect, AreaId::kChanSelAux,
-                                        AreaId::kKeyer,     AreaId::kTrans,   AreaId::kBotGroup1,
-                                        AreaId::kBottom2,   AreaId::kTake,    AreaId::kPreset,
-                                        AreaId::kProgram,   AreaId::kPreview};
-constexpr std::array kVelkorDrawOrder{AreaId::kLcd,       AreaId::kAudPvw,  AreaId::kAudPgm,  AreaId::kAudPst,
-                                      AreaId::kChanSelect, AreaId::kChanSelAux, AreaId::kKeyer, AreaId::kTrans,
-                                      AreaId::kBotGroup1, AreaId::kBottom2, AreaId::kTake,    AreaId::kPreview,
-                                      AreaId::kProgram,   AreaId::kPreset};
+constexpr std::array kVelkorLayoutOrder{AreaId::kAudPst,     AreaId::kAudPgm,     AreaId::kAudPvw, AreaId::kLcd,
+                                        AreaId::kChanSelect, AreaId::kChanSelAux, AreaId::kKeyer,  AreaId::kTrans,
+                                        AreaId::kBotGroup1,  AreaId::kBottom2,    AreaId::kTake,   AreaId::kPreset,
+                                        AreaId::kProgram,    AreaId::kPreview};
+constexpr std::array kVelkorDrawOrder{AreaId::kLcd,        AreaId::kAudPvw,     AreaId::kAudPgm, AreaId::kAudPst,
+                                      AreaId::kChanSelect, AreaId::kChanSelAux, AreaId::kKeyer,  AreaId::kTrans,
+                                      AreaId::kBotGroup1,  AreaId::kBottom2,    AreaId::kTake,   AreaId::kPreview,
+                                      AreaId::kProgram,    AreaId::kPreset};
 
-constexpr std::array kFallbackLayoutOrder{AreaId::kKeypad,  AreaId::kKeyer,      AreaId::kAudPvw,
-                                          AreaId::kAudPgm,  AreaId::kAudPst,     AreaId::kPreview,
-                                          AreaId::kProgram, AreaId::kPreset,     AreaId::kSmallSelect,
-                                          AreaId::kTrans,   AreaId::kRightUtil,  AreaId::kBotGroup1,
-                                          AreaId::kBottom2, AreaId::kBottom3,    AreaId::kTake};
-constexpr std::array kFallbackDrawOrder{AreaId::kTake,    AreaId::kBotGroup1, AreaId::kBottom2,  AreaId::kBottom3,
-                                        AreaId::kPreset,  AreaId::kProgram,   AreaId::kPreview,  AreaId::kAudPvw,
-                                        AreaId::kAudPgm,  AreaId::kAudPst,    AreaId::kTrans,    AreaId::kKeypad,
-                                        AreaId::kKeyer,   AreaId::kRightUtil, AreaId::kSmallSelect};
+constexpr std::array kFallbackLayoutOrder{
+    AreaId::kKeypad,    AreaId::kKeyer,     AreaId::kAudPvw,  AreaId::kAudPgm,      AreaId::kAudPst,
+    AreaId::kPreview,   AreaId::kProgram,   AreaId::kPreset,  AreaId::kSmallSelect, AreaId::kTrans,
+    AreaId::kRightUtil, AreaId::kBotGroup1, AreaId::kBottom2, AreaId::kBottom3,     AreaId::kTake};
+constexpr std::array kFallbackDrawOrder{AreaId::kTake,   AreaId::kBotGroup1, AreaId::kBottom2,    AreaId::kBottom3,
+                                        AreaId::kPreset, AreaId::kProgram,   AreaId::kPreview,    AreaId::kAudPvw,
+                                        AreaId::kAudPgm, AreaId::kAudPst,    AreaId::kTrans,      AreaId::kKeypad,
+                                        AreaId::kKeyer,  AreaId::kRightUtil, AreaId::kSmallSelect};
 
 // The button size for a client size: 65 x 65 at 1590 x 881.
 CRect ButtonRectFor(int32_t width, int32_t height) {
@@ -70,24 +67,42 @@ PanelLayout CPanel::CurrentLayout() const {
 
 CPanelArea& CPanel::Area(AreaId id) {
   switch (id) {
-    case AreaId::kChanSelAux: return m_chanSelAux;
-    case AreaId::kChanSelect: return m_chanSelect;
-    case AreaId::kLcd: return m_lcd;
-    case AreaId::kSmallSelect: return m_smallSelect;
-    case AreaId::kRightUtil: return m_rightUtil;
-    case AreaId::kKeyer: return m_keyer;
-    case AreaId::kKeypad: return m_keypad;
-    case AreaId::kTrans: return m_trans;
-    case AreaId::kAudPst: return m_audPst;
-    case AreaId::kAudPgm: return m_audPgm;
-    case AreaId::kAudPvw: return m_audPvw;
-    case AreaId::kPreview: return m_preview;
-    case AreaId::kProgram: return m_program;
-    case AreaId::kPreset: return m_preset;
-    case AreaId::kBottom3: return m_bottom3;
-    case AreaId::kBottom2: return m_bottom2;
-    case AreaId::kBotGroup1: return m_botGroup1;
-    case AreaId::kTake: return m_take;
+    case AreaId::kChanSelAux:
+      return m_chanSelAux;
+    case AreaId::kChanSelect:
+      return m_chanSelect;
+    case AreaId::kLcd:
+      return m_lcd;
+    case AreaId::kSmallSelect:
+      return m_smallSelect;
+    case AreaId::kRightUtil:
+      return m_rightUtil;
+    case AreaId::kKeyer:
+      return m_keyer;
+    case AreaId::kKeypad:
+      return m_keypad;
+    case AreaId::kTrans:
+      return m_trans;
+    case AreaId::kAudPst:
+      return m_audPst;
+    case AreaId::kAudPgm:
+      return m_audPgm;
+    case AreaId::kAudPvw:
+      return m_audPvw;
+    case AreaId::kPreview:
+      return m_preview;
+    case AreaId::kProgram:
+      return m_program;
+    case AreaId::kPreset:
+      return m_preset;
+    case AreaId::kBottom3:
+      return m_bottom3;
+    case AreaId::kBottom2:
+      return m_bottom2;
+    case AreaId::kBotGroup1:
+      return m_botGroup1;
+    case AreaId::kTake:
+      return m_take;
   }
   return m_take;  // not reached: every id is listed
 }

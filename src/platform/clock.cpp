@@ -8,7 +8,7 @@ namespace clock_util {
 
 Date Today() {
   std::time_t now = std::time(nullptr);
-  std::tm parts {};
+  std::tm parts{};
   const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
   char* end = nullptr;
   const long long fixed = epoch ? std::strtoll(epoch, &end, 10) : 0;

@@ -16,7 +16,7 @@ namespace {
 std::string AccountHome() {
   long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
-  passwd entry {};
+  passwd entry{};
   passwd* found = nullptr;
   while (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
          buffer.size() < (1u << 20)) {
@@ -127,8 +127,8 @@ std::vector<std::string> ConfigFileCandidates(const std::string& fileName) {
 std::string PrivateDir(std::string* why) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   const bool hasBase = (runtime && *runtime == '/') || std::getenv("XDG_CACHE_HOME") || HasHome();
-  const std::string base = runtime && *runtime == '/' ? std::string(runtime)
-                                                      : EnvOr("XDG_CACHE_HOME", HomeDir() + "/.cache");
+  const std::string base =
+      runtime && *runtime == '/' ? std::string(runtime) : EnvOr("XDG_CACHE_HOME", HomeDir() + "/.cache");
   const std::string dir = base + "/varnel";
   if (!IsPrivateFolder(dir) && hasBase) {
     MakeFolders(base, 0700);

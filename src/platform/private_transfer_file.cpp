@@ -45,7 +45,7 @@ std::unique_ptr<CPrivateTransferFile> CPrivateTransferFile::Create(const std::st
 }
 
 std::unique_ptr<CPrivateTransferFile> CPrivateTransferFile::CreateIn(const std::string& folder, const std::string& stem,
-                                                                      std::string& error) {
+                                                                     std::string& error) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string path = folder + "/" + stem + "." + RandomLetters();
     // O_EXCL: a new file or nothing, so a link or another transfer's file

@@ -20,7 +20,7 @@ class CPrivateTransferFile {
   static std::unique_ptr<CPrivateTransferFile> Create(const std::string& stem, std::string& error);
   // The same in a given folder (tests).
   static std::unique_ptr<CPrivateTransferFile> CreateIn(const std::string& folder, const std::string& stem,
-                                                         std::string& error);
+                                                        std::string& error);
   ~CPrivateTransferFile();
   CPrivateTransferFile(const CPrivateTransferFile&) = delete;
   CPrivateTransferFile& operator=(const CPrivateTransferFile&) = delete;

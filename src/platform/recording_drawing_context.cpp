@@ -41,8 +41,14 @@ Colour CRecordingDrawingContext::SetBackgroundColour(Colour colour) {
 
 void CRecordingDrawingContext::DrawText(int32_t x, int32_t y, const std::string& text) {
   const CTextExtent extent = GetTextExtent(text);
-  m_calls.push_back({Kind::kText, {x, y, x + extent.cx, y + extent.cy}, 0, 0, CurrentBrush(), m_textColour,
-                     m_backgroundColour, text});
+  m_calls.push_back({Kind::kText,
+                     {x, y, x + extent.cx, y + extent.cy},
+                     0,
+                     0,
+                     CurrentBrush(),
+                     m_textColour,
+                     m_backgroundColour,
+                     text});
 }
 
 CTextExtent CRecordingDrawingContext::GetTextExtent(const std::string& text) {

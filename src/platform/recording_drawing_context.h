@@ -15,7 +15,7 @@ class CRecordingDrawingContext : public IDrawingContext {
 
   struct Call {
     Kind kind;
-    CRect rect;         // rectangles; for text: the text's cell
+    CRect rect;  // rectangles; for text: the text's cell
     int32_t ellipseWidth = 0;
     int32_t ellipseHeight = 0;
     Colour colour = 0;  // brush, text or background colour set; for text and shapes: the colours in effect
@@ -28,8 +28,7 @@ class CRecordingDrawingContext : public IDrawingContext {
   static constexpr int32_t kDefaultLineHeight = 16;
   static constexpr Colour kDefaultBrush = 0xFFFFFF;
 
-  explicit CRecordingDrawingContext(int32_t charWidth = kDefaultCharWidth,
-                                    int32_t lineHeight = kDefaultLineHeight)
+  explicit CRecordingDrawingContext(int32_t charWidth = kDefaultCharWidth, int32_t lineHeight = kDefaultLineHeight)
       : m_charWidth(charWidth), m_lineHeight(lineHeight) {}
 
   void DrawRectangle(const CRect& rect) override;

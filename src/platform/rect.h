@@ -12,9 +12,7 @@ struct CRect {
 
   constexpr int32_t Width() const { return right - left; }
   constexpr int32_t Height() const { return bottom - top; }
-  constexpr bool Contains(int32_t x, int32_t y) const {
-    return left <= x && x < right && top <= y && y < bottom;
-  }
+  constexpr bool Contains(int32_t x, int32_t y) const { return left <= x && x < right && top <= y && y < bottom; }
   friend constexpr bool operator==(const CRect&, const CRect&) = default;
 };
 

@@ -27,9 +27,7 @@ void MakeNonBlocking(int fd) {
   if (flags >= 0) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
 }
 
-bool IsPast(SocketClock::time_point until) {
-  return until != CTcpSocket::kNoDeadline && SocketClock::now() >= until;
-}
+bool IsPast(SocketClock::time_point until) { return until != CTcpSocket::kNoDeadline && SocketClock::now() >= until; }
 }  // namespace
 
 CTcpSocket::CTcpSocket(UniqueFd connected) : m_fd(std::move(connected)) {

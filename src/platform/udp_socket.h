@@ -25,9 +25,8 @@ class CUdpSocket {
   // Receives one datagram into `buffer`; a longer datagram is cut to
   // `capacity`. Waits until the deadline or the cancel flag. On Ok, `bytes`
   // is the size kept and `senderAddress`/`senderPort` (when given) say who sent it.
-  SocketResult ReceiveFrom(void* buffer, size_t capacity, SocketClock::time_point deadline,
-                           const CCancelFlag* cancel, std::string* senderAddress = nullptr,
-                           int* senderPort = nullptr);
+  SocketResult ReceiveFrom(void* buffer, size_t capacity, SocketClock::time_point deadline, const CCancelFlag* cancel,
+                           std::string* senderAddress = nullptr, int* senderPort = nullptr);
   void Close() { m_fd.Close(); }
 
   bool IsOpen() const { return m_fd.IsValid(); }

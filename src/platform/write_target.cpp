@@ -18,9 +18,7 @@ WriteTarget Refused(std::string reason) {
   return target;
 }
 
-std::string SystemReason(const std::string& name, int error) {
-  return name + ": " + std::strerror(error);
-}
+std::string SystemReason(const std::string& name, int error) { return name + ": " + std::strerror(error); }
 
 // True when `folder` is a process's descriptor folder (/dev/fd, /proc/self/fd):
 // its entries are open descriptors, not files with a folder to rename in.

@@ -9,10 +9,10 @@
 // descriptor to write straight into, or something that cannot be written.
 struct WriteTarget {
   enum class Kind {
-    kNewFile,       // nothing there yet: create `path`
-    kRegularFile,   // replace the regular file `path` (mode in `status`)
-    kStreamInto,    // a device, FIFO or descriptor: write into `path` as it is
-    kRefused,       // `reason` says why (a folder, a dangling link, ...)
+    kNewFile,      // nothing there yet: create `path`
+    kRegularFile,  // replace the regular file `path` (mode in `status`)
+    kStreamInto,   // a device, FIFO or descriptor: write into `path` as it is
+    kRefused,      // `reason` says why (a folder, a dangling link, ...)
   };
 
   // `followLinks` false replaces a link at `name` itself instead, and refuses
@@ -20,8 +20,8 @@ struct WriteTarget {
   static WriteTarget Resolve(const std::string& name, bool followLinks);
 
   Kind kind = Kind::kRefused;
-  std::string path;       // where the bytes go
-  struct stat status {};  // of `path`, for kRegularFile and kStreamInto
+  std::string path;         // where the bytes go
+  struct stat status {};    // of `path`, for kRegularFile and kStreamInto
   bool descriptor = false;  // `path` is an open descriptor's name (/dev/stdout, /dev/fd/N)
   std::string reason;
 };

@@ -38,8 +38,7 @@ bool IsCopyableOutline(const QPainter& painter) {
 }
 }  // namespace
 
-CQtDrawingContext::CQtDrawingContext(QPainter& painter, const QFont& font)
-    : m_painter(painter), m_metrics(font) {
+CQtDrawingContext::CQtDrawingContext(QPainter& painter, const QFont& font) : m_painter(painter), m_metrics(font) {
   m_painter.setFont(font);
   QPen pen(Qt::black);
   pen.setWidth(1);
@@ -148,13 +147,9 @@ void CQtDrawingContext::RestoreBrush(BrushHandle previous) {
   m_savedBrushes.resize(static_cast<size_t>(previous));
 }
 
-Colour CQtDrawingContext::SetTextColour(Colour colour) {
-  return std::exchange(m_textColour, colour);
-}
+Colour CQtDrawingContext::SetTextColour(Colour colour) { return std::exchange(m_textColour, colour); }
 
-Colour CQtDrawingContext::SetBackgroundColour(Colour colour) {
-  return std::exchange(m_backgroundColour, colour);
-}
+Colour CQtDrawingContext::SetBackgroundColour(Colour colour) { return std::exchange(m_backgroundColour, colour); }
 
 void CQtDrawingContext::DrawText(int32_t x, int32_t y, const std::string& text) {
   if (text.empty()) return;

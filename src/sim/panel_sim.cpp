@@ -81,8 +81,8 @@ bool CPanelSim::OpenRollCallSockets(std::string& error) {
   if (!broadcast.empty() && broadcast != "none" && m_options.bindAddress != "0.0.0.0") {
     CUdpSocket extra;
     if (!extra.Open(broadcast, m_udpPort, true)) {
-      error = "cannot bind UDP " + broadcast + ":" + std::to_string(m_udpPort) + ": " +
-              SocketErrorText(extra.LastError());
+      error =
+          "cannot bind UDP " + broadcast + ":" + std::to_string(m_udpPort) + ": " + SocketErrorText(extra.LastError());
       return false;
     }
     m_udpSockets.push_back(std::move(extra));
@@ -164,7 +164,7 @@ std::vector<std::vector<uint8_t>> CPanelSim::RollCallAnswers() const {
   f.family = m_options.family;
   f.type = m_options.type;
   f.model = m_options.model;
-  f.address = !m_options.announcedAddress.empty()     ? m_options.announcedAddress
+  f.address = !m_options.announcedAddress.empty()  ? m_options.announcedAddress
               : m_options.bindAddress == "0.0.0.0" ? std::string("127.0.0.1")
                                                    : m_options.bindAddress;
   f.port = m_options.announcedPort ? *m_options.announcedPort : static_cast<uint32_t>(m_tcpPort);
@@ -197,8 +197,10 @@ std::vector<uint8_t> CPanelSim::FileAnswer() {
   const uint16_t opcode = m_options.wrongOpcode ? *m_options.wrongOpcode : kFile;
   uint16_t length = static_cast<uint16_t>(file.size() + 4);
   if (m_options.closeEarly) {
-    if (file.empty()) length = 5;  // announces one byte, sends none
-    else file.pop_back();
+    if (file.empty())
+      length = 5;  // announces one byte, sends none
+    else
+      file.pop_back();
   }
   if (m_options.oversize) length = 0xFFFF;
   if (m_options.lengthZero) {

@@ -71,5 +71,4 @@ class CPanelSim {
 
   std::mutex m_fileMutex;
   std::vector<uint8_t> m_file;  // the last file sent to it
-
 };

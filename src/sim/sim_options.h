@@ -12,7 +12,7 @@ struct CSimOptions {
   std::string model = "VPS-1";
   uint16_t type = 2;  // 2: a panel; only the low byte counts
   uint16_t family = 2;
-  std::string announcedAddress;  // empty: the bind address (127.0.0.1 for 0.0.0.0)
+  std::string announcedAddress;           // empty: the bind address (127.0.0.1 for 0.0.0.0)
   std::optional<uint32_t> announcedPort;  // empty: the TCP port it listens on
 
   // Where it listens.
@@ -28,23 +28,23 @@ struct CSimOptions {
   std::string servePath;  // the file it serves until one is sent
 
   // Faults of the configuration transfers.
-  bool refuse = false;      // connections are refused
-  bool closeEarly = false;  // the answer stops a byte short; a sent file gets no status block
+  bool refuse = false;                  // connections are refused
+  bool closeEarly = false;              // the answer stops a byte short; a sent file gets no status block
   std::optional<uint16_t> wrongOpcode;  // the answer's opcode (0x00A4 by default)
-  bool stall = false;       // takes the request, never answers
-  bool oversize = false;    // announces 65535 bytes, sends its file, then waits
+  bool stall = false;                   // takes the request, never answers
+  bool oversize = false;                // announces 65535 bytes, sends its file, then waits
   std::optional<uint32_t> statusBlock;  // the status block after a sent file (03000000 by default)
   std::optional<size_t> closeAfter;     // closes after this many bytes of any answer
-  bool lengthZero = false;  // announces a length of 0
-  bool slow = false;        // sends its answers one byte per second
-  bool endless = false;     // keeps sending after each answer until the peer closes
-  bool reset = false;       // resets the connection (SO_LINGER 0) instead of answering, or after closeAfter bytes
-  int delayMs = 0;          // waits this long before each answer
+  bool lengthZero = false;              // announces a length of 0
+  bool slow = false;                    // sends its answers one byte per second
+  bool endless = false;                 // keeps sending after each answer until the peer closes
+  bool reset = false;  // resets the connection (SO_LINGER 0) instead of answering, or after closeAfter bytes
+  int delayMs = 0;     // waits this long before each answer
 
   // Faults of the roll call.
-  int flood = 0;                        // answers each request with this many devices
-  std::optional<size_t> answerLength;   // cuts or pads each answer to this size
-  bool silent = false;                  // does not answer roll calls
+  int flood = 0;                       // answers each request with this many devices
+  std::optional<size_t> answerLength;  // cuts or pads each answer to this size
+  bool silent = false;                 // does not answer roll calls
 
   // Stores something other than what it was sent (its CUSTOMER_NAME gains a
   // prefix), so that a check after a send finds the difference.

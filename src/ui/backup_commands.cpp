@@ -41,8 +41,9 @@ void CBackupCommands::BackUpAllPanels() {
   m_app.Devices() = directory;
   if (names.empty()) {
     const std::string& why = directory.LastRollCallError();
-    Prompts().Message(why.empty() ? tr("No panel answered the roll call.").toStdString()
-                                  : tr("The roll call could not be made: %1").arg(QString::fromStdString(why)).toStdString());
+    Prompts().Message(why.empty()
+                          ? tr("No panel answered the roll call.").toStdString()
+                          : tr("The roll call could not be made: %1").arg(QString::fromStdString(why)).toStdString());
     return;
   }
 
@@ -52,15 +53,13 @@ void CBackupCommands::BackUpAllPanels() {
   std::vector<CPanelBackup::Panel> panels;
   for (const std::string& name : names) panels.push_back({name, directory.AddressOf(name), {}, {}, {}, {}});
   CBackupDlg dialog(QString::fromStdString(folder), panels, &m_window);
-  const auto outcome = dialog.Run([folder, names, directory, settings](const CPanelBackup::Progress& progress,
-                                                                     const CCancelFlag& cancel) {
-    return CPanelBackup::Run(folder, names, CPanelBackup::kDefaultJobs, directory, settings, progress, &cancel);
-  });
+  const auto outcome = dialog.Run(
+      [folder, names, directory, settings](const CPanelBackup::Progress& progress, const CCancelFlag& cancel) {
+        return CPanelBackup::Run(folder, names, CPanelBackup::kDefaultJobs, directory, settings, progress, &cancel);
+      });
   int failed = 0;
   for (const CPanelBackup::Panel& panel : outcome) failed += panel.state == CPanelBackup::State::Failed;
-  m_status.showMessage(tr("Backed up %1 panels into %2, %3 failed")
-                           .arg(outcome.size())
-                           .arg(QString::fromStdString(folder))
-                           .arg(failed),
-                       CTransferCommands::kStatusMs);
+  m_status.showMessage(
+      tr("Backed up %1 panels into %2, %3 failed").arg(outcome.size()).arg(QString::fromStdString(folder)).arg(failed),
+      CTransferCommands::kStatusMs);
 }

@@ -63,11 +63,16 @@ CBackupDlg::CBackupDlg(const QString& folder, const std::vector<CPanelBackup::Pa
 
 QString CBackupDlg::StateText(CPanelBackup::State state) {
   switch (state) {
-    case CPanelBackup::State::Waiting: return tr("waiting");
-    case CPanelBackup::State::Fetching: return tr("fetching");
-    case CPanelBackup::State::New: return tr("new");
-    case CPanelBackup::State::Unchanged: return tr("unchanged");
-    case CPanelBackup::State::Failed: return tr("failed");
+    case CPanelBackup::State::Waiting:
+      return tr("waiting");
+    case CPanelBackup::State::Fetching:
+      return tr("fetching");
+    case CPanelBackup::State::New:
+      return tr("new");
+    case CPanelBackup::State::Unchanged:
+      return tr("unchanged");
+    case CPanelBackup::State::Failed:
+      return tr("failed");
   }
   return {};
 }

@@ -55,15 +55,14 @@ void CButtonEditorDlg::BuildControls() {
     return label;
   };
   addLabel(tr("     In order to assist you in finding a new function for this button, functions are divided "
-           "into function groups.  "),
+              "into function groups.  "),
            37, 57, 141, 31);
   addLabel(tr("     When you select a function group, a list of functions in that group will be provided for "
-           "you in the Function drop down box"),
+              "you in the Function drop down box"),
            197, 57, 138, 31);
   addLabel(tr("Function Group"), 42, 100, 50, 8);
   addLabel(tr("Function"), 257, 100, 28, 8);
-  addLabel(tr("When no function appears, there is no function in that group currently selected"), 197, 130, 131,
-           19);
+  addLabel(tr("When no function appears, there is no function in that group currently selected"), 197, 130, 131, 19);
 
   m_groupChoice = new QComboBox(this);
   du.Place(m_groupChoice, 36, 114, 143, 12);
@@ -81,8 +80,7 @@ void CButtonEditorDlg::BuildControls() {
 
   connect(m_clear, &QPushButton::clicked, this, &CButtonEditorDlg::OnClearButtonFunction);
   connect(m_groupChoice, &QComboBox::currentIndexChanged, this, &CButtonEditorDlg::OnGroupSelectionChanged);
-  connect(m_functionChoice, &QComboBox::currentIndexChanged, this,
-          &CButtonEditorDlg::OnFunctionSelectionChanged);
+  connect(m_functionChoice, &QComboBox::currentIndexChanged, this, &CButtonEditorDlg::OnFunctionSelectionChanged);
 }
 
 void CButtonEditorDlg::PickWhileTyping(QComboBox* box) {

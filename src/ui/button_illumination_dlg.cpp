@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "config/dsp_pwm_section.h"
-#include "ui/dialog_finish.h"
 #include "platform/prompts.h"
 #include "ui/dialog_fields.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_units.h"
 
 namespace {

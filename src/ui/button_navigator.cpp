@@ -45,10 +45,18 @@ int32_t CButtonNavigator::Next(int32_t from, Direction direction) const {
     // ahead count.
     int ahead = 0;
     switch (direction) {
-      case Direction::Left: ahead = c.center().x() - r.center().x(); break;
-      case Direction::Right: ahead = r.center().x() - c.center().x(); break;
-      case Direction::Up: ahead = c.center().y() - r.center().y(); break;
-      case Direction::Down: ahead = r.center().y() - c.center().y(); break;
+      case Direction::Left:
+        ahead = c.center().x() - r.center().x();
+        break;
+      case Direction::Right:
+        ahead = r.center().x() - c.center().x();
+        break;
+      case Direction::Up:
+        ahead = c.center().y() - r.center().y();
+        break;
+      case Direction::Down:
+        ahead = r.center().y() - c.center().y();
+        break;
     }
     if (ahead <= 0) continue;
     // A button in the same row (or column) wins over a nearer one beside
@@ -57,7 +65,8 @@ int32_t CButtonNavigator::Next(int32_t from, Direction direction) const {
                                     : Gap(c.left(), c.right() + 1, r.left(), r.right() + 1);
     // Far off to the side is not "that way".
     if (sideways > 2 * ahead) continue;
-    const int offset = horizontal ? std::abs(r.center().y() - c.center().y()) : std::abs(r.center().x() - c.center().x());
+    const int offset =
+        horizontal ? std::abs(r.center().y() - c.center().y()) : std::abs(r.center().x() - c.center().x());
     const long score = static_cast<long>(ahead) + 4L * sideways + offset / 4;
     if (score < bestScore) {
       bestScore = score;

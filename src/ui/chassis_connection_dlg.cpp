@@ -5,8 +5,8 @@
 #include <QLabel>
 
 #include "app/varnel_doc.h"
-#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_units.h"
 
 namespace {

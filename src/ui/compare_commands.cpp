@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/compare_commands.h"
 
-#include "app/panel_comparison.h"
 #include "app/document_transfer.h"
+#include "app/panel_comparison.h"
 #include "app/varnel_doc.h"
 #include "platform/prompts.h"
 #include "ui/differences_dlg.h"
@@ -14,8 +14,7 @@ namespace {
 constexpr const char* kRetrieveFailed = "Error fetching configuration file from target";
 }
 
-CCompareCommands::CCompareCommands(CVarnelApp& app, CTransferCommands& transfers, QWidget& window,
-                                   QStatusBar& status)
+CCompareCommands::CCompareCommands(CVarnelApp& app, CTransferCommands& transfers, QWidget& window, QStatusBar& status)
     : m_app(app), m_transfers(transfers), m_window(window), m_status(status) {}
 
 bool CCompareCommands::VerifyAfterSending() const { return m_app.Settings().value(kVerifySettingKey, true).toBool(); }
@@ -73,8 +72,8 @@ void CCompareCommands::Verify() {
   }
   m_status.showMessage(tr("%1. Not verified: the panel holds another configuration.").arg(sent),
                        CTransferCommands::kStatusMs);
-  ShowDifferences(tr("Verify after sending"),
-                  tr("%1 does not hold what was sent").arg(m_transfers.TargetText()), differences);
+  ShowDifferences(tr("Verify after sending"), tr("%1 does not hold what was sent").arg(m_transfers.TargetText()),
+                  differences);
 }
 
 void CCompareCommands::ShowDifferences(const QString& title, const QString& summary,

@@ -19,8 +19,8 @@ void FitDialogToScreen(QWidget* dialog) {
   const int roomHeight = room.height();
   const QSize size = dialog->layout() ? dialog->sizeHint() : dialog->size();
   if (size.width() <= roomWidth && size.height() <= roomHeight) return;
-  const double scale = std::min(static_cast<double>(roomWidth) / size.width(),
-                                static_cast<double>(roomHeight) / size.height());
+  const double scale =
+      std::min(static_cast<double>(roomWidth) / size.width(), static_cast<double>(roomHeight) / size.height());
   QFont font = dialog->font();
   if (font.pointSizeF() > 0) {
     font.setPointSizeF(font.pointSizeF() * scale);
@@ -37,9 +37,9 @@ void FitDialogToScreen(QWidget* dialog) {
   for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (child->isWindow()) continue;
     const QRect r = child->geometry();
-    child->setGeometry(QRect(QPoint(static_cast<int>(r.left() * scale), static_cast<int>(r.top() * scale)),
-                             QPoint(static_cast<int>((r.right() + 1) * scale) - 1,
-                                    static_cast<int>((r.bottom() + 1) * scale) - 1)));
+    child->setGeometry(
+        QRect(QPoint(static_cast<int>(r.left() * scale), static_cast<int>(r.top() * scale)),
+              QPoint(static_cast<int>((r.right() + 1) * scale) - 1, static_cast<int>((r.bottom() + 1) * scale) - 1)));
   }
   if (dialog->minimumSize() == dialog->maximumSize()) {
     dialog->setFixedSize(scaled);

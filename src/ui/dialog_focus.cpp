@@ -24,9 +24,7 @@ QRect InDialog(const QWidget* widget, const QWidget* dialog) {
 
 // A widget whose focus goes to a child of its own: an address field that
 // hands it to its first number. Qt orders such a widget as one.
-bool IsCompound(const QWidget* widget) {
-  return widget->focusProxy() && widget->isAncestorOf(widget->focusProxy());
-}
+bool IsCompound(const QWidget* widget) { return widget->focusProxy() && widget->isAncestorOf(widget->focusProxy()); }
 
 // The controls that take a place in the Tab order: not the parts of a
 // compound widget, a drop-down list or a spin box, nor a widget that hands
@@ -149,15 +147,13 @@ void NameFieldsAfterCaptions(QWidget* dialog) {
       }
       std::stable_sort(parts.begin(), parts.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
       for (size_t i = 0; i < parts.size(); ++i) {
-        parts[i]->setAccessibleName(
-            QCoreApplication::translate("CDialogFocus", "%1, part %2 of %3")
-                .arg(composite->accessibleName())
-                .arg(i + 1)
-                .arg(parts.size()));
+        parts[i]->setAccessibleName(QCoreApplication::translate("CDialogFocus", "%1, part %2 of %3")
+                                        .arg(composite->accessibleName())
+                                        .arg(i + 1)
+                                        .arg(parts.size()));
       }
     }
   }
 }
-
 
 }  // namespace dialog_focus

@@ -39,7 +39,8 @@ void CFunctionTableFileDlg::BuildControls() {
 void CFunctionTableFileDlg::OnChange() {
   // A confirmed choice becomes the file name at once, even if the dialog is
   // then cancelled.
-  if (const auto chosen = m_functionDefFile.ChooseChangedFileName()) m_fileName->setText(native_file_name::Decode(*chosen));
+  if (const auto chosen = m_functionDefFile.ChooseChangedFileName())
+    m_fileName->setText(native_file_name::Decode(*chosen));
 }
 
 bool CFunctionTableFileDlg::WriteBack() {

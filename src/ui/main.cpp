@@ -10,8 +10,8 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
-#include <QPainter>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -98,8 +98,8 @@ std::unique_ptr<CVarnelDoc> OpenForPrinting(const QString& path) {
 // Draws the current panel on the page, scaled to fit: its pixel-sized fonts
 // and lines keep the proportions they have in the window.
 void PaintPanelPage(QPainter& painter, const QRect& page, CVarnelDoc& doc) {
-  const double scale = std::min(static_cast<double>(page.width()) / kPrintWidth,
-                                static_cast<double>(page.height()) / kPrintHeight);
+  const double scale =
+      std::min(static_cast<double>(page.width()) / kPrintWidth, static_cast<double>(page.height()) / kPrintHeight);
   painter.scale(scale, scale);
   PaintCurrentPanel(painter, doc, PanelDrawData::kAddressByName, QSize(kPrintWidth, kPrintHeight));
 }
@@ -111,7 +111,8 @@ int PrintOnDefaultPrinter(CVarnelDoc& doc, const QString& docName) {
   QPrinter printer(QPrinter::ScreenResolution);
   const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
   if (defaultPrinter.isNull()) {
-    Prompts().Message("No default printer is set up: choose one in the system's printer settings, or use --print-to FILE.pdf.");
+    Prompts().Message(
+        "No default printer is set up: choose one in the system's printer settings, or use --print-to FILE.pdf.");
     return kExitFailure;
   }
   printer.setPrinterName(defaultPrinter.printerName());

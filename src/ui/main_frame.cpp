@@ -7,14 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
-#include <QStatusBar>
 #include <QMessageBox>
 #include <QPageSetupDialog>
-#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTextBrowser>
 #include <QThread>
 #include <QVBoxLayout>
@@ -24,9 +24,9 @@
 #include "platform/file_io.h"
 #include "platform/paths.h"
 #include "render/panel_painter.h"
+#include "ui/backup_commands.h"
 #include "ui/button_illumination_dlg.h"
 #include "ui/chassis_connection_dlg.h"
-#include "ui/backup_commands.h"
 #include "ui/compare_commands.h"
 #include "ui/document_drop_filter.h"
 #include "ui/document_lock.h"
@@ -61,8 +61,7 @@ CMainFrame::CMainFrame(CVarnelApp& app) : m_app(app) {
   connect(&m_app.History(), &CDocumentHistory::DocumentRestored, m_view, qOverload<>(&QWidget::update));
   m_app.Document().SetModifiedObserver([this] { setWindowModified(m_app.Document().IsModified()); });
   // The view's default client size, unless the user left the window otherwise.
-  WindowGeometry().Restore(*this,
-                           QSize(1590, 881 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
+  WindowGeometry().Restore(*this, QSize(1590, 881 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
   SetDocumentPath(QString());
 }
 
@@ -152,16 +151,18 @@ void CMainFrame::BuildMenus() {
   m_actions[ID_EDIT_UNDO] = undo;
   m_actions[ID_EDIT_REDO] = redo;
   edit->addSeparator();
-  AddCommand(edit, tr("Button Brightness"), ID_BUTTON_BRIGHTNESS, [this] { OnButtonBrightness(); })
-      ->setStatusTip(tr("Change PWM LED and Light attributes"));
+  AddCommand(edit, tr("Button Brightness"), ID_BUTTON_BRIGHTNESS, [this] {
+    OnButtonBrightness();
+  })->setStatusTip(tr("Change PWM LED and Light attributes"));
   AddCommand(edit, tr("Chassis Connection Attributes"), ID_CHASSIS_CONNECTION,
              [this] { OnChassisConnectionAttributes(); });
   AddCommand(edit, tr("Monitor Wall Configuration"), ID_MONITOR_WALL, [this] { OnMonitorWallConfiguration(); });
   AddCommand(edit, tr("Miscellaneous Parameters"), ID_MISC_PARAMETERS, [this] { OnMiscellaneousParameters(); });
 
   QMenu* system = menuBar()->addMenu(tr("System"));
-  AddCommand(system, tr("System Info"), ID_SYSTEM_INFO, [this] { OnSystemInfo(); })
-      ->setStatusTip(tr("Show System information for current configuration"));
+  AddCommand(system, tr("System Info"), ID_SYSTEM_INFO, [this] {
+    OnSystemInfo();
+  })->setStatusTip(tr("Show System information for current configuration"));
 
   QMenu* comms = menuBar()->addMenu(tr("Communications"));
   AddCommand(comms, tr("Select Target to Configure"), ID_SELECT_TARGET, [this] { OnSelectTargetToConfigure(); });
@@ -173,8 +174,9 @@ void CMainFrame::BuildMenus() {
   AddCommand(comms, tr("Back Up All Panels..."), ID_BACKUP_ALL_PANELS, [this] { m_backup->BackUpAllPanels(); });
 
   QMenu* help = menuBar()->addMenu(tr("&Help"));
-  AddCommand(help, tr("&Help Topics"), ID_HELP_FINDER, [this] { OnHelpTopics(); })
-      ->setShortcut(QKeySequence(Qt::Key_F1));
+  AddCommand(help, tr("&Help Topics"), ID_HELP_FINDER, [this] {
+    OnHelpTopics();
+  })->setShortcut(QKeySequence(Qt::Key_F1));
   help->addSeparator();
   AddCommand(help, tr("&About Varnel..."), ID_APP_ABOUT, [this] { OnAbout(); });
 }
@@ -201,9 +203,7 @@ void CMainFrame::RebuildRecentFiles() {
   }
 }
 
-QString CMainFrame::DocumentName() const {
-  return m_path.isEmpty() ? tr("Untitled") : QFileInfo(m_path).fileName();
-}
+QString CMainFrame::DocumentName() const { return m_path.isEmpty() ? tr("Untitled") : QFileInfo(m_path).fileName(); }
 
 void CMainFrame::SetDocumentPath(const QString& path) {
   m_path = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();

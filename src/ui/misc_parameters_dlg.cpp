@@ -6,11 +6,12 @@
 #include <algorithm>
 
 #include "config/misc_section.h"
-#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_units.h"
 
-CMiscParametersDlg::CMiscParametersDlg(CMiscSection& section, QWidget* parent) : COkCancelDlg(parent), m_section(section) {
+CMiscParametersDlg::CMiscParametersDlg(CMiscSection& section, QWidget* parent)
+    : COkCancelDlg(parent), m_section(section) {
   BuildControls();
   FinishDialog(this);
   OnInitDialog();

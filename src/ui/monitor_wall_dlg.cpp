@@ -5,8 +5,8 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 
-#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_units.h"
 
 namespace {
@@ -23,9 +23,8 @@ constexpr const char* kHelpIpAddress = QT_TRANSLATE_NOOP("CMonitorWallDlg", "Ent
 constexpr const char* kHelpAutoConnect =
     QT_TRANSLATE_NOOP("CMonitorWallDlg", "Check this box to automatically connect at startup.");
 constexpr const char* kHelpChannel = QT_TRANSLATE_NOOP("CMonitorWallDlg", "Check a channel box to enable the channel.");
-constexpr const char* kHelpIn =
-    QT_TRANSLATE_NOOP("CMonitorWallDlg",
-                      "Enter a number from 0 to 2000 for the source.  Typical source numbers are less than 200.");
+constexpr const char* kHelpIn = QT_TRANSLATE_NOOP(
+    "CMonitorWallDlg", "Enter a number from 0 to 2000 for the source.  Typical source numbers are less than 200.");
 constexpr const char* kHelpOut =
     QT_TRANSLATE_NOOP("CMonitorWallDlg",
                       "Enter a number from 0 to 2000 for the destination. Typical destination numbers are less "

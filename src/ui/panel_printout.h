@@ -21,8 +21,7 @@ class CPanelPrintout {
   // The part of a drawing of that size that the panel paints on.
   static QRectF DrawnExtent(CVarnelDoc& doc, int32_t addressingMode, const QSize& drawing);
   // Paints the current panel into `printable`, in the painter's coordinates.
-  static void Paint(QPainter& painter, const QRectF& printable, CVarnelDoc& doc, int32_t addressingMode,
-                    QSize drawing);
+  static void Paint(QPainter& painter, const QRectF& printable, CVarnelDoc& doc, int32_t addressingMode, QSize drawing);
   // Prints the page on `printer` (for the preview too, which shows exactly it).
   static void Print(QPrinter& printer, CVarnelDoc& doc, int32_t addressingMode, QSize drawing);
 };

@@ -26,14 +26,15 @@ const std::vector<const char*> kFormats = {
                       "The target announced a message length of %u bytes, less than the %u bytes of its header"),
     QT_TRANSLATE_NOOP("CoreMessages",
                       "The target closed the connection after %zu of %zu bytes of the configuration file"),
-    QT_TRANSLATE_NOOP("CoreMessages",
-                      "Error receiving the configuration file from the target (%zu of %zu bytes): %s"),
+    QT_TRANSLATE_NOOP("CoreMessages", "Error receiving the configuration file from the target (%zu of %zu bytes): %s"),
     QT_TRANSLATE_NOOP("CoreMessages", "Temporary configuration file could not be opened"),
     QT_TRANSLATE_NOOP("CoreMessages", "Could not open config file"),
-    QT_TRANSLATE_NOOP("CoreMessages", "The configuration file has %zu bytes; at most %zu bytes can be sent to the "
-                                      "target. Nothing was sent."),
-    QT_TRANSLATE_NOOP("CoreMessages", "Config file did not transfer properly: %d out of %d bytes transferred; "
-                                      "Error = %x, Retry Count = %d"),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "The configuration file has %zu bytes; at most %zu bytes can be sent to the "
+                      "target. Nothing was sent."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "Config file did not transfer properly: %d out of %d bytes transferred; "
+                      "Error = %x, Retry Count = %d"),
     QT_TRANSLATE_NOOP("CoreMessages", "Error receiving operation status block"),
     QT_TRANSLATE_NOOP("CoreMessages", "Timed out after %s %s"),
     QT_TRANSLATE_NOOP("CoreMessages", "The transfer did not finish within its limit of %s; stopped %s"),
@@ -42,8 +43,7 @@ const std::vector<const char*> kFormats = {
     QT_TRANSLATE_NOOP("CoreMessages", "while connecting to the target at %s port %d"),
     QT_TRANSLATE_NOOP("CoreMessages", "while sending the request for the configuration file to the target"),
     QT_TRANSLATE_NOOP("CoreMessages", "while waiting for the target to answer the request"),
-    QT_TRANSLATE_NOOP("CoreMessages",
-                      "while receiving the configuration file from the target (%zu of %zu bytes)"),
+    QT_TRANSLATE_NOOP("CoreMessages", "while receiving the configuration file from the target (%zu of %zu bytes)"),
     QT_TRANSLATE_NOOP("CoreMessages", "while sending the configuration file to the target (%zu of %zu bytes)"),
     QT_TRANSLATE_NOOP("CoreMessages", "while waiting for the operation status block from the target"),
     QT_TRANSLATE_NOOP("CoreMessages", "1 second"),
@@ -56,8 +56,9 @@ const std::vector<const char*> kFormats = {
     QT_TRANSLATE_NOOP("CoreMessages", "Cannot Find Target Device from saved file %s"),
     QT_TRANSLATE_NOOP("CoreMessages", "Cannot Find Target %s"),
     dialog_fields::kEnterIntegerMessage,
-    QT_TRANSLATE_NOOP("CoreMessages", "The copied function %s (group %d, operation code %d) is not in the function "
-                                      "table of this document. The button was not changed."),
+    QT_TRANSLATE_NOOP("CoreMessages",
+                      "The copied function %s (group %d, operation code %d) is not in the function "
+                      "table of this document. The button was not changed."),
     // Documents, configuration files and the networking file.
     QT_TRANSLATE_NOOP("CoreMessages", "Cannot save the document %s: %s."),
     QT_TRANSLATE_NOOP("CoreMessages", "Cannot open the document %s: %s."),

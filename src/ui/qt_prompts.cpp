@@ -51,10 +51,9 @@ std::optional<std::string> CQtPrompts::RunFileChooser(QWidget* parent, const Fil
   QFileDialog dialog(parent, QString::fromStdString(CPromptTranslation::Translate(request.title)),
                      native_file_name::Decode(request.startFolder));
   dialog.setAcceptMode(request.kind == FileChooserRequest::Kind::Save ? QFileDialog::AcceptSave
-                                                                       : QFileDialog::AcceptOpen);
+                                                                      : QFileDialog::AcceptOpen);
   // Neither chooser insists that the file exists, and replacing a file is not asked about.
-  dialog.setFileMode(request.kind == FileChooserRequest::Kind::Save ? QFileDialog::AnyFile
-                                                                     : QFileDialog::ExistingFile);
+  dialog.setFileMode(request.kind == FileChooserRequest::Kind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (request.kind == FileChooserRequest::Kind::Open && !request.mustExist) dialog.setFileMode(QFileDialog::AnyFile);
   if (request.kind == FileChooserRequest::Kind::Folder) {
     dialog.setFileMode(QFileDialog::Directory);

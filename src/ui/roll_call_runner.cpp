@@ -2,9 +2,12 @@
 #include "ui/roll_call_runner.h"
 
 CRollCallRunner::CRollCallRunner(QObject* parent) : QObject(parent) {
-  connect(this, &CRollCallRunner::Done, this, [this](unsigned generation) {
-    if (generation == m_generation) Finish();
-  }, Qt::QueuedConnection);
+  connect(
+      this, &CRollCallRunner::Done, this,
+      [this](unsigned generation) {
+        if (generation == m_generation) Finish();
+      },
+      Qt::QueuedConnection);
 }
 
 CRollCallRunner::~CRollCallRunner() {

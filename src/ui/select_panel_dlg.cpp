@@ -6,8 +6,8 @@
 
 #include "net/device_directory.h"
 #include "platform/prompts.h"
-#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_units.h"
 #include "ui/target_description_dlg.h"
 #include "ui/wait_dlg.h"

@@ -4,11 +4,12 @@
 #include <QLabel>
 
 #include "config/flash_version_section.h"
-#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_units.h"
 
-CSystemInfoDlg::CSystemInfoDlg(CFlashVersionSection& section, QWidget* parent) : COkCancelDlg(parent), m_section(section) {
+CSystemInfoDlg::CSystemInfoDlg(CFlashVersionSection& section, QWidget* parent)
+    : COkCancelDlg(parent), m_section(section) {
   BuildControls();
   FinishDialog(this);
   OnInitDialog();

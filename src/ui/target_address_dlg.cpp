@@ -4,8 +4,8 @@
 #include <QLabel>
 
 #include "platform/prompts.h"
-#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_units.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "net/device_directory.h"
 #include "platform/prompts.h"
-#include "ui/dialog_finish.h"
 #include "ui/dialog_fields.h"
+#include "ui/dialog_finish.h"
 #include "ui/dialog_units.h"
 
 CTargetDescriptionDlg::CTargetDescriptionDlg(const Description& description, QWidget* parent) : COkCancelDlg(parent) {

@@ -76,27 +76,30 @@ void CTransferCommands::Retrieve() {
   CVarnelDoc& doc = m_app.Document();
   m_app.TargetSocket() = CTargetSocket();
   CFetchWaitDlg wait(&m_window);
-  size_t bytes = 0;       // written by the worker, read once it has ended
+  size_t bytes = 0;      // written by the worker, read once it has ended
   std::string received;  // likewise
-  const bool fetched = RunTransfer(wait, [this, &doc, &bytes, &received](CDeviceDirectory& devices,
-                                                                        const CWaitDlg::Progress& progress,
-                                                                        const CCancelFlag& cancel) {
-    const auto counting = [&](size_t done, size_t total) {
-      bytes = total;
-      progress(done, total);
-    };
-    return RetrieveConfiguration(m_app.Transfer(), doc, received, devices, m_app.TargetSocket(), counting,
-                                 &cancel) == 1;
-  });
+  const bool fetched =
+      RunTransfer(wait, [this, &doc, &bytes, &received](CDeviceDirectory& devices, const CWaitDlg::Progress& progress,
+                                                        const CCancelFlag& cancel) {
+        const auto counting = [&](size_t done, size_t total) {
+          bytes = total;
+          progress(done, total);
+        };
+        return RetrieveConfiguration(m_app.Transfer(), doc, received, devices, m_app.TargetSocket(), counting,
+                                     &cancel) == 1;
+      });
   if (!fetched) {
     // A cancel has said so; a second message would only repeat it.
-    if (!wait.CancelRequested()) Prompts().Message(WithConnectionFailure("Error fetching configuration file from target"));
+    if (!wait.CancelRequested())
+      Prompts().Message(WithConnectionFailure("Error fetching configuration file from target"));
     return;
   }
-  m_app.History().Record([&doc, &received] {
-    doc.ReadConfigText(received);
-    doc.SetModifiedFlag(true);
-  }, tr("Retrieve Configuration From Target"));
+  m_app.History().Record(
+      [&doc, &received] {
+        doc.ReadConfigText(received);
+        doc.SetModifiedFlag(true);
+      },
+      tr("Retrieve Configuration From Target"));
   m_view.update();
   Report(tr("Retrieved %1 bytes from %2").arg(bytes).arg(TargetText()));
 }
@@ -106,14 +109,15 @@ bool CTransferCommands::Send() {
   m_app.TargetSocket() = CTargetSocket();
   CProgramWaitDlg wait(&m_window);
   size_t bytes = 0;  // written by the worker, read once it has ended
-  const bool sent = RunTransfer(wait, [this, &doc, &bytes](CDeviceDirectory& devices, const CWaitDlg::Progress& progress,
-                                                           const CCancelFlag& cancel) {
-    const auto counting = [&](size_t done, size_t total) {
-      bytes = total;
-      progress(done, total);
-    };
-    return SendConfiguration(m_app.Transfer(), doc, devices, m_app.TargetSocket(), counting, &cancel) == 1;
-  });
+  const bool sent = RunTransfer(
+      wait,
+      [this, &doc, &bytes](CDeviceDirectory& devices, const CWaitDlg::Progress& progress, const CCancelFlag& cancel) {
+        const auto counting = [&](size_t done, size_t total) {
+          bytes = total;
+          progress(done, total);
+        };
+        return SendConfiguration(m_app.Transfer(), doc, devices, m_app.TargetSocket(), counting, &cancel) == 1;
+      });
   if (!sent) {
     if (!wait.CancelRequested()) Prompts().Message(WithConnectionFailure("Error Sending configuration file to target"));
     return false;
@@ -130,10 +134,12 @@ void CTransferCommands::Import() {
   CVarnelDoc& doc = m_app.Document();
   std::string path = WithDefaultExtension(*chosen, "xpy");
   bool read = false;
-  m_app.History().Record([&doc, &path, &read] {
-    read = doc.ReadConfigFile(path) == 1;
-    if (read) doc.SetModifiedFlag(true);
-  }, tr("Import Target Configuration"));
+  m_app.History().Record(
+      [&doc, &path, &read] {
+        read = doc.ReadConfigFile(path) == 1;
+        if (read) doc.SetModifiedFlag(true);
+      },
+      tr("Import Target Configuration"));
   m_view.update();
   if (read) Report(tr("Imported the configuration from %1").arg(QString::fromStdString(path)));
 }

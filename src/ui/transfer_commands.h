@@ -46,8 +46,8 @@ class CTransferCommands {
   QString LastReport() const { return m_lastReport; }
 
   // Runs a transfer behind `wait` on a worker with its own device directory.
-  using TransferWork = std::function<bool(CDeviceDirectory& devices, const CWaitDlg::Progress& progress,
-                                          const CCancelFlag& cancel)>;
+  using TransferWork =
+      std::function<bool(CDeviceDirectory& devices, const CWaitDlg::Progress& progress, const CCancelFlag& cancel)>;
   // The compare commands run their fetches through it too.
   bool RunTransfer(CWaitDlg& wait, const TransferWork& work);
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <QObject>
-#include <QWidget>
 #include <QSettings>
 #include <QStringList>
+#include <QWidget>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +13,8 @@
 #include "net/config_transfer.h"
 #include "net/device_directory.h"
 #include "net/target_socket.h"
-#include "ui/qt_prompts.h"
 #include "ui/document_history.h"
+#include "ui/qt_prompts.h"
 #include "ui/recent_file_list.h"
 #include "ui/roll_call_runner.h"
 

@@ -85,7 +85,8 @@ std::vector<CButtonNavigator::Button> CVarnelView::LaidOutButtons() {
   for (const CPanelButton* button : m_app.Document().CurrentPanel().ButtonsInNumberOrder()) {
     const CRect& r = button->GetRect();
     // Buttons that the current layout does not place have no area.
-    if (r.Width() > 0 && r.Height() > 0) buttons.push_back({button->GetNumber(), QRect(r.left, r.top, r.Width(), r.Height())});
+    if (r.Width() > 0 && r.Height() > 0)
+      buttons.push_back({button->GetNumber(), QRect(r.left, r.top, r.Width(), r.Height())});
   }
   return buttons;
 }
@@ -137,9 +138,8 @@ QString CVarnelView::ToolTipFor(const ButtonAt& at) const {
   text += QString("\n%1 (%2)")
               .arg(QString::fromLocal8Bit(doc.m_functions.GetName(f).c_str()),
                    QString::fromLocal8Bit(doc.m_functions.GetGroupNameOf(f, doc.m_functionGroups).c_str()));
-  text += "\n" + tr("Group %1, operation code %2")
-                    .arg(doc.m_functions.GetGroupNumber(f))
-                    .arg(doc.m_functions.GetOpcode(f));
+  text +=
+      "\n" + tr("Group %1, operation code %2").arg(doc.m_functions.GetGroupNumber(f)).arg(doc.m_functions.GetOpcode(f));
   return text;
 }
 
@@ -248,15 +248,29 @@ void CVarnelView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   switch (event->key()) {
-    case Qt::Key_Left: move(CButtonNavigator::Direction::Left); break;
-    case Qt::Key_Right: move(CButtonNavigator::Direction::Right); break;
-    case Qt::Key_Up: move(CButtonNavigator::Direction::Up); break;
-    case Qt::Key_Down: move(CButtonNavigator::Direction::Down); break;
+    case Qt::Key_Left:
+      move(CButtonNavigator::Direction::Left);
+      break;
+    case Qt::Key_Right:
+      move(CButtonNavigator::Direction::Right);
+      break;
+    case Qt::Key_Up:
+      move(CButtonNavigator::Direction::Up);
+      break;
+    case Qt::Key_Down:
+      move(CButtonNavigator::Direction::Down);
+      break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Space: EditButton(KeyboardTarget()); break;
-    case Qt::Key_Delete: ClearFunction(KeyboardTarget()); break;
-    default: QWidget::keyPressEvent(event); break;
+    case Qt::Key_Space:
+      EditButton(KeyboardTarget());
+      break;
+    case Qt::Key_Delete:
+      ClearFunction(KeyboardTarget());
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      break;
   }
 }
 

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QStyle>
-#include <QVBoxLayout>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <atomic>
 #include <thread>
 

@@ -181,16 +181,17 @@ TEST_F(ChangeManagementTest, SendToSeveralVerifiesEachAndNamesTheOneThatDiffers)
   // Without --verify a mangling panel took the file: that is all send knows.
   const auto plain = Ctl(Args({"send", doc, "--name", "Rack 03", "--name", "Rack 04"}, RollCall()));
   EXPECT_EQ(plain.exitCode, 0) << plain.err;
-  EXPECT_EQ(Lines(plain.out), (std::vector<std::string>{"Rack 03\t" + address + std::to_string(ports[2]) + "\tsent\t",
-                                                        "Rack 04\t" + address + std::to_string(ports[3]) + "\tsent\t"}));
+  EXPECT_EQ(Lines(plain.out),
+            (std::vector<std::string>{"Rack 03\t" + address + std::to_string(ports[2]) + "\tsent\t",
+                                      "Rack 04\t" + address + std::to_string(ports[3]) + "\tsent\t"}));
 }
 
 TEST_F(ChangeManagementTest, SendToSeveralReportsEachFailure) {
   test_programs::Sim room;
   ASSERT_TRUE(room.Start(Room({"--devices", "3", "--fault", "refuse", "--faulty-device", "2"})));
-  const auto r = Ctl(Args({"send", doc, "--name", "Rack 01", "--name", "Rack 02", "--name", "Rack 03",
-                           "--connect-timeout", "900"},
-                          RollCall()));
+  const auto r =
+      Ctl(Args({"send", doc, "--name", "Rack 01", "--name", "Rack 02", "--name", "Rack 03", "--connect-timeout", "900"},
+               RollCall()));
   EXPECT_EQ(r.exitCode, 1);
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 3u) << r.out;
@@ -272,8 +273,8 @@ TEST_F(ChangeManagementTest, BackupOfTwentyPanelsTwiceStoresNothingNewTheSecondT
 TEST_F(ChangeManagementTest, OnePanelFailingMidBackupLeavesTheOthersStored) {
   const std::string backups = folder + "/backups";
   test_programs::Sim room;
-  ASSERT_TRUE(room.Start(Room({"--devices", "5", "--serve", exported, "--fault", "close-after=100", "--faulty-device",
-                               "3"})));
+  ASSERT_TRUE(
+      room.Start(Room({"--devices", "5", "--serve", exported, "--fault", "close-after=100", "--faulty-device", "3"})));
   const auto r = Ctl(Args({"backup", backups, "--jobs", "2"}, RollCall()));
   EXPECT_EQ(r.exitCode, 1);
   const auto lines = Lines(r.out);
@@ -285,7 +286,8 @@ TEST_F(ChangeManagementTest, OnePanelFailingMidBackupLeavesTheOthersStored) {
         << lines[i];
   }
   // Nothing at all, not half a file, for the panel that failed.
-  EXPECT_EQ(test_support::FolderEntries(backups), (std::vector<std::string>{"Rack 01", "Rack 02", "Rack 04", "Rack 05"}));
+  EXPECT_EQ(test_support::FolderEntries(backups),
+            (std::vector<std::string>{"Rack 01", "Rack 02", "Rack 04", "Rack 05"}));
   EXPECT_EQ(test_support::FolderEntries(backups + "/Rack 05").size(), 1u);
   EXPECT_NE(r.err.find("Rack 03: Error fetching configuration file from target"), std::string::npos) << r.err;
 }

@@ -175,7 +175,8 @@ TEST_F(CliFilesTest, ExportWritesEachKindOfTargetAsItIs) {
        },
        1, "cannot create a file in the folder",
        [](const std::string& d, const std::string&) { EXPECT_FALSE(fs::exists(d + "/ro/out.xpy")); }},
-      {"a folder", [](const std::string& d) { return d; }, 1, "is a folder", [](const std::string&, const std::string&) {}},
+      {"a folder", [](const std::string& d) { return d; }, 1, "is a folder",
+       [](const std::string&, const std::string&) {}},
   };
   for (const TargetCase& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -217,7 +218,8 @@ TEST_F(CliFilesTest, EveryWriterOnAFullDiskKeepsTheOldFile) {
     const char* file;
   } writers[] = {
       {"document save (new)", {"varnelctl", "new", "{out}", "--functions", "/nonexistent/f.txt"}, "doc.varn"},
-      {"document save (import)", {"varnelctl", "import", "{conf}", "{out}", "--functions", "/nonexistent/f.txt"},
+      {"document save (import)",
+       {"varnelctl", "import", "{conf}", "{out}", "--functions", "/nonexistent/f.txt"},
        "imported.varn"},
       {"export", {"varnelctl", "export", m_doc, "{out}"}, "out.xpy"},
       {"function table export", {"varnelctl", "functions", "export", "{out}", "--from", m_doc}, "functions.txt"},
@@ -332,8 +334,8 @@ TEST_F(CliFilesTest, NamesAreKeptByteForByte) {
   EXPECT_EQ(Ctl({"render", doc, m_dir + "/p\xfd.png"}).exitCode, 0);
   EXPECT_EQ(RunProgram({"varnel", "--print-to", m_dir + "/o\xfc.pdf", doc}).exitCode, 0);
   const std::vector<std::string> names = test_support::FolderEntries(m_dir);
-  const std::vector<std::string> expected = {"d\xff.varn", "doc.varn", "e\xfe.xpy", LastPart(longName), "o\xfc.pdf",
-                                             "p\xfd.png"};
+  const std::vector<std::string> expected = {"d\xff.varn",       "doc.varn",  "e\xfe.xpy",
+                                             LastPart(longName), "o\xfc.pdf", "p\xfd.png"};
   auto sorted = expected;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(names, sorted);

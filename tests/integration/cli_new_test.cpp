@@ -6,9 +6,9 @@
 
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
-#include "program_runner.h"
-#include "platform/prompts.h"
 #include "new_document.h"
+#include "platform/prompts.h"
+#include "program_runner.h"
 #include "test_support.h"
 
 namespace {

@@ -42,7 +42,8 @@ TEST_F(CliScriptOutputTest, ANameWithTabsAndLineEndsStaysOneRecord) {
                           "import json, sys\n"
                           "d = json.load(open(sys.argv[1]))\n"
                           "assert d[0]['name'] == 'A\\tB\\nC\\\\D', d\n"
-                          "assert d[0]['port'] == " + port + "\n");
+                          "assert d[0]['port'] == " +
+                              port + "\n");
   EXPECT_EQ(std::system(("python3 '" + check + "' '" + output + "'").c_str()), 0);
 }
 

@@ -34,8 +34,7 @@ struct CliStandardStreamsTest : ::testing::Test {
 
   test_programs::ProgramResult Ctl(std::vector<std::string> args, int inFd = -1) {
     args.insert(args.begin(), "varnelctl");
-    return test_programs::RunProgram(args, {"XDG_RUNTIME_DIR=" + folder, "SOURCE_DATE_EPOCH=1309780800"}, 20000,
-                                     inFd);
+    return test_programs::RunProgram(args, {"XDG_RUNTIME_DIR=" + folder, "SOURCE_DATE_EPOCH=1309780800"}, 20000, inFd);
   }
 
   // Runs with `input` on the standard input, from a file or through a pipe.
@@ -125,11 +124,15 @@ TEST_F(CliStandardStreamsTest, EveryReadConfigurationOrTableCanBeTheStandardInpu
     std::string input;
   } cases[] = {
       {"import", {"import", conf, a}, {"import", "-", b}, test_support::ReadFile(conf)},
-      {"import with a table", {"import", conf, a, "--functions", table}, {"import", conf, b, "--functions", "-"},
+      {"import with a table",
+       {"import", conf, a, "--functions", table},
+       {"import", conf, b, "--functions", "-"},
        test_support::ReadFile(table)},
       {"new", {"new", a, "--functions", table}, {"new", b, "--functions", "-"}, test_support::ReadFile(table)},
-      {"functions export", {"functions", "export", a, "--functions", table},
-       {"functions", "export", b, "--functions", "-"}, test_support::ReadFile(table)},
+      {"functions export",
+       {"functions", "export", a, "--functions", table},
+       {"functions", "export", b, "--functions", "-"},
+       test_support::ReadFile(table)},
   };
   for (const Case& c : cases) {
     for (const bool pipe : {false, true}) {
@@ -160,11 +163,15 @@ TEST_F(CliStandardStreamsTest, TheStandardInputHasTheLimitsOfAFile) {
     std::vector<std::string> args;
     std::string err;
   } cases[] = {
-      {"an endless device", "/dev/zero", {"import", "-", folder + "/x.varn"},
+      {"an endless device",
+       "/dev/zero",
+       {"import", "-", folder + "/x.varn"},
        "varnelctl: the standard input is 67108865 bytes long, more than the 64 MiB this file may have\n"
        "varnelctl: import: the standard input was not read as a target configuration file; " +
            folder + "/x.varn not written\n"},
-      {"a folder", "/", {"new", folder + "/y.varn", "--functions", "-"},
+      {"a folder",
+       "/",
+       {"new", folder + "/y.varn", "--functions", "-"},
        "Can't open a function definition file.  Setting defaults function list.\n"
        "varnelctl: the standard input: Is a directory\n"},
   };

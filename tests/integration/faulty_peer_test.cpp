@@ -5,9 +5,9 @@
 // roll call answers and answers of every length. Every case must end with
 // its own message within its time-out plus 10 %, keep memory bounded and
 // leave the document as it was.
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -29,10 +29,10 @@
 #include "net/device_directory.h"
 #include "net/roll_call_message.h"
 #include "net/target_socket.h"
-#include "program_runner.h"
+#include "new_document.h"
 #include "platform/host_lookup.h"
 #include "platform/prompts.h"
-#include "new_document.h"
+#include "program_runner.h"
 #include "scripted_host_lookup.h"
 #include "test_support.h"
 
@@ -196,20 +196,38 @@ TEST_F(FaultyPeerTest, RetrievalFromAFaultyPeerEndsWithItsMessageInTime) {
       {"close after 2 header bytes", true, Fault({"close-after=2"}), 0, {kHeaderNotUnderstood}, false},
       {"close after 3 header bytes", true, Fault({"close-after=3"}), 0, {kHeaderNotUnderstood}, false},
       {"wrong opcode", true, Fault({"wrong-opcode"}), 0, {"Expected Data transfer Opcode a3.  Received a4"}, false},
-      {"the tool's own opcode echoed", true, Fault({"wrong-opcode=161"}), 0,
-       {"Expected Data transfer Opcode a3.  Received a1"}, false},
-      {"length 0", true, Fault({"length-zero"}), 0,
-       {"The target announced a message length of 0 bytes, less than the 4 bytes of its header"}, false},
-      {"length 0xFFFF, short body, then silence", true, Fault({"oversize"}), 0,
+      {"the tool's own opcode echoed",
+       true,
+       Fault({"wrong-opcode=161"}),
+       0,
+       {"Expected Data transfer Opcode a3.  Received a1"},
+       false},
+      {"length 0",
+       true,
+       Fault({"length-zero"}),
+       0,
+       {"The target announced a message length of 0 bytes, less than the 4 bytes of its header"},
+       false},
+      {"length 0xFFFF, short body, then silence",
+       true,
+       Fault({"oversize"}),
+       0,
        {"Timed out after 900 ms while receiving the configuration file from the target (" + n + " of 65531 bytes)"},
        true},
-      {"length 0xFFFF, short body, then closed", true, Fault({"oversize", "close-after=104"}), 0,
-       {"The target closed the connection after 100 of 65531 bytes of the configuration file"}, false},
+      {"length 0xFFFF, short body, then closed",
+       true,
+       Fault({"oversize", "close-after=104"}),
+       0,
+       {"The target closed the connection after 100 of 65531 bytes of the configuration file"},
+       false},
       {"one byte per second", true, Fault({"slow"}), 0, {kAnswerTimedOut}, true},
       {"an endless stream after the file", true, Fault({"endless"}), 1, {}, false},
       {"length 0xFFFF and an endless stream", true, Fault({"oversize", "endless"}), 1, {}, false},
       {"reset instead of the answer", true, Fault({"reset"}), 0, {kHeaderNotUnderstood}, false},
-      {"reset inside the file", true, Fault({"reset", "close-after=104"}), 0,
+      {"reset inside the file",
+       true,
+       Fault({"reset", "close-after=104"}),
+       0,
        {"Error receiving the configuration file from the target (100 of " + n + " bytes): Connection reset by peer"},
        false},
   };
@@ -327,13 +345,12 @@ TEST_F(FaultyPeerTest, VarnelctlRetrieveEndsWithItsMessagesAndBoundedMemory) {
       {"no listener", false, {}, 1, failed + "varnelctl: 127.0.0.1 port {port}: Connection refused\n"},
       {"accept, then silence", true, Fault({"stall"}), 1, kAnswerTimedOut + "\n" + failed},
       {"close after 2 header bytes", true, Fault({"close-after=2"}), 1, kHeaderNotUnderstood + "\n" + failed},
-      {"wrong opcode", true, Fault({"wrong-opcode"}), 1,
-       "Expected Data transfer Opcode a3.  Received a4\n" + failed},
+      {"wrong opcode", true, Fault({"wrong-opcode"}), 1, "Expected Data transfer Opcode a3.  Received a4\n" + failed},
       {"length 0", true, Fault({"length-zero"}), 1,
        "The target announced a message length of 0 bytes, less than the 4 bytes of its header\n" + failed},
       {"length 0xFFFF, short body", true, Fault({"oversize"}), 1,
-       "Timed out after 900 ms while receiving the configuration file from the target (" + n +
-           " of 65531 bytes)\n" + failed},
+       "Timed out after 900 ms while receiving the configuration file from the target (" + n + " of 65531 bytes)\n" +
+           failed},
       {"one byte per second", true, Fault({"slow"}), 1, kAnswerTimedOut + "\n" + failed},
       {"an endless stream", true, Fault({"endless"}), 0, ""},
       {"length 0xFFFF and an endless stream", true, Fault({"oversize", "endless"}), 0, ""},
@@ -352,8 +369,17 @@ TEST_F(FaultyPeerTest, VarnelctlRetrieveEndsWithItsMessagesAndBoundedMemory) {
     slot.port = StartPeer(slot.sim, listen, options);
     const std::string runtime = test_support::MakeTempDir();
     slot.out = runtime + "/fetched.conf";
-    slot.args = {"varnelctl", "retrieve", slot.out, "--host", "127.0.0.1", "--port", std::to_string(slot.port),
-                 "--connect-timeout", std::to_string(kTimeoutMs), "--timeout", std::to_string(kTimeoutMs)};
+    slot.args = {"varnelctl",
+                 "retrieve",
+                 slot.out,
+                 "--host",
+                 "127.0.0.1",
+                 "--port",
+                 std::to_string(slot.port),
+                 "--connect-timeout",
+                 std::to_string(kTimeoutMs),
+                 "--timeout",
+                 std::to_string(kTimeoutMs)};
     slot.env = {"XDG_RUNTIME_DIR=" + runtime};
   };
 

@@ -14,8 +14,8 @@
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
 #include "net/device_directory.h"
-#include "platform/prompts.h"
 #include "new_document.h"
+#include "platform/prompts.h"
 #include "test_support.h"
 
 namespace {

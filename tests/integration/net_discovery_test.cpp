@@ -15,8 +15,8 @@
 namespace {
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
-using ::testing::UnorderedElementsAre;
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 
 constexpr const char* kLoopbackBroadcast = "127.255.255.255";
 
@@ -70,7 +70,7 @@ TEST_F(DiscoveryTest, DuplicateNamesAndDevicelessAnswersAreDropped) {
   EXPECT_THAT(panels.items, ElementsAre("Alpha"));
 
   const auto r = test_programs::RunProgram({"varnelctl", "discover", "--broadcast", kLoopbackBroadcast, "--udp-port",
-                                       std::to_string(udpPort), "--wait", "2000"});
+                                            std::to_string(udpPort), "--wait", "2000"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
   const auto lines = Lines(r.out);
   ASSERT_EQ(lines.size(), 2u) << r.out;
@@ -117,7 +117,7 @@ TEST_F(DiscoveryTest, NobodyAnswersAndTheSimulatorEndsOnSigterm) {
   test_programs::Sim silent;
   ASSERT_TRUE(silent.Start(Options({"--name", "Quiet", "--fault", "silent"})));
   const auto r = test_programs::RunProgram({"varnelctl", "discover", "--broadcast", kLoopbackBroadcast, "--udp-port",
-                                       std::to_string(udpPort), "--wait", "500"});
+                                            std::to_string(udpPort), "--wait", "500"});
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.out, "");
   const auto start = steady_clock::now();

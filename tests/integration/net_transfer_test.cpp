@@ -16,9 +16,9 @@
 #include "net/config_transfer.h"
 #include "net/device_directory.h"
 #include "net/target_socket.h"
-#include "program_runner.h"
-#include "platform/prompts.h"
 #include "new_document.h"
+#include "platform/prompts.h"
+#include "program_runner.h"
 #include "test_support.h"
 
 namespace {
@@ -90,7 +90,7 @@ TEST_F(TransferTest, SendByNameStoresExactlyTheFileWritten) {
   transfer.UseTargetName();
   std::vector<std::pair<size_t, size_t>> progress;
   EXPECT_EQ(SendConfiguration(transfer, *doc, directory, socket,
-                                       [&](size_t done, size_t total) { progress.emplace_back(done, total); }),
+                              [&](size_t done, size_t total) { progress.emplace_back(done, total); }),
             1);
   EXPECT_TRUE(prompts.messages.empty()) << prompts.messages[0];
   const std::string sent = test_support::ReadFile(stored);
@@ -109,9 +109,9 @@ TEST_F(TransferTest, RetrievalLoadsTheSimulatorsFileIntoTheDocument) {
   Address(*doc, sim);
   std::string received;
   ASSERT_EQ(RetrieveConfiguration(transfer, *doc, received, directory, socket), 1);
-  EXPECT_EQ(received, test_support::ReadFile(served));  // byte for byte
+  EXPECT_EQ(received, test_support::ReadFile(served));        // byte for byte
   EXPECT_THAT(PrivateFolderEntries(), ::testing::IsEmpty());  // the receive file is gone
-  EXPECT_EQ(doc->ReadConfigText(received), 1);  // as the main frame reads it
+  EXPECT_EQ(doc->ReadConfigText(received), 1);                // as the main frame reads it
   EXPECT_EQ(doc->TargetName(), "Served Panel");
   EXPECT_EQ(doc->m_flashVersion.GetCustomerName(), "Channel 9");
   EXPECT_TRUE(prompts.messages.empty());
@@ -169,7 +169,9 @@ TEST_F(TransferTest, SendFaultsEndWithTheirMessage) {
       {{"--fault", "refuse"}, 0, {"Connection to Target over ethernet failed"}},
       {{"--fault", "close-early"}, 0, {"Error receiving operation status block"}},
       {{"--fault", "close-after=2"}, 0, {"Error receiving operation status block"}},
-      {{"--fault", "stall"}, 0, {"Timed out after 700 ms while waiting for the operation status block from the target"}},
+      {{"--fault", "stall"},
+       0,
+       {"Timed out after 700 ms while waiting for the operation status block from the target"}},
       {{"--fault", "status"}, 0, {"Errors occurred on Target side: Socket Open error File Open Error "}},
       {{"--fault", "status=00FF0000"}, 1, {}},  // no flag among the low bits
       {{"--fault", "endless"}, 1, {}},          // whatever follows the status block is not read
@@ -232,8 +234,8 @@ TEST_F(TransferTest, CliSendStoresTheExportedFileByteForByte) {
 
   std::filesystem::remove(stored);
   r = test_programs::RunProgram({"varnelctl", "send", docPath, "--name", "Studio 4", "--broadcast", "127.255.255.255",
-                            "--udp-port", std::to_string(udpPort)},
-                           CliEnv());
+                                 "--udp-port", std::to_string(udpPort)},
+                                CliEnv());
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_TRUE(test_support::ReadFile(stored) == test_support::ReadFile(exported));
 }
@@ -246,23 +248,20 @@ TEST_F(TransferTest, CliRetrieveWritesTheFileOnlyWhenItCameWhole) {
   ASSERT_TRUE(good.Start(SimOptions({"--name", "Good", "--serve", served})));
   ASSERT_TRUE(bad.Start(SimOptions({"--name", "Bad", "--serve", served, "--fault", "wrong-opcode"})));
 
-  auto r = test_programs::RunProgram({"varnelctl", "retrieve", conf, "--name", "Good", "--udp-port",
-                                 std::to_string(udpPort)},
-                                CliEnv());
+  auto r = test_programs::RunProgram(
+      {"varnelctl", "retrieve", conf, "--name", "Good", "--udp-port", std::to_string(udpPort)}, CliEnv());
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(test_support::ReadFile(conf), test_support::ReadFile(served));
 
   const std::string other = folder + "/other.conf";
-  r = test_programs::RunProgram({"varnelctl", "retrieve", other, "--host", "127.0.0.1", "--port",
-                            std::to_string(bad.TcpPort())},
-                           CliEnv());
+  r = test_programs::RunProgram(
+      {"varnelctl", "retrieve", other, "--host", "127.0.0.1", "--port", std::to_string(bad.TcpPort())}, CliEnv());
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err, "Expected Data transfer Opcode a3.  Received a4\nError fetching configuration file from target\n");
   EXPECT_FALSE(std::filesystem::exists(other));
 
-  r = test_programs::RunProgram({"varnelctl", "retrieve", other, "--name", "Nobody", "--udp-port",
-                            std::to_string(udpPort)},
-                           CliEnv());
+  r = test_programs::RunProgram(
+      {"varnelctl", "retrieve", other, "--name", "Nobody", "--udp-port", std::to_string(udpPort)}, CliEnv());
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_EQ(r.err,
             "Device Nobody not does not exist on network\nError establishing connection to Target\n"

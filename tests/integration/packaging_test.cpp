@@ -77,8 +77,8 @@ class PackagingTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     s_prefix = new std::string(test_support::MakeTempDir() + "/usr");
-    const CommandRun install = Shell(Quoted(CmakeCommand()) + " --install " + Quoted(VARNEL_BINARY_DIR) + " --prefix " +
-                              Quoted(*s_prefix));
+    const CommandRun install =
+        Shell(Quoted(CmakeCommand()) + " --install " + Quoted(VARNEL_BINARY_DIR) + " --prefix " + Quoted(*s_prefix));
     s_installError = new std::string(install.exitCode == 0 ? "" : install.out + install.err);
   }
   void SetUp() override {
@@ -121,7 +121,8 @@ TEST_F(PackagingTest, InstallsThePackagedFilesAndNothingElse) {
     expected.insert(std::string("share/icons/hicolor/") + size + "x" + size + "/apps/varnel.png");
   }
   for (const auto& image : fs::directory_iterator(VARNEL_SOURCE_DIR "/docs/images")) {
-    if (image.path().extension() == ".png") expected.insert("share/doc/varnel/images/" + image.path().filename().string());
+    if (image.path().extension() == ".png")
+      expected.insert("share/doc/varnel/images/" + image.path().filename().string());
   }
 
   // No test, benchmark, fuzz target, library or header.
@@ -138,8 +139,8 @@ TEST_F(PackagingTest, InstallsThePackagedFilesAndNothingElse) {
     EXPECT_NE(st.st_mode & S_IXOTH, 0u) << program << " is not executable by everyone";
   }
   for (const char* size : kIconSizes) {
-    const auto [width, height] =
-        PngSize(test_support::ReadFile(Installed(std::string("share/icons/hicolor/") + size + "x" + size + "/apps/varnel.png")));
+    const auto [width, height] = PngSize(test_support::ReadFile(
+        Installed(std::string("share/icons/hicolor/") + size + "x" + size + "/apps/varnel.png")));
     EXPECT_EQ(std::to_string(width), size);
     EXPECT_EQ(std::to_string(height), size);
   }
@@ -286,7 +287,7 @@ TEST_F(PackagingTest, VarnelPrintsThePanelOnOneLandscapePage) {
   ASSERT_EQ(Shell(Program("varnelctl") + " new " + Quoted(doc)).exitCode, 0);
   const std::string pdf = m_work + "/panel.pdf";
   const CommandRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + Program("varnel") +
-                        " --print-to " + Quoted(pdf) + " " + Quoted(doc));
+                               " --print-to " + Quoted(pdf) + " " + Quoted(doc));
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string bytes = test_support::ReadFile(pdf);
   ASSERT_EQ(bytes.substr(0, 5), "%PDF-");
@@ -321,7 +322,8 @@ TEST_F(PackagingTest, VarnelCommandLineErrors) {
     const std::pair<std::string, std::string> values[] = {
         {"{out}", m_work + "/out.pdf"}, {"{missing}", m_work + "/missing.varn"}, {"{doc}", doc}};
     for (const auto& [placeholder, value] : values) {
-      for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+      for (size_t at = text.find(placeholder); at != std::string::npos;
+           at = text.find(placeholder, at + value.size())) {
         text.replace(at, placeholder.size(), value);
       }
     }
@@ -330,7 +332,8 @@ TEST_F(PackagingTest, VarnelCommandLineErrors) {
   for (const Case& c : cases) {
     const std::string arguments = fill(c.arguments);
     SCOPED_TRACE(arguments);
-    const CommandRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + Program("varnel") + " " + arguments);
+    const CommandRun run =
+        Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + Program("varnel") + " " + arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
     EXPECT_NE(run.err.find(fill(c.message)), std::string::npos) << run.err;
   }
@@ -402,8 +405,9 @@ TEST_F(PackagingTest, MimeTypesKnowDocumentsAndConfigurationFilesByNameAndConten
   const std::string dataHome = test_support::MakeTempDir();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const CommandRun run = Shell("env XDG_DATA_HOME=" + Quoted(dataHome) + " XDG_DATA_DIRS=" + Quoted(Installed("share")) +
-                          ":/usr/share gio info --attributes=standard::content-type " + Quoted(m_work + "/" + c.name));
+    const CommandRun run =
+        Shell("env XDG_DATA_HOME=" + Quoted(dataHome) + " XDG_DATA_DIRS=" + Quoted(Installed("share")) +
+              ":/usr/share gio info --attributes=standard::content-type " + Quoted(m_work + "/" + c.name));
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_NE(run.out.find(std::string("standard::content-type: ") + c.type + "\n"), std::string::npos) << run.out;
   }
@@ -467,7 +471,8 @@ TEST_F(PackagingTest, ManPagesDescribeEveryOptionAndCommand) {
   }
   if (HasTool("groff")) {
     for (const char* name : {"varnel", "varnelctl", "varnel-panel-sim"}) {
-      const CommandRun run = Shell("groff -man -ww -z " + Quoted(VARNEL_SOURCE_DIR "/packaging/man/" + std::string(name) + ".1"));
+      const CommandRun run =
+          Shell("groff -man -ww -z " + Quoted(VARNEL_SOURCE_DIR "/packaging/man/" + std::string(name) + ".1"));
       EXPECT_EQ(run.exitCode, 0) << name;
       EXPECT_EQ(run.err, "") << name;
     }

@@ -82,9 +82,7 @@ struct ParallelTransferTest : ::testing::Test {
     return t;
   }
 
-  std::vector<std::string> CliEnv() const {
-    return {"XDG_RUNTIME_DIR=" + runtime, "SOURCE_DATE_EPOCH=1700000000"};
-  }
+  std::vector<std::string> CliEnv() const { return {"XDG_RUNTIME_DIR=" + runtime, "SOURCE_DATE_EPOCH=1700000000"}; }
 
   // Every transfer returned 1 with its own panel's file, said nothing and
   // left nothing in the private folder.
@@ -127,23 +125,22 @@ std::vector<int> TransfersAtOnce(Run run) {
 
 TEST_F(ParallelTransferTest, RetrievalsThroughTheCoreEachGetTheirOwnPanelsFile) {
   std::vector<std::string> received(kPanels);
-  const auto results = TransfersAtOnce([&](size_t i, CConfigTransfer& transfer, CDeviceDirectory& directory,
-                                           CTargetSocket& socket) {
-    return transfer.RetrieveFile(Target(i), received[i], directory, socket);
-  });
+  const auto results =
+      TransfersAtOnce([&](size_t i, CConfigTransfer& transfer, CDeviceDirectory& directory, CTargetSocket& socket) {
+        return transfer.RetrieveFile(Target(i), received[i], directory, socket);
+      });
   ExpectEachSucceeded(results, [&](size_t i) { return received[i] == served[i]; });
 }
 
 TEST_F(ParallelTransferTest, SendsThroughTheCoreEachDeliverTheirOwnDocument) {
   std::vector<std::unique_ptr<CVarnelDoc>> docs;
   for (int i = 0; i < kPanels; ++i) docs.push_back(PanelDocument(i));
-  const auto results = TransfersAtOnce([&](size_t i, CConfigTransfer& transfer, CDeviceDirectory& directory,
-                                           CTargetSocket& socket) {
-    return SendConfigurationTo(transfer, Target(i), *docs[i], directory, socket);
-  });
-  ExpectEachSucceeded(results, [&](size_t i) {
-    return test_support::ReadFile(stored[i]) == docs[i]->BuildConfigText();
-  });
+  const auto results =
+      TransfersAtOnce([&](size_t i, CConfigTransfer& transfer, CDeviceDirectory& directory, CTargetSocket& socket) {
+        return SendConfigurationTo(transfer, Target(i), *docs[i], directory, socket);
+      });
+  ExpectEachSucceeded(results,
+                      [&](size_t i) { return test_support::ReadFile(stored[i]) == docs[i]->BuildConfigText(); });
 }
 
 TEST_F(ParallelTransferTest, VarnelctlRunsSharingOnePrivateFolderKeepTheirFilesApart) {

@@ -19,10 +19,10 @@
 #include "net/config_transfer.h"
 #include "net/device_directory.h"
 #include "net/target_socket.h"
-#include "program_runner.h"
+#include "new_document.h"
 #include "platform/paths.h"
 #include "platform/prompts.h"
-#include "new_document.h"
+#include "program_runner.h"
 #include "test_support.h"
 
 namespace {
@@ -113,7 +113,8 @@ TEST_F(PrivateFilesTest, AFolderOthersCouldReachIsRefused) {
     std::function<bool(const std::string& folder)> make;  // false: cannot be set up here
   } cases[] = {
       {"readable and enterable by all", [](const std::string& f) { return ::mkdir(f.c_str(), 0755) == 0; }},
-      {"writable by all", [](const std::string& f) { return ::mkdir(f.c_str(), 0777) == 0 && ::chmod(f.c_str(), 0777) == 0; }},
+      {"writable by all",
+       [](const std::string& f) { return ::mkdir(f.c_str(), 0777) == 0 && ::chmod(f.c_str(), 0777) == 0; }},
       {"enterable by the group", [](const std::string& f) { return ::mkdir(f.c_str(), 0710) == 0; }},
       {"enterable by others", [](const std::string& f) { return ::mkdir(f.c_str(), 0701) == 0; }},
       {"owned by another user",
@@ -123,7 +124,8 @@ TEST_F(PrivateFilesTest, AFolderOthersCouldReachIsRefused) {
          const std::string target = outside + "/private";
          return ::mkdir(target.c_str(), 0700) == 0 && ::symlink(target.c_str(), f.c_str()) == 0;
        }},
-      {"a plain file", [](const std::string& f) {
+      {"a plain file",
+       [](const std::string& f) {
          test_support::WriteFile(f, "");
          return true;
        }},

@@ -26,8 +26,8 @@ TEST_F(SimRoomTest, EveryPanelAnswersAndStoresItsOwnFile) {
   const std::string store = folder + "/store";
   ASSERT_EQ(::mkdir(store.c_str(), 0700), 0);
   test_programs::Sim room;
-  ASSERT_TRUE(room.Start({"--devices", "4", "--name", "Rack", "--store", store, "--udp-port", udpPort,
-                          "--mangle", "--faulty-device", "3"}));
+  ASSERT_TRUE(room.Start({"--devices", "4", "--name", "Rack", "--store", store, "--udp-port", udpPort, "--mangle",
+                          "--faulty-device", "3"}));
   const std::vector<int> ports = room.PanelTcpPorts();
   ASSERT_EQ(ports.size(), 4u);
   EXPECT_EQ(std::set<int>(ports.begin(), ports.end()).size(), 4u) << "each panel has a port of its own";
@@ -56,8 +56,8 @@ TEST_F(SimRoomTest, EveryPanelAnswersAndStoresItsOwnFile) {
 
 TEST_F(SimRoomTest, AFaultOfOnePanelLeavesTheOthersWorking) {
   test_programs::Sim room;
-  ASSERT_TRUE(room.Start({"--devices", "3", "--name", "Rack", "--udp-port", udpPort, "--fault", "refuse",
-                          "--faulty-device", "2"}));
+  ASSERT_TRUE(room.Start(
+      {"--devices", "3", "--name", "Rack", "--udp-port", udpPort, "--fault", "refuse", "--faulty-device", "2"}));
   const std::string doc = folder + "/d.varn";
   ASSERT_EQ(Ctl({"new", doc}).exitCode, 0);
   EXPECT_EQ(Ctl({"send", doc, "--name", "Rack 01", "--udp-port", udpPort}).exitCode, 0);

@@ -69,7 +69,7 @@ CLayerGraph CLayerGraph::Parse(const std::string& text) {
 
 CLayerGraph::CLayerGraph(std::vector<LayerTarget> targets) : m_targets(std::move(targets)) {
   std::function<void(const LayerTarget&, std::set<std::string>&)> reach = [&](const LayerTarget& target,
-                                                                               std::set<std::string>& into) {
+                                                                              std::set<std::string>& into) {
     if (!into.insert(target.name).second) return;
     for (const std::string& link : target.links)
       for (const LayerTarget& below : m_targets)

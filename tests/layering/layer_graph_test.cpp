@@ -33,7 +33,7 @@ links lib_app Qt6::Gui
 
 // Files every case may include; the case adds the file it checks.
 const std::vector<LayerSourceFile> kTree = {
-    {"platform/socket.h", ""}, {"functions/list.h", ""}, {"panel/block.h", ""}, {"panel/panel.h", ""},
+    {"platform/socket.h", ""}, {"functions/list.h", ""}, {"panel/block.h", ""},  {"panel/panel.h", ""},
     {"layout/area.h", ""},     {"config/reader.h", ""},  {"net/transfer.h", ""}, {"app/doc.h", ""},
 };
 
@@ -71,8 +71,10 @@ TEST(LayerGraphTest, IncludesAgainstTheLayers) {
        "panel may not include \"layout/area.h\""},
       {"FunctionsIncludeBlocks", "functions/list.h", "#include \"panel/block.h\"\n", "functions may not include"},
       {"QtInRender", "render/painter.h", "#include <QPainter>\n#include <QtGui/QImage>\n", ""},
-      {"QtBelowRender", "app/doc.h", "#include <QString>\n", "lib_app links no Qt library and may not include <QString>"},
-      {"QtModuleHeaderBelowRender", "app/doc.h", "#include <QtCore/QByteArray>\n", "may not include <QtCore/QByteArray>"},
+      {"QtBelowRender", "app/doc.h", "#include <QString>\n",
+       "lib_app links no Qt library and may not include <QString>"},
+      {"QtModuleHeaderBelowRender", "app/doc.h", "#include <QtCore/QByteArray>\n",
+       "may not include <QtCore/QByteArray>"},
       {"UnlistedSource", "config/forgotten.cpp", "", "config/forgotten.cpp: not in the sources of lib_config"},
       {"FolderOfNoLibrary", "tools/x.h", "", "tools/ belongs to no library or program"},
       {"IncludeOfNoFolder", "config/reader.h", "#include \"tools/x.h\"\n", "\"tools/x.h\" is in no library's folder"},

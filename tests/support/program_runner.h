@@ -56,8 +56,8 @@ inline std::vector<char*> Pointers(std::vector<std::string>& strings) {
 
 // Starts `args` (args[0] a program in the bin folder) with its stdout and
 // stderr on pipes (and its stdin on `inFd` when given). Returns the pid, or -1.
-inline pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& envOverrides, int& outFd,
-                   int& errFd, int inFd = -1) {
+inline pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& envOverrides, int& outFd, int& errFd,
+                   int inFd = -1) {
   args[0] = test_support::BinDir() + "/" + args[0];
   std::vector<std::string> env = EnvironmentWith(envOverrides);
   auto argv = Pointers(args);

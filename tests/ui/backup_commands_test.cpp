@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Back Up All Panels..." against a simulated room of panels on loopback.
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDir>
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
-#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -43,8 +43,8 @@ class BackupCommandsTest : public QObject {
       test_support::WriteFile(served + file, doc.BuildConfigText());
     }
     test_programs::Sim room;
-    QVERIFY(room.Start({"--devices", "3", "--name", "Rack", "--serve", served, "--fault", "refuse",
-                        "--faulty-device", "2"}));
+    QVERIFY(room.Start(
+        {"--devices", "3", "--name", "Rack", "--serve", served, "--fault", "refuse", "--faulty-device", "2"}));
     CRollCallSettings rollCall = m_app->Devices().RollCallSettings();
     rollCall.udpPort = room.UdpPort();
     rollCall.windowMs = 1500;
@@ -110,7 +110,8 @@ class BackupCommandsTest : public QObject {
       poll.stop();
       for (int row = 0; row < dialog->Table()->rowCount(); ++row) {
         QStringList cells;
-        for (int column = 0; column < CBackupDlg::kColumnCount; ++column) cells << dialog->Table()->item(row, column)->text();
+        for (int column = 0; column < CBackupDlg::kColumnCount; ++column)
+          cells << dialog->Table()->item(row, column)->text();
         rows << cells;
       }
       dialog->CloseButton()->click();

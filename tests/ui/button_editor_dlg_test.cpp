@@ -94,10 +94,22 @@ class ButtonEditorDlgTest : public QObject {
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("functionTyped");
     QTest::addColumn<QString>("function");
-    QTest::newRow("prefixes") << "transition c" << "Transition Control" << "transition t" << "Transition Take";
-    QTest::newRow("letter case") << "PVW R" << "PVW Router" << "PREVIEW 0" << "Preview 01";
-    QTest::newRow("first match") << "trans" << "Transition Control" << "transition" << "Transition Backup";
-    QTest::newRow("no match keeps") << "transition c" << "Transition Control" << "zz" << "";
+    QTest::newRow("prefixes") << "transition c"
+                              << "Transition Control"
+                              << "transition t"
+                              << "Transition Take";
+    QTest::newRow("letter case") << "PVW R"
+                                 << "PVW Router"
+                                 << "PREVIEW 0"
+                                 << "Preview 01";
+    QTest::newRow("first match") << "trans"
+                                 << "Transition Control"
+                                 << "transition"
+                                 << "Transition Backup";
+    QTest::newRow("no match keeps") << "transition c"
+                                    << "Transition Control"
+                                    << "zz"
+                                    << "";
   }
   void typingInAChoicePicksTheMatchingEntry() {
     QFETCH(QString, groupTyped);

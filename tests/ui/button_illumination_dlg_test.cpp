@@ -37,8 +37,8 @@ class ButtonIlluminationDlgTest : public QObject {
       const char* typed;
       int32_t stored;
     } cases[] = {
-        {"0x7FFF", 0x7FFF}, {"7fff", 0x7FFF}, {"12zz", 0x12},   {"0X1a", 0x1A},
-        {" 10", 0x10},      {"0", 0},         {"0xzz", 0},      {"FFFFFFFF", -1},
+        {"0x7FFF", 0x7FFF}, {"7fff", 0x7FFF}, {"12zz", 0x12}, {"0X1a", 0x1A},
+        {" 10", 0x10},      {"0", 0},         {"0xzz", 0},    {"FFFFFFFF", -1},
     };
     for (const auto& c : cases) {
       // A value beyond the stated range is stored once the user confirms it.
@@ -82,14 +82,16 @@ class ButtonIlluminationDlgTest : public QObject {
     QTest::addColumn<QString>("question");  // empty: none asked
     QTest::addColumn<bool>("answer");
     QTest::addColumn<bool>("stored");
-    QTest::newRow("top of the range") << 1 << "7fff" << "" << false << true;
-    QTest::newRow("bottom of the range") << 6 << "0" << "" << false << true;
+    QTest::newRow("top of the range") << 1 << "7fff"
+                                      << "" << false << true;
+    QTest::newRow("bottom of the range") << 6 << "0"
+                                         << "" << false << true;
     QTest::newRow("above, kept after all")
-        << 1 << "8000" << "The value 8000 for Button Dim lies outside its range 0x0000 - 0x7FFF. Store it anyway?"
-        << true << true;
+        << 1 << "8000"
+        << "The value 8000 for Button Dim lies outside its range 0x0000 - 0x7FFF. Store it anyway?" << true << true;
     QTest::newRow("above, corrected")
-        << 1 << "8000" << "The value 8000 for Button Dim lies outside its range 0x0000 - 0x7FFF. Store it anyway?"
-        << false << false;
+        << 1 << "8000"
+        << "The value 8000 for Button Dim lies outside its range 0x0000 - 0x7FFF. Store it anyway?" << false << false;
     QTest::newRow("small display above its lower range")
         << 5 << "64"
         << "The value 64 for Small Displays Red (New Style) lies outside its range 0x0000 - 0x0063. Store it anyway?"

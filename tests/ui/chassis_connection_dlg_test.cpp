@@ -10,7 +10,7 @@
 namespace {
 // The seven controls that follow the Active box.
 std::vector<QWidget*> RowControls(const CChassisConnectionDlg& dlg, int row) {
-  return {dlg.NmsBox(row), dlg.IpBox(row), dlg.NetworkIdEdit(row), dlg.IpAddressEdit(row),
+  return {dlg.NmsBox(row),   dlg.IpBox(row),          dlg.NetworkIdEdit(row), dlg.IpAddressEdit(row),
           dlg.PortEdit(row), dlg.AutoConnectBox(row), dlg.AutoFillBox(row)};
 }
 }  // namespace

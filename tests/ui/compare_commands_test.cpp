@@ -141,7 +141,8 @@ class CompareCommandsTest : public QObject {
       }
       QVERIFY(doc.SaveToBytes() == before);
       QVERIFY(!doc.IsModified());
-      QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(), QString("Compared this document with %1").arg(target));
+      QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
+               QString("Compared this document with %1").arg(target));
     }
   }
 
@@ -174,9 +175,9 @@ class CompareCommandsTest : public QObject {
     QCOMPARE(seen.rows[0][CDifferencesDlg::kThePanel], QString("Transition Take (group 6, opcode 3)"));
     QVERIFY2(m_fixture->Prompts().messages.empty(), Messages());
     QCOMPARE(test_support::ReadFile(stored.toStdString()), doc.BuildConfigText());
-    QVERIFY2(m_app->MainFrame()->statusBar()->currentMessage().endsWith(
-                 "Verified: the panel holds this configuration."),
-             qPrintable(m_app->MainFrame()->statusBar()->currentMessage()));
+    QVERIFY2(
+        m_app->MainFrame()->statusBar()->currentMessage().endsWith("Verified: the panel holds this configuration."),
+        qPrintable(m_app->MainFrame()->statusBar()->currentMessage()));
   }
 
   // After each Send the panel's file is fetched back: a panel that keeps

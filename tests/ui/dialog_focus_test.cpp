@@ -49,10 +49,7 @@ QString SpokenName(QWidget* w) {
 
 QString Describe(const QWidget* w, const QWidget* dialog) {
   const QRect r = InDialog(w, dialog);
-  return QString("%1 '%2' at %3,%4")
-      .arg(w->metaObject()->className(), w->accessibleName())
-      .arg(r.left())
-      .arg(r.top());
+  return QString("%1 '%2' at %3,%4").arg(w->metaObject()->className(), w->accessibleName()).arg(r.left()).arg(r.top());
 }
 }  // namespace
 
@@ -77,22 +74,18 @@ class DialogFocusTest : public QObject {
              return std::make_unique<CButtonIlluminationDlg>(app.Document().m_dspPwm);
            })
         << QStringList{};
-    QTest::newRow("Chassis Connection Attributes")
-        << DialogFactory([](CVarnelApp& app) -> std::unique_ptr<QDialog> {
-             return std::make_unique<CChassisConnectionDlg>(app.Document());
-           })
-        << QStringList{"Network ID 1", "IP Address 1, part 1 of 4", "Port 3"};
+    QTest::newRow("Chassis Connection Attributes") << DialogFactory([](CVarnelApp& app) -> std::unique_ptr<QDialog> {
+      return std::make_unique<CChassisConnectionDlg>(app.Document());
+    }) << QStringList{"Network ID 1", "IP Address 1, part 1 of 4", "Port 3"};
     QTest::newRow("Function Table File") << DialogFactory([](CVarnelApp& app) -> std::unique_ptr<QDialog> {
       return std::make_unique<CFunctionTableFileDlg>(app.FunctionDefFile());
     }) << QStringList{"The Curent Function File Name"};
     QTest::newRow("Miscellaneous Parameters") << DialogFactory([](CVarnelApp& app) -> std::unique_ptr<QDialog> {
       return std::make_unique<CMiscParametersDlg>(app.Document().m_misc);
     }) << QStringList{};
-    QTest::newRow("Monitor Wall Configuration")
-        << DialogFactory([](CVarnelApp& app) -> std::unique_ptr<QDialog> {
-             return std::make_unique<CMonitorWallDlg>(app.Document().m_monitorSwitcher);
-           })
-        << QStringList{"Network ID", "IP Address, part 4 of 4", "Port", "Program Video In, Channel 1"};
+    QTest::newRow("Monitor Wall Configuration") << DialogFactory([](CVarnelApp& app) -> std::unique_ptr<QDialog> {
+      return std::make_unique<CMonitorWallDlg>(app.Document().m_monitorSwitcher);
+    }) << QStringList{"Network ID", "IP Address, part 4 of 4", "Port", "Program Video In, Channel 1"};
     QTest::newRow("Select Panel To Configure") << DialogFactory([](CVarnelApp& app) -> std::unique_ptr<QDialog> {
       return std::make_unique<CSelectPanelDlg>(app.Devices(), "<none selected>");
     }) << QStringList{"Subnet Mask, part 1 of 4", "Panel name"};
@@ -169,7 +162,11 @@ class DialogFocusTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
     const QRect available = dialog->screen()->availableGeometry();
     QVERIFY2(dialog->width() <= available.width() && dialog->height() <= available.height(),
-             qPrintable(QString("%1x%2 on %3x%4").arg(dialog->width()).arg(dialog->height()).arg(available.width()).arg(available.height())));
+             qPrintable(QString("%1x%2 on %3x%4")
+                            .arg(dialog->width())
+                            .arg(dialog->height())
+                            .arg(available.width())
+                            .arg(available.height())));
     // Shrunk or not, every control lies whole inside the dialog.
     for (QWidget* w : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       if (w->isWindow() || !w->isVisible()) continue;

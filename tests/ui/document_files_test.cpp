@@ -2,13 +2,13 @@
 // Document files from the user's side: the usual keys, the choosers'
 // filters and extension, dropping a file on the window, and the notice when
 // another running program has the same document open.
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QLockFile>
 #include <QMimeData>
 #include <QSysInfo>
 #include <QUrl>
 #include <QtTest>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "app/varnel_doc.h"
 #include "gui_test_app.h"
@@ -69,9 +69,12 @@ class DocumentFilesTest : public QObject {
   void saveAsAddsTheExtensionToABareName_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("bare name") << "site2" << "site2.varn";
-    QTest::newRow("own extension") << "site3.cfg" << "site3.cfg";
-    QTest::newRow("already .varn") << "site4.varn" << "site4.varn";
+    QTest::newRow("bare name") << "site2"
+                               << "site2.varn";
+    QTest::newRow("own extension") << "site3.cfg"
+                                   << "site3.cfg";
+    QTest::newRow("already .varn") << "site4.varn"
+                                   << "site4.varn";
   }
   void saveAsAddsTheExtensionToABareName() {
     QFETCH(QString, typed);
@@ -152,10 +155,8 @@ class DocumentFilesTest : public QObject {
       const pid_t child = ::fork();
       if (child == 0) ::_exit(0);
       ::waitpid(child, nullptr, 0);
-      test_support::WriteFile(lockFile.toStdString(), QString("%1\nvarnel\n%2\n")
-                                                          .arg(child)
-                                                          .arg(QSysInfo::machineHostName())
-                                                          .toStdString());
+      test_support::WriteFile(lockFile.toStdString(),
+                              QString("%1\nvarnel\n%2\n").arg(child).arg(QSysInfo::machineHostName()).toStdString());
     }
     if (lock == "own") QVERIFY(m_frame->OpenDocument(path));
     m_fixture->Prompts().questionAnswers = {openAnyway ? IPrompts::Answer::Yes : IPrompts::Answer::No};

@@ -21,9 +21,12 @@ class DocumentMailerTest : public QObject {
   void theAttachmentCarriesTheDocumentExtension_data() {
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("attachment");
-    QTest::newRow("new document") << "Untitled" << "Untitled.varn";
-    QTest::newRow("saved document") << "site1.varn" << "site1.varn";
-    QTest::newRow("saved under another extension") << "site1.bak" << "site1.bak";
+    QTest::newRow("new document") << "Untitled"
+                                  << "Untitled.varn";
+    QTest::newRow("saved document") << "site1.varn"
+                                    << "site1.varn";
+    QTest::newRow("saved under another extension") << "site1.bak"
+                                                   << "site1.bak";
   }
   void theAttachmentCarriesTheDocumentExtension() {
     QFETCH(QString, document);
@@ -57,9 +60,8 @@ class DocumentMailerTest : public QObject {
     if (told) {
       QVERIFY(QString::fromStdString(prompts.messages[0]).startsWith("No mail program could be started"));
     } else {
-      const QStringList args = QString::fromStdString(test_support::ReadFile((bin + "/xdg-email.args").toStdString()))
-                                   .trimmed()
-                                   .split(' ');
+      const QStringList args =
+          QString::fromStdString(test_support::ReadFile((bin + "/xdg-email.args").toStdString())).trimmed().split(' ');
       QCOMPARE(args.size(), 2);
       QCOMPARE(args[0], QString("--attach"));
       QVERIFY2(args[1].endsWith("/Untitled.varn"), qPrintable(args[1]));

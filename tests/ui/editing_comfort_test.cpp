@@ -8,10 +8,10 @@
 #include <QtTest>
 
 #include "app/varnel_doc.h"
-#include "panel/panel_button.h"
-#include "platform/prompts.h"
 #include "gui_test_app.h"
 #include "new_document.h"
+#include "panel/panel_button.h"
+#include "platform/prompts.h"
 #include "test_support.h"
 #include "ui/button_editor_dlg.h"
 #include "ui/main_frame.h"
@@ -175,7 +175,7 @@ class EditingComfortTest : public QObject {
 
   void theSearchMatchesWordsInAnyOrder_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("group");   // of a function that must be found; -1: nothing is found
+    QTest::addColumn<int>("group");  // of a function that must be found; -1: nothing is found
     QTest::addColumn<int>("opcode");
     QTest::addColumn<QString>("inEvery");  // a text every entry found holds
     QTest::newRow("group words and a number") << "pvw router 1" << 0 << 0 << QString::fromUtf8("\u2014 PVW Router");

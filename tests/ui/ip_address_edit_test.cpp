@@ -33,7 +33,7 @@ void Play(CIpAddressEdit& edit, const QString& steps) {
     } else if (parts[0] == "c") {
       QLineEdit* field = edit.Field(parts[1].toInt());
       const QRect r = field->rect();
-      const QPoint at = parts[2] == "left" ? QPoint(r.left() + 1, r.center().y())
+      const QPoint at = parts[2] == "left"    ? QPoint(r.left() + 1, r.center().y())
                         : parts[2] == "right" ? QPoint(r.right() - 1, r.center().y())
                                               : r.center();
       QTest::mouseClick(field, Qt::LeftButton, {}, at);
@@ -114,25 +114,55 @@ class IpAddressEditTest : public QObject {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QString>("address");
     // "Specify Target IP Address" on a new document: 1.1.1.1, focus on the address.
-    QTest::newRow("target: typed in one go") << "target" << "t:127.0.0.1" << "127.0.0.1";
-    QTest::newRow("target: two-digit first") << "target" << "t:10.1.2.3" << "10.1.2.3";
-    QTest::newRow("target: full numbers") << "target" << "t:192.168.100.200" << "192.168.100.200";
-    QTest::newRow("target: pasted") << "target" << "p:127.0.0.1" << "127.0.0.1";
-    QTest::newRow("target: pasted after a click") << "target" << "c:2:mid p:127.0.0.9" << "127.0.0.9";
-    QTest::newRow("target: last digit corrected") << "target" << "t:127.0.0.2 k:Backspace t:1" << "127.0.0.1";
-    QTest::newRow("target: back into the third") << "target" << "t:127.0.0. k:Backspace k:Backspace t:1.1"
+    QTest::newRow("target: typed in one go") << "target"
+                                             << "t:127.0.0.1"
+                                             << "127.0.0.1";
+    QTest::newRow("target: two-digit first") << "target"
+                                             << "t:10.1.2.3"
+                                             << "10.1.2.3";
+    QTest::newRow("target: full numbers") << "target"
+                                          << "t:192.168.100.200"
+                                          << "192.168.100.200";
+    QTest::newRow("target: pasted") << "target"
+                                    << "p:127.0.0.1"
+                                    << "127.0.0.1";
+    QTest::newRow("target: pasted after a click") << "target"
+                                                  << "c:2:mid p:127.0.0.9"
+                                                  << "127.0.0.9";
+    QTest::newRow("target: last digit corrected") << "target"
+                                                  << "t:127.0.0.2 k:Backspace t:1"
+                                                  << "127.0.0.1";
+    QTest::newRow("target: back into the third") << "target"
+                                                 << "t:127.0.0. k:Backspace k:Backspace t:1.1"
                                                  << "127.0.1.1";
-    QTest::newRow("target: click, erase, type") << "target" << "c:0:right k:Backspace t:27.0.0.1" << "27.0.0.1";
-    QTest::newRow("target: Tab between parts") << "target" << "t:10 k:Tab t:1 k:Tab t:2 k:Tab t:3" << "10.1.2.3";
-    QTest::newRow("target: Left back a part") << "target" << "t:10.1.2.3 k:Left k:Left k:Backspace t:9"
+    QTest::newRow("target: click, erase, type") << "target"
+                                                << "c:0:right k:Backspace t:27.0.0.1"
+                                                << "27.0.0.1";
+    QTest::newRow("target: Tab between parts") << "target"
+                                               << "t:10 k:Tab t:1 k:Tab t:2 k:Tab t:3"
+                                               << "10.1.2.3";
+    QTest::newRow("target: Left back a part") << "target"
+                                              << "t:10.1.2.3 k:Left k:Left k:Backspace t:9"
                                               << "10.1.9.3";
-    QTest::newRow("target: Right into a part") << "target" << "t:10 k:Right k:Right t:5" << "10.15.1.1";
+    QTest::newRow("target: Right into a part") << "target"
+                                               << "t:10 k:Right k:Right t:5"
+                                               << "10.15.1.1";
     // "Chassis Connection Attributes", row 1 active in IP mode at 0.0.0.0.
-    QTest::newRow("chassis: click left of 0") << "chassis" << "c:0:left t:10.1.2.3" << "10.1.2.3";
-    QTest::newRow("chassis: click right of 0") << "chassis" << "c:0:right t:10.1.2.3" << "10.1.2.3";
-    QTest::newRow("chassis: click the last part") << "chassis" << "c:3:mid t:9" << "0.0.0.9";
-    QTest::newRow("chassis: click the second part") << "chassis" << "c:1:mid t:20.30" << "0.20.30.0";
-    QTest::newRow("chassis: pasted") << "chassis" << "c:1:mid p:127.0.0.1" << "127.0.0.1";
+    QTest::newRow("chassis: click left of 0") << "chassis"
+                                              << "c:0:left t:10.1.2.3"
+                                              << "10.1.2.3";
+    QTest::newRow("chassis: click right of 0") << "chassis"
+                                               << "c:0:right t:10.1.2.3"
+                                               << "10.1.2.3";
+    QTest::newRow("chassis: click the last part") << "chassis"
+                                                  << "c:3:mid t:9"
+                                                  << "0.0.0.9";
+    QTest::newRow("chassis: click the second part") << "chassis"
+                                                    << "c:1:mid t:20.30"
+                                                    << "0.20.30.0";
+    QTest::newRow("chassis: pasted") << "chassis"
+                                     << "c:1:mid p:127.0.0.1"
+                                     << "127.0.0.1";
   }
   void everyAddressFieldGivesWhatIsTyped() {
     QFETCH(QString, dialog);

@@ -4,8 +4,8 @@
 #include <QtTest>
 
 #include "app/varnel_doc.h"
-#include "platform/prompts.h"
 #include "gui_test_app.h"
+#include "platform/prompts.h"
 #include "test_support.h"
 #include "ui/main_frame.h"
 #include "ui/varnel_app.h"
@@ -103,7 +103,8 @@ class MainFrameTest : public QObject {
     ScopedPrompts scope(prompts);
     CVarnelApp app;
     QVERIFY(app.InitInstance({QString::fromStdString(path)}));
-    for (const CPanel& panel : app.Document().m_panels) QCOMPARE(QString::fromStdString(panel.GetType()), QString("VELKOR_PANEL"));
+    for (const CPanel& panel : app.Document().m_panels)
+      QCOMPARE(QString::fromStdString(panel.GetType()), QString("VELKOR_PANEL"));
     QCOMPARE(ShownTitle(app.MainFrame()), QString("site.varn - Varnel"));
   }
 
@@ -122,7 +123,8 @@ class MainFrameTest : public QObject {
         "Target|-|Import Target Configuration From File|Export Target Configuration To File|-|Import New "
         "Function Table File|Export Function Table|Change Function Table File|-|&Print...|Print Pre&view|P&rint "
         "Setup...|-|Sen&d...|-|Recent File|-|E&xit",
-        "&Edit: Undo|Redo|-|Button Brightness|Chassis Connection Attributes|Monitor Wall Configuration|Miscellaneous Parameters",
+        "&Edit: Undo|Redo|-|Button Brightness|Chassis Connection Attributes|Monitor Wall Configuration|Miscellaneous "
+        "Parameters",
         "System: System Info",
         "Communications: Select Target to Configure|Show Target Info|Specify Target IP Address|-|Compare with "
         "Target...|Verify after sending|Back Up All Panels...",

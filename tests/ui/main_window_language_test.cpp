@@ -30,15 +30,17 @@ ExpectedTexts Expected(const QString& language) {
              "Zielgerätekonfiguration in Datei exportieren", "Neue Funktionstabellendatei importieren",
              "Funktionstabelle exportieren", "Funktionstabellendatei wechseln", "&Drucken...", "Druck&vorschau",
              "Druck&einrichtung...", "Per E-&Mail senden...", "Zuletzt geöffnete Datei", "&Beenden"},
-            "Unbenannt - Varnel", "Abbrechen"};
+            "Unbenannt - Varnel",
+            "Abbrechen"};
   }
-  return {{"&File", "&Edit", "System", "Communications", "&Help"},
-          {"&New", "&Open...", "&Save", "Save &As...", "Retrieve Configuration From Target",
-           "Send Configuration To Target", "Import Target Configuration From File",
-           "Export Target Configuration To File", "Import New Function Table File", "Export Function Table",
-           "Change Function Table File", "&Print...", "Print Pre&view", "P&rint Setup...", "Sen&d...", "Recent File",
-           "E&xit"},
-          "Untitled - Varnel", "Cancel"};
+  return {
+      {"&File", "&Edit", "System", "Communications", "&Help"},
+      {"&New", "&Open...", "&Save", "Save &As...", "Retrieve Configuration From Target", "Send Configuration To Target",
+       "Import Target Configuration From File", "Export Target Configuration To File", "Import New Function Table File",
+       "Export Function Table", "Change Function Table File", "&Print...", "Print Pre&view", "P&rint Setup...",
+       "Sen&d...", "Recent File", "E&xit"},
+      "Untitled - Varnel",
+      "Cancel"};
 }
 }  // namespace
 

@@ -10,15 +10,15 @@
 #include <QtTest>
 
 #include "app/varnel_doc.h"
-#include "platform/prompts.h"
 #include "gui_test_app.h"
+#include "platform/prompts.h"
 #include "test_support.h"
-#include "ui/ip_address_edit.h"
 #include "ui/button_illumination_dlg.h"
+#include "ui/ip_address_edit.h"
 #include "ui/main_frame.h"
+#include "ui/misc_parameters_dlg.h"
 #include "ui/monitor_wall_dlg.h"
 #include "ui/qt_prompts.h"
-#include "ui/misc_parameters_dlg.h"
 #include "ui/system_info_dlg.h"
 #include "ui/target_address_dlg.h"
 #include "ui/varnel_app.h"
@@ -100,8 +100,7 @@ class MenuCommandsTest : public QObject {
     CMainFrame* frame = m_app->MainFrame();
     OnNextDialog<CSystemInfoDlg>([](CSystemInfoDlg* d) { d->accept(); });
     frame->Action(CMainFrame::ID_SYSTEM_INFO)->trigger();
-    QCOMPARE(QString::fromStdString(m_app->Document().m_flashVersion.GetFileDate()),
-             QString("<today>"));
+    QCOMPARE(QString::fromStdString(m_app->Document().m_flashVersion.GetFileDate()), QString("<today>"));
     QVERIFY(m_app->Document().IsModified());
   }
 
@@ -164,7 +163,8 @@ class MenuCommandsTest : public QObject {
     QFile::remove(QString::fromStdString(doc.m_sendFilePath));
     frame->Action(CMainFrame::ID_EXPORT_CONFIG)->trigger();
     QVERIFY(QFile::exists(QString::fromStdString(doc.m_sendFilePath)));
-    QCOMPARE(QString::fromStdString(m_fixture->Prompts().chooserRequests.at(0).title), QString("Export to Configuration File"));
+    QCOMPARE(QString::fromStdString(m_fixture->Prompts().chooserRequests.at(0).title),
+             QString("Export to Configuration File"));
 
     const std::string dir = test_support::MakeTempDir();
     m_fixture->Prompts().chooserAnswers = {dir + "/site1"};

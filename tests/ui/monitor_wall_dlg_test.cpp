@@ -39,7 +39,8 @@ class MonitorWallDlgTest : public QObject {
     };
     const double a = luminance(textColour), b = luminance(background);
     const double contrast = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-    QVERIFY2(contrast >= 3.0, qPrintable(QString("%1 on %2: %3").arg(textColour.name(), background.name()).arg(contrast)));
+    QVERIFY2(contrast >= 3.0,
+             qPrintable(QString("%1 on %2: %3").arg(textColour.name(), background.name()).arg(contrast)));
   }
 
   void aDefaultRecordOpensWithEverythingButActiveDisabled() {
@@ -150,7 +151,7 @@ class MonitorWallDlgTest : public QObject {
     dlg.ActiveBox()->click();
     dlg.NmsRadio()->click();
     dlg.NetworkIdEdit()->setText("ABCDEFGHIJKLMNOPQRSTUVWXY");  // 25 characters
-    dlg.IpRadio()->click();  // the network name is now disabled and still stored
+    dlg.IpRadio()->click();                                     // the network name is now disabled and still stored
     dlg.PortEdit()->clear();
     dlg.IpAddressEdit()->SetAddressText("127.0.0.1");
     dlg.AutoConnectBox()->click();
@@ -232,8 +233,7 @@ class MonitorWallDlgTest : public QObject {
       QTRY_COMPARE(dlg.HelpLine()->text(), QString(c.text));
     }
     // Drawn in the palette's link colour (blue on the standard palette).
-    QCOMPARE(dlg.HelpLine()->palette().color(dlg.HelpLine()->foregroundRole()),
-             dlg.palette().color(QPalette::Link));
+    QCOMPARE(dlg.HelpLine()->palette().color(dlg.HelpLine()->foregroundRole()), dlg.palette().color(QPalette::Link));
 
     dlg.NmsRadio()->click();
     const struct {

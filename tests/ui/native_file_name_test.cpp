@@ -7,10 +7,10 @@
 #include <QtTest>
 
 #include "app/varnel_doc.h"
-#include "gui_test_app.h"
-#include "test_support.h"
 #include "functions/function_def_file.h"
+#include "gui_test_app.h"
 #include "platform/prompts.h"
+#include "test_support.h"
 #include "ui/function_table_file_dlg.h"
 #include "ui/main_frame.h"
 #include "ui/native_file_name.h"
@@ -28,7 +28,9 @@ class NativeFileNameTest : public QObject {
     QTest::newRow("Latin-1 e acute") << QByteArray("Caf\xe9");
     QTest::newRow("UTF-8 e acute") << QByteArray("Caf\xc3\xa9");
     QTest::newRow("four-byte UTF-8") << QByteArray("\xf0\x9f\x98\x80");
-    QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf" "b");
+    QTest::newRow("overlong slash") << QByteArray(
+        "a\xc0\xaf"
+        "b");
     QTest::newRow("an encoded surrogate") << QByteArray("\xed\xa0\x80");
     QTest::newRow("cut sequence at the end") << QByteArray("x\xe2\x82");
     QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80");

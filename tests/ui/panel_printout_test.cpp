@@ -53,7 +53,8 @@ class PanelPrintoutTest : public QObject {
     QTest::addColumn<QRectF>("printable");
     QTest::addColumn<QRectF>("placed");
     QTest::newRow("wide on landscape") << QSizeF(1590, 881) << QRectF(0, 0, 3180, 2000) << QRectF(0, 119, 3180, 1762);
-    QTest::newRow("wide on portrait") << QSizeF(1590, 881) << QRectF(0, 0, 1000, 1400) << QRectF(0, 422.956, 1000, 554.088);
+    QTest::newRow("wide on portrait") << QSizeF(1590, 881) << QRectF(0, 0, 1000, 1400)
+                                      << QRectF(0, 422.956, 1000, 554.088);
     QTest::newRow("tall drawing") << QSizeF(100, 400) << QRectF(10, 20, 1000, 1000) << QRectF(385, 20, 250, 1000);
     QTest::newRow("same aspect") << QSizeF(160, 90) << QRectF(5, 5, 320, 180) << QRectF(5, 5, 320, 180);
   }
@@ -89,10 +90,13 @@ class PanelPrintoutTest : public QObject {
                           m_app->MainFrame()->View()->size());
     painter.end();
     const QRectF drawn = page.boundingRect();
-    QVERIFY2(FillsOneAxis(drawn, printable, 2.0),
-             qPrintable(QString("drawn %1,%2 %3x%4 in %5x%6")
-                            .arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())
-                            .arg(printable.width()).arg(printable.height())));
+    QVERIFY2(FillsOneAxis(drawn, printable, 2.0), qPrintable(QString("drawn %1,%2 %3x%4 in %5x%6")
+                                                                 .arg(drawn.x())
+                                                                 .arg(drawn.y())
+                                                                 .arg(drawn.width())
+                                                                 .arg(drawn.height())
+                                                                 .arg(printable.width())
+                                                                 .arg(printable.height())));
   }
 
   void printingMakesOneLandscapePage() {

@@ -28,10 +28,9 @@ class QtPromptsTest : public QObject {
     QTest::newRow("error") << Kind::Message << int(QMessageBox::Ok) << int(QMessageBox::Warning) << "";
     QTest::newRow("save prompt yes") << Kind::YesNoCancel << int(QMessageBox::Yes) << int(QMessageBox::Question)
                                      << "yes";
-    QTest::newRow("save prompt no") << Kind::YesNoCancel << int(QMessageBox::No) << int(QMessageBox::Question)
-                                    << "no";
-    QTest::newRow("save prompt cancel") << Kind::YesNoCancel << int(QMessageBox::Cancel)
-                                        << int(QMessageBox::Question) << "cancel";
+    QTest::newRow("save prompt no") << Kind::YesNoCancel << int(QMessageBox::No) << int(QMessageBox::Question) << "no";
+    QTest::newRow("save prompt cancel") << Kind::YesNoCancel << int(QMessageBox::Cancel) << int(QMessageBox::Question)
+                                        << "cancel";
     QTest::newRow("yes or no: yes") << Kind::YesNo << int(QMessageBox::Yes) << int(QMessageBox::Question) << "yes";
     QTest::newRow("yes or no: no") << Kind::YesNo << int(QMessageBox::No) << int(QMessageBox::Question) << "no";
   }

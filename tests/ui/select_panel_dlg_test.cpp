@@ -58,8 +58,8 @@ class SelectPanelDlgTest : public QObject {
     QCOMPARE(Entries(dlg), QStringList({"Alpha", "studio B"}));
     // The current target is selected; the device fields are not filled by that.
     QCOMPARE(SelectedEntry(dlg), QString("studio B"));
-    for (QLabel* field : {dlg.TargetNameText(), dlg.IpAddressText(), dlg.PortText(), dlg.ModelText(), dlg.TypeText(),
-                          dlg.FamilyText()})
+    for (QLabel* field :
+         {dlg.TargetNameText(), dlg.IpAddressText(), dlg.PortText(), dlg.ModelText(), dlg.TypeText(), dlg.FamilyText()})
       QCOMPARE(field->text(), QString());
     QCOMPARE(QString::fromStdString(test_support::ReadFile(directory.NetworkingFilePath())),
              QString("[NETWORKING]\r\n\r\nFILE_FORMAT:   @127.255.255.255"));

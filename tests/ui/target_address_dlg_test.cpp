@@ -28,7 +28,10 @@ class TargetAddressDlgTest : public QObject {
       const char* text;
       const char* shown;
     } cases[] = {
-        {"127.0.0.1", "127.0.0.1"}, {"10.5", "10.5.1.1"}, {"300.2.3.4", "44.2.3.4"}, {"name", "1.1.1.1"},
+        {"127.0.0.1", "127.0.0.1"},
+        {"10.5", "10.5.1.1"},
+        {"300.2.3.4", "44.2.3.4"},
+        {"name", "1.1.1.1"},
     };
     for (const auto& c : cases) {
       CTargetAddressDlg dlg(c.text, 5580);

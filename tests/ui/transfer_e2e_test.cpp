@@ -14,10 +14,10 @@
 #include <filesystem>
 
 #include "app/varnel_doc.h"
+#include "gui_test_app.h"
 #include "panel/panel_button.h"
 #include "platform/prompts.h"
 #include "program_runner.h"
-#include "gui_test_app.h"
 #include "test_support.h"
 #include "ui/button_editor_dlg.h"
 #include "ui/main_frame.h"
@@ -64,19 +64,22 @@ class TransferE2eTest : public QObject {
     QCOMPARE(button->GetFunction(), doc.m_functions.FindFunction(3, 6));
 
     m_app->MainFrame()->Action(CMainFrame::ID_SEND)->trigger();
-    QVERIFY2(m_fixture->Prompts().messages.empty(), m_fixture->Prompts().messages.empty() ? "" : m_fixture->Prompts().messages[0].c_str());
+    QVERIFY2(m_fixture->Prompts().messages.empty(),
+             m_fixture->Prompts().messages.empty() ? "" : m_fixture->Prompts().messages[0].c_str());
     const std::string sent = test_support::ReadFile(stored.toStdString());
     QCOMPARE(sent, doc.BuildConfigText());
     QVERIFY(sent.find("Transition Take") != std::string::npos);
     const QString target = QString("127.0.0.1 port %1").arg(sim.TcpPort());
     // Verify after sending is on by default: the panel's file was fetched back and matched.
-    QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
-             QString("Sent %1 bytes to %2. Verified: the panel holds this configuration.").arg(sent.size()).arg(target));
+    QCOMPARE(
+        m_app->MainFrame()->statusBar()->currentMessage(),
+        QString("Sent %1 bytes to %2. Verified: the panel holds this configuration.").arg(sent.size()).arg(target));
 
     // Change the button, then fetch the panel's file back.
     button->SetFunction(-1);
     m_app->MainFrame()->Action(CMainFrame::ID_RETRIEVE)->trigger();
-    QVERIFY2(m_fixture->Prompts().messages.empty(), m_fixture->Prompts().messages.empty() ? "" : m_fixture->Prompts().messages[0].c_str());
+    QVERIFY2(m_fixture->Prompts().messages.empty(),
+             m_fixture->Prompts().messages.empty() ? "" : m_fixture->Prompts().messages[0].c_str());
     QCOMPARE(button->GetFunction(), doc.m_functions.FindFunction(3, 6));
     QVERIFY(doc.IsModified());
     QCOMPARE(m_app->MainFrame()->statusBar()->currentMessage(),
@@ -169,8 +172,10 @@ class TransferE2eTest : public QObject {
       AllowTheRollCallToEnd();
 
       const auto& messages = m_fixture->Prompts().messages;
-      QVERIFY2(messages.empty(), qPrintable(QString("attempt %1: %2").arg(attempt).arg(
-                                     QString::fromStdString(messages.empty() ? "" : messages.front()))));
+      QVERIFY2(messages.empty(),
+               qPrintable(QString("attempt %1: %2")
+                              .arg(attempt)
+                              .arg(QString::fromStdString(messages.empty() ? "" : messages.front()))));
       QVERIFY2(std::filesystem::exists(stored), qPrintable(QString("attempt %1").arg(attempt)));
       QCOMPARE(test_support::ReadFile(stored), m_app->Document().BuildConfigText());
     }

@@ -93,9 +93,9 @@ class TranslationsTest : public QObject {
     QTranslator german;
     QVERIFY(german.load(":/i18n/varnel_de.qm"));
     const QStringList menuBar = {"&File", "&Edit", "System", "Communications", "&Help"};
-    const QStringList fileMenu = {"&New\tCtrl+N",  "&Open...\tCtrl+O", "&Save\tCtrl+S",   "Save &As...",
-                                  "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "Sen&d...",
-                                  "E&xit"};
+    const QStringList fileMenu = {"&New\tCtrl+N",    "&Open...\tCtrl+O",  "&Save\tCtrl+S",
+                                  "Save &As...",     "&Print...\tCtrl+P", "Print Pre&view",
+                                  "P&rint Setup...", "Sen&d...",          "E&xit"};
     for (const QStringList& menu : {menuBar, fileMenu}) {
       QStringList keys;
       for (const QString& item : menu) {
@@ -114,22 +114,26 @@ class TranslationsTest : public QObject {
                            << QByteArray("Fehler beim Abrufen der Konfigurationsdatei vom Zielgerät");
     // A name as the network gave it, not valid UTF-8, comes back unchanged.
     QTest::newRow("name as bytes") << QByteArray("Cannot Find Target Device from saved file PANEL\xff 2")
-                                   << QByteArray("Das Zielgerät PANEL\xff 2 aus der gespeicherten Datei wurde nicht "
-                                                 "gefunden");
+                                   << QByteArray(
+                                          "Das Zielgerät PANEL\xff 2 aus der gespeicherten Datei wurde nicht "
+                                          "gefunden");
     QTest::newRow("numbers") << QByteArray("Expected Data transfer Opcode 1f.  Received 2a")
                              << QByteArray("Erwartet wurde der Datenübertragungs-Opcode 1f.  Empfangen: 2a");
     QTest::newRow("a step inside a message")
         << QByteArray("Timed out after 5 seconds while connecting to the target at 127.0.0.1 port 2000")
         << QByteArray("Zeitüberschreitung nach 5 Sekunden beim Verbinden mit dem Zielgerät unter 127.0.0.1 Port 2000");
     QTest::newRow("lines each on their own")
-        << QByteArray("Error Sending configuration file to target\n\nCould not connect to 127.0.0.1 port 9: "
-                      "Connection refused.")
-        << QByteArray("Fehler beim Senden der Konfigurationsdatei an das Zielgerät\n\nKeine Verbindung zu "
-                      "127.0.0.1 Port 9: Connection refused.");
+        << QByteArray(
+               "Error Sending configuration file to target\n\nCould not connect to 127.0.0.1 port 9: "
+               "Connection refused.")
+        << QByteArray(
+               "Fehler beim Senden der Konfigurationsdatei an das Zielgerät\n\nKeine Verbindung zu "
+               "127.0.0.1 Port 9: Connection refused.");
     QTest::newRow("the most specific format")
         << QByteArray("Cannot open the document /tmp/a: b.varn: it is damaged or not a Varnel document (short).")
-        << QByteArray("Das Dokument /tmp/a: b.varn kann nicht geöffnet werden: Es ist beschädigt oder kein "
-                      "Varnel-Dokument (short).");
+        << QByteArray(
+               "Das Dokument /tmp/a: b.varn kann nicht geöffnet werden: Es ist beschädigt oder kein "
+               "Varnel-Dokument (short).");
     QTest::newRow("a cause the catalogue does not know stays")
         << QByteArray("File /tmp/x.xpy could not be opened\nPermission denied")
         << QByteArray("Die Datei /tmp/x.xpy konnte nicht geöffnet werden\nPermission denied");

@@ -22,12 +22,9 @@ class WindowGeometryTest : public QObject {
     const QRect available = frame->screen()->availableGeometry();
     // The panel's preferred client size is larger than the test screen.
     QVERIFY(available.width() < 1590 || available.height() < 881);
-    QVERIFY2(available.contains(frame->geometry()),
-             qPrintable(QString("%1x%2 at %3,%4")
-                            .arg(frame->width())
-                            .arg(frame->height())
-                            .arg(frame->x())
-                            .arg(frame->y())));
+    QVERIFY2(
+        available.contains(frame->geometry()),
+        qPrintable(QString("%1x%2 at %3,%4").arg(frame->width()).arg(frame->height()).arg(frame->x()).arg(frame->y())));
   }
 
   void theWindowIsRememberedAcrossRuns_data() {

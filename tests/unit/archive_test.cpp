@@ -56,11 +56,13 @@ TEST(ArchiveTest, StringLengthPrefixesChangeAtTheirBounds) {
 
 TEST(ArchiveTest, ReadingPastTheEndFailsAndLeavesValuesAlone) {
   const std::string cuts[] = {
-      std::string("\x01\x02\x03", 3),              // short integer
-      std::string("\x05" "abc", 4),                  // string shorter than its length
-      std::string("\xFF\x10", 2),                    // 16-bit length cut
-      std::string("\xFF\xFF\xFF\x00", 4),            // 32-bit length cut
-      std::string("\xFF\xFF\xFF\xFF\xFF\xFF\x7F", 7), // 32-bit length far beyond the data
+      std::string("\x01\x02\x03", 3),  // short integer
+      std::string("\x05"
+                  "abc",
+                  4),                                  // string shorter than its length
+      std::string("\xFF\x10", 2),                      // 16-bit length cut
+      std::string("\xFF\xFF\xFF\x00", 4),              // 32-bit length cut
+      std::string("\xFF\xFF\xFF\xFF\xFF\xFF\x7F", 7),  // 32-bit length far beyond the data
   };
   for (const auto& bytes : cuts) {
     CArchive in = CArchive::ForLoading(bytes);

@@ -60,9 +60,9 @@ TEST(BackupFolderTest, StoresOnlyWhatDiffersFromThePanelsLatestFile) {
   // Back to the first content: it differs from the latest, so it is kept.
   const auto back = folder.Store("MCR/A", "one", kWhen + milliseconds(7000));
   ASSERT_EQ(back.outcome, CBackupFolder::Outcome::New);
-  EXPECT_EQ(test_support::FolderEntries(root + "/MCR%2FA"),
-            (std::vector<std::string>{"20231114T221320.250Z.xpy", "20231114T221326.250Z.xpy",
-                                      "20231114T221327.250Z.xpy"}));
+  EXPECT_EQ(
+      test_support::FolderEntries(root + "/MCR%2FA"),
+      (std::vector<std::string>{"20231114T221320.250Z.xpy", "20231114T221326.250Z.xpy", "20231114T221327.250Z.xpy"}));
   // Another panel has a history of its own.
   EXPECT_EQ(folder.Store("MCR_A", "one", kWhen).outcome, CBackupFolder::Outcome::New);
 }

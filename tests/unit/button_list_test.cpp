@@ -31,7 +31,7 @@ TEST(ButtonListTest, DuplicateNumbersResolveToTheFirstSlot) {
   ASSERT_TRUE(list.SetButtonFunction(0, 10));
   ASSERT_TRUE(list.SetButtonFunction(1, 11));
 
-  EXPECT_EQ(list.HitTest(15, 5), 1);  // the point is on slot 1 ...
+  EXPECT_EQ(list.HitTest(15, 5), 1);                 // the point is on slot 1 ...
   EXPECT_EQ(list.FindButton(1)->GetFunction(), 10);  // ... but number 1 finds slot 0
 
   EXPECT_TRUE(list.AddButton(1, Cell(5)));

@@ -5,23 +5,21 @@
 
 #include <memory>
 
-#include "new_document.h"
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
+#include "new_document.h"
 #include "platform/prompts.h"
 
 namespace {
 
 // Slots of the built-in function table.
-constexpr int kPreview01 = 0;    // group 0, code 0: button 100's default
-constexpr int kPreview02 = 1;    // group 0, code 1: button 101's default
-constexpr int kProgram06 = 21;   // group 1, code 5
-constexpr int kProgram07 = 22;   // group 1, code 6
-constexpr int kPvwAudio2 = 80;   // group 13, code 2: button 2's default
+constexpr int kPreview01 = 0;   // group 0, code 0: button 100's default
+constexpr int kPreview02 = 1;   // group 0, code 1: button 101's default
+constexpr int kProgram06 = 21;  // group 1, code 5
+constexpr int kProgram07 = 22;  // group 1, code 6
+constexpr int kPvwAudio2 = 80;  // group 13, code 2: button 2's default
 
-std::unique_ptr<CVarnelDoc> NewDocument() {
-  return test_support::NewDocument();
-}
+std::unique_ptr<CVarnelDoc> NewDocument() { return test_support::NewDocument(); }
 
 int ReadSection(CVarnelDoc& doc, const std::string& body) {
   return doc.ReadConfigText("[CONFIG_DEFINITION_DATA_START]\n[BUTTON_MAP_DEFINITIONS_START]\n# c\n" + body);
@@ -90,8 +88,9 @@ TEST(ButtonMapSectionTest, NumbersThePanelLacksChangeNothingAndAHeaderEndsTheSec
 
 TEST(ButtonMapSectionTest, TwoSectionsApplyInFileOrder) {
   auto doc = NewDocument();
-  doc->ReadConfigText("[CONFIG_DEFINITION_DATA_START]\n[BUTTON_MAP_DEFINITIONS_START]\n100,1,5,x\n101,1,5,x\n"
-                                       "[BUTTON_MAP_DEFINITIONS_START]\n100,1,6,y\n");
+  doc->ReadConfigText(
+      "[CONFIG_DEFINITION_DATA_START]\n[BUTTON_MAP_DEFINITIONS_START]\n100,1,5,x\n101,1,5,x\n"
+      "[BUTTON_MAP_DEFINITIONS_START]\n100,1,6,y\n");
   EXPECT_EQ(FunctionOf(doc->CurrentPanel(), 100), kProgram07);
   EXPECT_EQ(FunctionOf(doc->CurrentPanel(), 101), kProgram06);
 }

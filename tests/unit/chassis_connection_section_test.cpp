@@ -38,7 +38,8 @@ TEST(ChassisConnectionSectionTest, WritesTheFixedBlockAndTenSlotLines) {
   std::string slots;
   for (int i = 0; i < 10; ++i) slots += kConstructionLine + "\r\n";
   const std::string separator =
-      "#----,----------,--------------------,--------------------,----------,--------------------|--------------------\r\n";
+      "#----,----------,--------------------,--------------------,----------,--------------------|--------------------"
+      "\r\n";
   EXPECT_EQ(text.substr(text.find(separator) + separator.size()), slots);
 }
 
@@ -90,7 +91,8 @@ TEST(ChassisConnectionSectionTest, ReadTable) {
       {"XAloneIsAutoConnectOnly", "NO,NMS,n,a,1,X\n", 1, Slot(0, 1, "n", "a", 1, 1, 0)},
       {"UnreadablePortIsNone", "NO,NMS,n,a,port,\n", 1, Slot(0, 1, "n", "a", -1, 0, 0)},
       {"PortWithTrailingText", "NO,NMS,n,a,  77x ,\n", 1, Slot(0, 1, "n", "a", 77, 0, 0)},
-      {"CommentsAndEmptyLinesAreNotSlots", "# one\n\n#two\nYES,IP,second,b,2,\n", 1, Slot(1, 2, "second", "b", 2, 0, 0)},
+      {"CommentsAndEmptyLinesAreNotSlots", "# one\n\n#two\nYES,IP,second,b,2,\n", 1,
+       Slot(1, 2, "second", "b", 2, 0, 0)},
       {"ShortLineTakesFieldsFromTheNextLine", "YES,IP\nname,addr,9,X\n", 1, Slot(1, 2, "name", "addr", 9, 1, 0)},
       {"LineCutByEndOfFileKeepsFieldsBeforeIt", "YES,IP,cut,c,3", 1, Slot(1, 2, "cut", "c", 0, 0, 0)},
       // The end of the file ends a last line that lacks its line end, once its last field has begun.

@@ -31,11 +31,11 @@ TEST(CliOutputTest, JsonStringsAreAlwaysValid) {
       {"tab\tnew\nline", "\"tab\\tnew\\nline\""},
       {std::string("nul\0x", 5), "\"nul\\u0000x\""},
       {"\x01\x7f", "\"\\u0001\\u007f\""},
-      {"Caf\xc3\xa9", "\"Caf\xc3\xa9\""},   // valid UTF-8 stays as it is
-      {"Caf\xe9", "\"Caf\\u00e9\""},        // a Latin-1 byte is escaped
-      {"\xc3", "\"\\u00c3\""},              // a cut sequence
+      {"Caf\xc3\xa9", "\"Caf\xc3\xa9\""},             // valid UTF-8 stays as it is
+      {"Caf\xe9", "\"Caf\\u00e9\""},                  // a Latin-1 byte is escaped
+      {"\xc3", "\"\\u00c3\""},                        // a cut sequence
       {"\xed\xa0\x80", "\"\\u00ed\\u00a0\\u0080\""},  // a surrogate is not UTF-8
-      {"\xc0\xaf", "\"\\u00c0\\u00af\""},   // an overlong form neither
+      {"\xc0\xaf", "\"\\u00c0\\u00af\""},             // an overlong form neither
   };
   for (const auto& c : cases) EXPECT_EQ(JsonString(c.in), c.out) << c.in;
 }

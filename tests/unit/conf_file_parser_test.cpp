@@ -7,17 +7,15 @@
 
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
+#include "new_document.h"
 #include "platform/prompts.h"
 #include "platform/text_cursor.h"
-#include "new_document.h"
 #include "test_support.h"
 
 namespace {
 
 // A new document with the built-in function table and the default panels.
-std::unique_ptr<CVarnelDoc> NewDocument() {
-  return test_support::NewDocument();
-}
+std::unique_ptr<CVarnelDoc> NewDocument() { return test_support::NewDocument(); }
 
 const std::string kMarker = "[CONFIG_DEFINITION_DATA_START]\n";
 const std::string kProbe = "[FLASH_VERSION_DATA_START]\nSYSTEM_NAME: @probe\n";
@@ -39,8 +37,8 @@ TEST(ConfFileParserTest, MarkerRules) {
        1, "probe"},
       {"HeaderInOtherLetterCaseIsPassedOver",
        kMarker + "[flash_version_data_start]\nSYSTEM_NAME: @lower\n[END_CONFIG_FILE]\n", 1, "before"},
-      {"ReadingStopsAtEnd",
-       kMarker + kProbe + "[END_CONFIG_FILE]\n[FLASH_VERSION_DATA_START]\nSYSTEM_NAME: @after\n", 1, "probe"},
+      {"ReadingStopsAtEnd", kMarker + kProbe + "[END_CONFIG_FILE]\n[FLASH_VERSION_DATA_START]\nSYSTEM_NAME: @after\n",
+       1, "probe"},
       {"LaterSectionOverwritesEarlier", kMarker + kProbe + "[FLASH_VERSION_DATA_START]\nSYSTEM_NAME: @second\n", 1,
        "second"},
       {"EndsInsideHeader", kMarker + kProbe + "[END_CONF", 1, "probe"},
@@ -68,14 +66,16 @@ TEST(ConfFileParserTest, LineFeedOnlyReadsLikeCarriageReturnLineFeed) {
   const std::string text =
       kMarker +
       "[FLASH_VERSION_DATA_START]\n#\nCUSTOMER_NAME: @Big Corp  \nSYSTEM_NAME:   @Studio A\n\n"
-      "[Velkor_CHASSIS_CONNECT_DEFINTIONS_START]\n# c\nYES  ,IP        ,CHASSIS 1           ,127.0.0.5           ,5580      ,XX\n"
+      "[Velkor_CHASSIS_CONNECT_DEFINTIONS_START]\n# c\nYES  ,IP        ,CHASSIS 1           ,127.0.0.5           ,5580 "
+      "     ,XX\n"
       "[BUTTON_MAP_DEFINITIONS_START]\n# c\n 100,   1,   3, Program 04\n   5,  -1,  -1, UNASSIGNED\n"
       "#\n[MONITOR_SWITCHER_DEFINTIONS_START]\n"
       "CONTROLLER,YES  ,NMS       ,WALL1               ,                    ,5000      ,X\n\n#\n" +
       [] {
         std::string channels;
         for (int n = 1; n <= 8; ++n)
-          channels += "CHANNEL0" + std::to_string(n) + " ,YES  ,1   ,2   ,3   ,    ,    ,    ,    ,    ,    ,    ,    ,    \n";
+          channels +=
+              "CHANNEL0" + std::to_string(n) + " ,YES  ,1   ,2   ,3   ,    ,    ,    ,    ,    ,    ,    ,    ,    \n";
         return channels;
       }() +
       "#\n[MISC_START]\nPASSWORD_MAINT:   @1234\nSYSLOG_SERVER_ID: @LOG 1\nAUDIO_POT_LINKED: @BOTH\n\n"

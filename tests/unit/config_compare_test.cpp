@@ -62,17 +62,14 @@ TEST(ConfigCompareTest, EachEditGivesItsDifference) {
        {"monitor channel 4 ACTIVE: NO -> YES", "monitor channel 4 PST AUDIO IN:  -> 12"}},
       {"monitor controller",
        [](CVarnelDoc& d) {
-         d.m_monitorSwitcher.SetController(1, CMonitorSwitcherSection::kConnectModeNms, "WALL", "0.0.0.0",
-                                                            0, 0);
+         d.m_monitorSwitcher.SetController(1, CMonitorSwitcherSection::kConnectModeNms, "WALL", "0.0.0.0", 0, 0);
        },
        {"monitor controller ACTIVE: NO -> YES", "monitor controller CONNECT MODE: IP -> NMS",
         "monitor controller NETWORK NAME:  -> WALL"}},
       {"misc password is never shown",
        [](CVarnelDoc& d) { d.m_misc.SetPassword("4711"); },
        {"misc PASSWORD_MAINT: changed"}},
-      {"misc syslog",
-       [](CVarnelDoc& d) { d.m_misc.SetSyslogServerId("LOG02"); },
-       {"misc SYSLOG_SERVER_ID:  -> LOG02"}},
+      {"misc syslog", [](CVarnelDoc& d) { d.m_misc.SetSyslogServerId("LOG02"); }, {"misc SYSLOG_SERVER_ID:  -> LOG02"}},
       {"system information",
        [](CVarnelDoc& d) {
          d.m_flashVersion.SetSystemName("Studio A");
@@ -80,12 +77,8 @@ TEST(ConfigCompareTest, EachEditGivesItsDifference) {
        },
        {"flash version CUSTOMER_NAME: <not specified> -> Channel 9",
         "flash version SYSTEM_NAME: <none selected> -> Studio A"}},
-      {"file date alone is no difference",
-       [](CVarnelDoc& d) { d.m_flashVersion.SetFileDate("01/02/2027"); },
-       {}},
-      {"target address is not on the panel",
-       [](CVarnelDoc& d) { d.m_targetAddress = "127.0.0.9"; },
-       {}},
+      {"file date alone is no difference", [](CVarnelDoc& d) { d.m_flashVersion.SetFileDate("01/02/2027"); }, {}},
+      {"target address is not on the panel", [](CVarnelDoc& d) { d.m_targetAddress = "127.0.0.9"; }, {}},
   };
   const auto base = test_support::NewDocument();
   for (const EditCase& c : cases) {
@@ -146,9 +139,9 @@ TEST(ConfigCompareTest, ReorderedFunctionTablesCompareEqual) {
 
   // A real change still shows, named by function.
   b->AssignButtonFunction(100, 6, 3, "");
-  EXPECT_EQ(Texts(CompareConfigurations(*a, *b)),
-            std::vector<std::string>{
-                "button 100: Preview 01 (group 0, opcode 0) -> Transition Take (group 6, opcode 3)"});
+  EXPECT_EQ(
+      Texts(CompareConfigurations(*a, *b)),
+      std::vector<std::string>{"button 100: Preview 01 (group 0, opcode 0) -> Transition Take (group 6, opcode 3)"});
 }
 
 }  // namespace

@@ -20,9 +20,15 @@ TEST(ConfigScanTest, DecimalNumbersAtTheEndsOfTheRange) {
     std::optional<int32_t> expected;
   };
   const Case cases[] = {
-      {"2147483647", INT32_MAX},     {"-2147483648", INT32_MIN},  {"-2147483647", -2147483647},
-      {"2147483648", INT32_MAX},     {"-2147483649", INT32_MIN},  {"99999999999999999999", INT32_MAX},
-      {"-99999999999999999999", INT32_MIN}, {" +12x", 12},        {"-", std::nullopt},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"-2147483647", -2147483647},
+      {"2147483648", INT32_MAX},
+      {"-2147483649", INT32_MIN},
+      {"99999999999999999999", INT32_MAX},
+      {"-99999999999999999999", INT32_MIN},
+      {" +12x", 12},
+      {"-", std::nullopt},
       {"x1", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -38,8 +44,8 @@ TEST(ConfigScanTest, HexNumbersFillThe32Bits) {
     int32_t expected;
   };
   const Case cases[] = {
-      {"7fffffff", INT32_MAX}, {"80000000", INT32_MIN}, {"ffffffff", -1},
-      {"-80000000", INT32_MIN}, {"100000000", -1},      {"0x10", 16},
+      {"7fffffff", INT32_MAX},  {"80000000", INT32_MIN}, {"ffffffff", -1},
+      {"-80000000", INT32_MIN}, {"100000000", -1},       {"0x10", 16},
   };
   for (const Case& c : cases) {
     CTextCursor cursor(c.text);
@@ -62,8 +68,8 @@ TEST(ConfigScanTest, NextHeaderScansBetweenSections) {
   };
   constexpr HeaderScan kNone = HeaderScan::kNoMoreHeaders;
   constexpr HeaderScan kInside = HeaderScan::kEndedInsideHeader;
-  const Case ends[] = {{"", kNone},          {"plain text\n", kNone}, {"#", kInside},
-                       {"# comment", kInside}, {"#\n", kNone},          {"[", kInside}};
+  const Case ends[] = {{"", kNone},    {"plain text\n", kNone}, {"#", kInside}, {"# comment", kInside},
+                       {"#\n", kNone}, {"[", kInside}};
   for (const Case& c : ends) {
     CTextCursor end(c.text);
     text = "stale";
@@ -97,7 +103,7 @@ TEST(ConfigScanTest, FieldOperations) {
     EXPECT_EQ(text, out) << "[" << in << "]";
   }
 
-  const std::pair<std::string, bool> numbers[] = {{"", true}, {"-", true}, {"0123", true}, {"-5", true},
+  const std::pair<std::string, bool> numbers[] = {{"", true},    {"-", true},   {"0123", true}, {"-5", true},
                                                   {"1-2", true}, {"+5", false}, {"1 2", false}, {"x", false}};
   for (const auto& [text, numeric] : numbers) EXPECT_EQ(IsNumeric(text), numeric) << text;
 }

@@ -19,9 +19,9 @@ TEST(ConfigTextTest, Padding) {
     std::string padded;
   };
   const Case cases[] = {
-      {"NO", 5, Align::kLeft, ' ', "NO   "},       {"TOO LONG", 5, Align::kLeft, ' ', "TOO LONG"},
-      {"7", 4, Align::kRight, ' ', "   7"},        {"ab", 4, Align::kRight, '0', "00ab"},
-      {"", 3, Align::kLeft, ' ', "   "},          {"exact", 5, Align::kRight, ' ', "exact"},
+      {"NO", 5, Align::kLeft, ' ', "NO   "}, {"TOO LONG", 5, Align::kLeft, ' ', "TOO LONG"},
+      {"7", 4, Align::kRight, ' ', "   7"},  {"ab", 4, Align::kRight, '0', "00ab"},
+      {"", 3, Align::kLeft, ' ', "   "},     {"exact", 5, Align::kRight, ' ', "exact"},
       {"x", 0, Align::kLeft, ' ', "x"},
   };
   // PadRight pads with spaces only: every kLeft case does.

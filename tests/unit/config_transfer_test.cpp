@@ -129,8 +129,7 @@ TEST_F(ConfigTransferTest, SendStreamsHeaderAndFileAndReportsProgress) {
 
 TEST_F(ConfigTransferTest, SendRefusesAFileTheLengthFieldCannotCarry) {
   LoopbackPeer peer([&](CTcpSocket& c, LoopbackPeer& p) { p.received = p.ReadAll(c); });
-  EXPECT_EQ(transfer.SendFile(ByAddress(peer.Port()), Writes(std::string(65532, 'x')), directory, socket),
-            0);
+  EXPECT_EQ(transfer.SendFile(ByAddress(peer.Port()), Writes(std::string(65532, 'x')), directory, socket), 0);
   EXPECT_THAT(prompts.messages,
               ElementsAre("The configuration file has 65532 bytes; at most 65531 bytes can be sent to the target. "
                           "Nothing was sent."));
@@ -146,9 +145,10 @@ TEST_F(ConfigTransferTest, SendFailuresBeforeAnythingIsSent) {
     bool privateFolder;
     std::vector<std::string> messages;
   } cases[] = {
-      {"writer fails", [](std::string&) { return false; }, true,
-       {"Temporary configuration file could not be opened"}},
-      {"private folder open to others", Writes("x"), false,
+      {"writer fails", [](std::string&) { return false; }, true, {"Temporary configuration file could not be opened"}},
+      {"private folder open to others",
+       Writes("x"),
+       false,
        {"The send file could not be written: " + noPrivateFolder, "Temporary configuration file could not be opened"}},
   };
   for (const Case& c : cases) {
@@ -222,10 +222,9 @@ TEST_F(ConfigTransferTest, ConnectTimesOutWithAMessageNamingTheTarget) {
   const auto took = steady_clock::now() - start;
   EXPECT_GE(took, milliseconds(290));
   EXPECT_LT(took, milliseconds(800));
-  EXPECT_THAT(prompts.messages,
-              ElementsAre("Timed out after 300 ms while connecting to the target at 127.0.0.1 port " +
-                              std::to_string(port),
-                          "Connection to Target over ethernet failed"));
+  EXPECT_THAT(prompts.messages, ElementsAre("Timed out after 300 ms while connecting to the target at 127.0.0.1 port " +
+                                                std::to_string(port),
+                                            "Connection to Target over ethernet failed"));
   ::close(fd);
 }
 

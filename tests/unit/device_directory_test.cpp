@@ -74,8 +74,12 @@ TEST_F(NetworkingFileTest, TheUsersFileWinsThenTheSitesThenTheProgramFolders) {
     std::vector<std::pair<std::string, std::string>> files;  // folder, address
     const char* address;
   } cases[] = {
-      {"all four", {{configFolder, "10.1.0.255"}, {siteOne, "10.2.0.255"}, {siteTwo, "10.3.0.255"}, {programFolder, "10.4.0.255"}}, "10.1.0.255"},
-      {"the sites and the program's", {{siteOne, "10.2.0.255"}, {siteTwo, "10.3.0.255"}, {programFolder, "10.4.0.255"}}, "10.2.0.255"},
+      {"all four",
+       {{configFolder, "10.1.0.255"}, {siteOne, "10.2.0.255"}, {siteTwo, "10.3.0.255"}, {programFolder, "10.4.0.255"}},
+       "10.1.0.255"},
+      {"the sites and the program's",
+       {{siteOne, "10.2.0.255"}, {siteTwo, "10.3.0.255"}, {programFolder, "10.4.0.255"}},
+       "10.2.0.255"},
       {"the second site and the program's", {{siteTwo, "10.3.0.255"}, {programFolder, "10.4.0.255"}}, "10.3.0.255"},
       {"the program's only", {{programFolder, "10.4.0.255"}}, "10.4.0.255"},
       {"none", {}, "255.255.255.255"},
@@ -109,7 +113,7 @@ TEST_F(NetworkingFileTest, ReadingFollowsThePattern) {
     std::string address;
   } cases[] = {
       {"[NETWORKING]\n\nFILE_FORMAT:   @10.1.2.255\n", "10.1.2.255"},  // LF only
-      {"[NETWORKING]FILE_FORMAT:@10.1.2.3", "10.1.2.3"},            // no white space at all
+      {"[NETWORKING]FILE_FORMAT:@10.1.2.3", "10.1.2.3"},               // no white space at all
       {"[NETWORKING] \t\r\n FILE_FORMAT: \n @  10.1.2.4 trailing", "10.1.2.4"},
       {"[NETWORKING]\r\n\r\nFILE_FORMAT:   @" + long249, long249},
       {"[NETWORKING]\r\n\r\nFILE_FORMAT:   @" + long249 + "9", "255.255.255.255"},  // too long to be an address
@@ -150,11 +154,11 @@ TEST(DeviceDirectory, AnswersAreStoredByTheRollCallRules) {
     bool stored;
   } steps[] = {
       {Answer("Alpha", 5580, 0x0002, 2, "10.0.0.1", "MC-1"), true},
-      {Answer("Alpha", 6000), false},             // same name: the first stays
-      {Answer("alpha", 6001, 0x0102), true},      // letter case makes another name
-      {Answer("Ghost", 0xFFFFFFFFu), false},      // describes no device
-      {Answer("", 7000, 1), true},                // an empty name is stored ...
-      {Answer("", 7001, 1), true},                // ... and never found, so again
+      {Answer("Alpha", 6000), false},         // same name: the first stays
+      {Answer("alpha", 6001, 0x0102), true},  // letter case makes another name
+      {Answer("Ghost", 0xFFFFFFFFu), false},  // describes no device
+      {Answer("", 7000, 1), true},            // an empty name is stored ...
+      {Answer("", 7001, 1), true},            // ... and never found, so again
       {Cut(Answer("Short", 1), 145), false},
   };
   for (auto& s : steps) EXPECT_EQ(d.ProcessAnswer(s.bytes.data(), s.bytes.size()), s.stored);

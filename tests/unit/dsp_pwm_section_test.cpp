@@ -79,7 +79,8 @@ TEST(DspPwmSectionTest, ReadTable) {
       {"NothingAfterSecondCommaNotStoredNextLineRead", "0000,0111,\n0003,0222,led\n", 0, 0x004F, defaultComment0},
       {"NextLineAfterEmptyCommentStillRead", "0000,0111,\n0003,0222,led\n", 3, 0x0222, "led"},
       {"IndexNineStoresNothing", "0009,0111,nine\n", 0, 0x004F, defaultComment0},
-      {"NotMentionedKeepsDefault", "0001,0002,dim\n", 7, 0x000C, "Small Displays Red (New Style):\tRange = 0x0000 - 0x0063"},
+      {"NotMentionedKeepsDefault", "0001,0002,dim\n", 7, 0x000C,
+       "Small Displays Red (New Style):\tRange = 0x0000 - 0x0063"},
       {"CommentLinesBetweenValues", "#\n# x\n0000,0001,a\n  # note\n0008,0002,b\n", 8, 2, "b"},
       {"FourHexDigitsAtMost", "0001,12345,x\n", 1, 0x0780, "Button Dim:\t\t\tRange = 0x0000 - 0x7FFF"},
   };
@@ -94,8 +95,9 @@ TEST(DspPwmSectionTest, ReadTable) {
 
 TEST(DspPwmSectionTest, TakesSevenLinesAtMost) {
   CDspPwmSection section;
-  CTextCursor cursor("0000,0001,a\n0001,0001,a\n0002,0001,a\n0003,0001,a\n0004,0001,a\n0007,0001,a\n0008,0001,a\n"
-                     "0005,0001,eighth\n");
+  CTextCursor cursor(
+      "0000,0001,a\n0001,0001,a\n0002,0001,a\n0003,0001,a\n0004,0001,a\n0007,0001,a\n0008,0001,a\n"
+      "0005,0001,eighth\n");
   section.Read(cursor);
   EXPECT_EQ(ValueOf(section, 8), 1);
   EXPECT_EQ(ValueOf(section, 5), 0);
@@ -138,7 +140,10 @@ TEST(DspPwmSectionTest, SerializesValueThenCommentForAllNineEntries) {
   section.Serialize(out);
   const std::string& bytes = out.Bytes();
   EXPECT_EQ(bytes.substr(0, 4), std::string("\x4F\x00\x00\x00", 4));
-  EXPECT_NE(bytes.find(std::string("\x04\x03\x02\x01\x04" "five", 9)), std::string::npos);
+  EXPECT_NE(bytes.find(std::string("\x04\x03\x02\x01\x04"
+                                   "five",
+                                   9)),
+            std::string::npos);
 
   CDspPwmSection loaded;
   CArchive in = CArchive::ForLoading(bytes);

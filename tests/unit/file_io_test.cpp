@@ -269,7 +269,8 @@ TEST(FileIoTest, ReadersRefuseWhatIsNotAFileOrTooLarge) {
   } cases[] = {
       {sparse("small", 5), kFileReadLimit, true, ""},
       {sparse("at-limit", kFileReadLimit), kFileReadLimit, true, ""},
-      {sparse("over-limit", kFileReadLimit + 1), kFileReadLimit, false, " is 67108865 bytes long, more than the 64 MiB"},
+      {sparse("over-limit", kFileReadLimit + 1), kFileReadLimit, false,
+       " is 67108865 bytes long, more than the 64 MiB"},
       {sparse("terabyte", off_t{1} << 40), kFileReadLimit, false, " is 1099511627776 bytes long"},
       {sparse("networking", kNetworkingFileReadLimit + 1), kNetworkingFileReadLimit, false,
        " is 1048577 bytes long, more than the 1 MiB"},

@@ -8,8 +8,8 @@
 
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
-#include "platform/prompts.h"
 #include "new_document.h"
+#include "platform/prompts.h"
 #include "test_support.h"
 
 namespace {
@@ -33,9 +33,7 @@ class FileMakerTest : public testing::Test {
     }
   }
 
-  static std::unique_ptr<CVarnelDoc> NewDocument() {
-    return test_support::NewDocument();
-  }
+  static std::unique_ptr<CVarnelDoc> NewDocument() { return test_support::NewDocument(); }
 
   static std::string Golden() { return test_support::ReadFile(test_support::DataDir() + "/config/new_document.xpy"); }
 
@@ -130,8 +128,9 @@ TEST_F(FileMakerTest, LineEndsInsideFieldsAreWrittenAsSpaces) {
     const std::string spaced = withSpaces->BuildConfigText();
     EXPECT_EQ(withBreaks->BuildConfigText(), spaced) << c.name;
     const std::string blank(c.gap.size(), ' ');
-    for (const std::string& field : {"Big" + blank + "Corp", "LOG" + blank + "GER", "LEDs" + blank + "mine",
-                                    "WA" + blank + "LL", "1" + blank + "2", "CHAS" + blank + "SIS", "Two" + blank + "lines"})
+    for (const std::string& field :
+         {"Big" + blank + "Corp", "LOG" + blank + "GER", "LEDs" + blank + "mine", "WA" + blank + "LL",
+          "1" + blank + "2", "CHAS" + blank + "SIS", "Two" + blank + "lines"})
       EXPECT_NE(spaced.find(field), std::string::npos) << c.name << ": " << field;
   }
 }

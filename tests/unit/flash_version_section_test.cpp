@@ -50,26 +50,39 @@ TEST_P(FlashVersionReadTest, ReadsLabelLines) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlashVersionReadTest,
     testing::Values(
-        ReadCase{"OnlySystemNameOthersDefault", "\r\n#\r\n# comment\r\n#\r\nSYSTEM_NAME:   @Studio A\r\n\r\n[MISC_START]",
-                 {"00.01", "<not specified>", "Studio A", "", "01"}, "[MISC_START]"},
+        ReadCase{"OnlySystemNameOthersDefault",
+                 "\r\n#\r\n# comment\r\n#\r\nSYSTEM_NAME:   @Studio A\r\n\r\n[MISC_START]",
+                 {"00.01", "<not specified>", "Studio A", "", "01"},
+                 "[MISC_START]"},
         ReadCase{"AllFiveInnerAndTrailingSpacesKeptTabsRemoved",
                  "\nFILE_FORMAT: @00.02\nCUSTOMER_NAME:\t@Big\tCorp  Ltd  \nSYSTEM_NAME:@S1\n"
                  "FILE_DATE:     @01/02/2003\nFILE_REVISION: @07\n",
-                 {"00.02", "BigCorp  Ltd  ", "S1", "01/02/2003", "07"}, ""},
-        ReadCase{"NoAtSignOrNothingAfterItGivesEmpty", "CUSTOMER_NAME:\nSYSTEM_NAME: @\nFILE_REVISION\n",
-                 {"00.01", "", "", "", ""}, ""},
-        ReadCase{"LowerCaseLabelEndsTheSection", "FILE_FORMAT: @9\n#c\nsystem_name: @lower\nSYSTEM_NAME: @upper\n",
-                 {"9", "<not specified>", "<none selected>", "", "01"}, "system_name: @lower\nSYSTEM_NAME: @upper\n"},
+                 {"00.02", "BigCorp  Ltd  ", "S1", "01/02/2003", "07"},
+                 ""},
+        ReadCase{"NoAtSignOrNothingAfterItGivesEmpty",
+                 "CUSTOMER_NAME:\nSYSTEM_NAME: @\nFILE_REVISION\n",
+                 {"00.01", "", "", "", ""},
+                 ""},
+        ReadCase{"LowerCaseLabelEndsTheSection",
+                 "FILE_FORMAT: @9\n#c\nsystem_name: @lower\nSYSTEM_NAME: @upper\n",
+                 {"9", "<not specified>", "<none selected>", "", "01"},
+                 "system_name: @lower\nSYSTEM_NAME: @upper\n"},
         ReadCase{"UnknownLabelEndsTheSection", "PASSWORD_MAINT: @1234\nSYSTEM_NAME: @s\n", kDefaults,
                  "PASSWORD_MAINT: @1234\nSYSTEM_NAME: @s\n"},
-        ReadCase{"SixthLabelLineIsPassedOver",
-                 "SYSTEM_NAME: @1\nSYSTEM_NAME: @2\nSYSTEM_NAME: @3\nSYSTEM_NAME: @4\nSYSTEM_NAME: @5\nSYSTEM_NAME: @6\n",
-                 {"00.01", "<not specified>", "5", "", "01"}, "SYSTEM_NAME: @6\n"},
+        ReadCase{
+            "SixthLabelLineIsPassedOver",
+            "SYSTEM_NAME: @1\nSYSTEM_NAME: @2\nSYSTEM_NAME: @3\nSYSTEM_NAME: @4\nSYSTEM_NAME: @5\nSYSTEM_NAME: @6\n",
+            {"00.01", "<not specified>", "5", "", "01"},
+            "SYSTEM_NAME: @6\n"},
         ReadCase{"EndsRightAfterTheCommentLines", "\r\n#\r\n#\r\n", kDefaults, ""},
-        ReadCase{"ValueMayHoldHashAndBrackets", "SYSTEM_NAME: @Velkor #1 [x]\n[MISC_START]",
-                 {"00.01", "<not specified>", "Velkor #1 [x]", "", "01"}, "[MISC_START]"},
-        ReadCase{"LongValueKeptWhole", "CUSTOMER_NAME: @" + std::string(300, 'c') + "\n",
-                 {"00.01", std::string(300, 'c'), "<none selected>", "", "01"}, ""}),
+        ReadCase{"ValueMayHoldHashAndBrackets",
+                 "SYSTEM_NAME: @Velkor #1 [x]\n[MISC_START]",
+                 {"00.01", "<not specified>", "Velkor #1 [x]", "", "01"},
+                 "[MISC_START]"},
+        ReadCase{"LongValueKeptWhole",
+                 "CUSTOMER_NAME: @" + std::string(300, 'c') + "\n",
+                 {"00.01", std::string(300, 'c'), "<none selected>", "", "01"},
+                 ""}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(FlashVersionSectionTest, WritesLabelLinesAfterTheFixedBlockAndReadsThemBack) {
@@ -101,7 +114,17 @@ TEST(FlashVersionSectionTest, SerializesTheFiveStringsInFieldOrder) {
   section.SetFileRevision("R");
   CArchive out = CArchive::ForStoring();
   section.Serialize(out);
-  EXPECT_EQ(out.Bytes(), std::string("\x01" "F" "\x01" "C" "\x01" "S" "\x01" "D" "\x01" "R", 10));
+  EXPECT_EQ(out.Bytes(), std::string("\x01"
+                                     "F"
+                                     "\x01"
+                                     "C"
+                                     "\x01"
+                                     "S"
+                                     "\x01"
+                                     "D"
+                                     "\x01"
+                                     "R",
+                                     10));
 
   CFlashVersionSection loaded;
   CArchive in = CArchive::ForLoading(out.Bytes());

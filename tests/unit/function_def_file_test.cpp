@@ -211,7 +211,8 @@ TEST_F(FunctionDefFileTest, AGivenTextIsTheTableAndNoFileIsTried) {
   EXPECT_FALSE(file.LoadFunctionTable(groups, functions));
   EXPECT_EQ(functions.GetCount(), 113);
   EXPECT_TRUE(prompts.chooserRequests.empty());
-  EXPECT_EQ(prompts.messages, std::vector<std::string>{kCannotOpen + std::string("\nthe standard input: Is a directory")});
+  EXPECT_EQ(prompts.messages,
+            std::vector<std::string>{kCannotOpen + std::string("\nthe standard input: Is a directory")});
 
   // Naming a file afterwards reads that file again.
   file.UseOnlyFile(dir + "VarnelFunctionDef.txt");
@@ -297,9 +298,9 @@ TEST_F(FunctionDefFileTest, LineEndsInsideNamesAndLabelsAreWrittenAsSpaces) {
 TEST_F(FunctionDefFileTest, WriteFailureIsReported) {
   const std::string path = dir + "no/such/folder/out.txt";
   EXPECT_FALSE(file.WriteFunctionTable(path, groups, functions));
-  EXPECT_EQ(prompts.messages, std::vector<std::string>{"New function file " + path + " could not be opened\n" +
-                                                       "cannot open the folder " + dir +
-                                                       "no/such/folder: No such file or directory"});
+  EXPECT_EQ(prompts.messages,
+            std::vector<std::string>{"New function file " + path + " could not be opened\n" +
+                                     "cannot open the folder " + dir + "no/such/folder: No such file or directory"});
 }
 
 TEST_F(FunctionDefFileTest, ExportWritesTheChosenFileAndMakesItCurrent) {

@@ -66,9 +66,10 @@ TEST(FunctionDefParserTest, ColourExpressions) {
 }
 
 TEST(FunctionDefParserTest, ReadsGroupsAndFunctionsWithTheirFields) {
-  Reading r("! a comment [FUNCTION_DEF]\n"
-            "[FUNCTION_GROUP_DEF]\nGROUPNUM=5\nGROUPNAME=\"Machine Control\"\n\n" +
-            Function("Mach Ctrl Play", 0, "\"PVW 1\"") + Function("Mach Ctrl Stop", 1, "Stop", "(RGB(170, 0, 0))"));
+  Reading r(
+      "! a comment [FUNCTION_DEF]\n"
+      "[FUNCTION_GROUP_DEF]\nGROUPNUM=5\nGROUPNAME=\"Machine Control\"\n\n" +
+      Function("Mach Ctrl Play", 0, "\"PVW 1\"") + Function("Mach Ctrl Stop", 1, "Stop", "(RGB(170, 0, 0))"));
   EXPECT_TRUE(r.prompts.messages.empty());
   ASSERT_EQ(r.groups.GetCount(), 1);
   EXPECT_EQ(r.groups.GetGroupNumberAt(0), 5);
@@ -97,10 +98,13 @@ TEST(FunctionDefParserTest, LastSectionsAtTheEndOfTheTextAreKept) {
 TEST(FunctionDefParserTest, IncompleteFunctionSectionsAreDroppedSilently) {
   const char* const sections[] = {
       "[FUNCTION_DEF]\nFUNCTIONNAME=N\nFUNCTIONOPCODE=2\nFUNCTIONTEXTCOLOR=a\nFUNCTIONBUTTONCOLOR=b\n",
-      "[FUNCTION_DEF]\nFUNCTIONNAME=N\nFUNCTIONOPCODE=two\nFUNCTIONLABEL=L\nFUNCTIONTEXTCOLOR=a\nFUNCTIONBUTTONCOLOR=b\n",
+      "[FUNCTION_DEF]\nFUNCTIONNAME=N\nFUNCTIONOPCODE=two\nFUNCTIONLABEL=L\nFUNCTIONTEXTCOLOR=a\nFUNCTIONBUTTONCOLOR="
+      "b\n",
       "[FUNCTION_DEF]\nFUNCTIONNAME=N\nFUNCTIONLABEL=L\nFUNCTIONTEXTCOLOR=a\nFUNCTIONBUTTONCOLOR=b\n",
-      "[FUNCTION_DEF]\nFUNCTIONNAME=N\nFUNCTIONOPCODE=-1\nFUNCTIONLABEL=L\nFUNCTIONTEXTCOLOR=a\nFUNCTIONBUTTONCOLOR=b\n",
-      "[FUNCTION_DEF]\nFUNCTIONNAME=\"\"\nFUNCTIONOPCODE=1\nFUNCTIONLABEL=L\nFUNCTIONTEXTCOLOR=a\nFUNCTIONBUTTONCOLOR=b\n",
+      "[FUNCTION_DEF]\nFUNCTIONNAME=N\nFUNCTIONOPCODE=-1\nFUNCTIONLABEL=L\nFUNCTIONTEXTCOLOR=a\nFUNCTIONBUTTONCOLOR="
+      "b\n",
+      "[FUNCTION_DEF]\nFUNCTIONNAME=\"\"\nFUNCTIONOPCODE=1\nFUNCTIONLABEL=L\nFUNCTIONTEXTCOLOR=a\nFUNCTIONBUTTONCOLOR="
+      "b\n",
       "[FUNCTION_DEF]\nFUNCTIONNAME=N\nFUNCTIONOPCODE=1\nFUNCTIONLABEL=L\nFUNCTIONTEXTCOLOR=a\n",
   };
   for (const char* section : sections) {
@@ -154,8 +158,9 @@ TEST(FunctionDefParserTest, NumberValues) {
 }
 
 TEST(FunctionDefParserTest, ValuesKeepTheirSpacesAndTheLastNonEmptyValueCounts) {
-  Reading r("[FUNCTION_DEF]\nFUNCTIONNAME=First\nFUNCTIONNAME= Second \nFUNCTIONNAME=\nFUNCTIONOPCODE=4\n"
-            "FUNCTIONOPCODE=\nFUNCTIONLABEL=a=b\nFUNCTIONTEXTCOLOR=x\nFUNCTIONBUTTONCOLOR=y\n");
+  Reading r(
+      "[FUNCTION_DEF]\nFUNCTIONNAME=First\nFUNCTIONNAME= Second \nFUNCTIONNAME=\nFUNCTIONOPCODE=4\n"
+      "FUNCTIONOPCODE=\nFUNCTIONLABEL=a=b\nFUNCTIONTEXTCOLOR=x\nFUNCTIONBUTTONCOLOR=y\n");
   ASSERT_EQ(r.functions.GetCount(), 1);
   EXPECT_EQ(r.functions.GetName(0), " Second ");
   EXPECT_EQ(r.functions.GetOpcode(0), 4);
@@ -199,23 +204,24 @@ TEST(FunctionDefParserTest, GroupNameIsKeptFromOneReadToTheNext) {
 }
 
 TEST(FunctionDefParserTest, UnknownKeywordsAreReportedWithTheirLine) {
-  Reading r("! comment line 1\n"
-            "#define RED (RGB(170, 0, 0))\n"
-            "[OTHER]\nGROUPNUM=77\n\n"
-            "[FUNCTION_GROUP_DEF]\nGROUPNUM=5\nGROUPNAME=Five\nUNKNOWN=silent in a group section\n"
-            "[FUNCTION_DEF]\r\n"            // line 10
-            "FUNCTIONNAME =Preview 01\r\n"  // line 11
-            "FOO\r\n"                       // line 12
-            "FUNCTIONOPCODE=1\r\n"
-            "! a comment line\r\n"
-            "\r\n"
-            " FUNCTIONLABEL=x\r\n"  // line 16
-            "FUNCTIONLABEL=L\r\nFUNCTIONTEXTCOLOR=a\r\nFUNCTIONBUTTONCOLOR=RED\r\n" +
-            Function("Good", 2, "G", "RED") +  // lines 20..25
-            "#define BLUE (RGB(0, 0, 170))\n");  // line 26
-  EXPECT_EQ(r.prompts.messages, (std::vector<std::string>{Message(11, "FUNCTIONNAME "), Message(12, "FOO"),
-                                                          Message(16, " FUNCTIONLABEL"),
-                                                          Message(26, "#define BLUE (RGB(0, 0, 170))")}));
+  Reading r(
+      "! comment line 1\n"
+      "#define RED (RGB(170, 0, 0))\n"
+      "[OTHER]\nGROUPNUM=77\n\n"
+      "[FUNCTION_GROUP_DEF]\nGROUPNUM=5\nGROUPNAME=Five\nUNKNOWN=silent in a group section\n"
+      "[FUNCTION_DEF]\r\n"            // line 10
+      "FUNCTIONNAME =Preview 01\r\n"  // line 11
+      "FOO\r\n"                       // line 12
+      "FUNCTIONOPCODE=1\r\n"
+      "! a comment line\r\n"
+      "\r\n"
+      " FUNCTIONLABEL=x\r\n"  // line 16
+      "FUNCTIONLABEL=L\r\nFUNCTIONTEXTCOLOR=a\r\nFUNCTIONBUTTONCOLOR=RED\r\n" +
+      Function("Good", 2, "G", "RED") +    // lines 20..25
+      "#define BLUE (RGB(0, 0, 170))\n");  // line 26
+  EXPECT_EQ(r.prompts.messages,
+            (std::vector<std::string>{Message(11, "FUNCTIONNAME "), Message(12, "FOO"), Message(16, " FUNCTIONLABEL"),
+                                      Message(26, "#define BLUE (RGB(0, 0, 170))")}));
   // The first function has no name and is dropped; FOO did not disturb the next line.
   ASSERT_EQ(r.functions.GetCount(), 1);
   EXPECT_EQ(r.functions.GetName(0), "Good");
@@ -242,9 +248,10 @@ TEST(FunctionDefParserTest, Defines) {
   EXPECT_EQ(r.parser.ColourFromText("D50"), 50u);
   EXPECT_EQ(r.parser.ColourFromText("D51"), kWhite);  // the 51st is dropped
 
-  Reading more("#define RED (RGB(170, 0, 0))\n#define RED (RGB(0, 0, 170))\n#define EMPTY\n"
-               "#define SPACED   (RGB(0, 1, 0)) tail \n#define\tTAB (RGB(9, 9, 9))\n"
-               "#define A B\n#define B (RGB(1, 0, 0))\n#define TABBED\tX (RGB(2, 0, 0))\n");
+  Reading more(
+      "#define RED (RGB(170, 0, 0))\n#define RED (RGB(0, 0, 170))\n#define EMPTY\n"
+      "#define SPACED   (RGB(0, 1, 0)) tail \n#define\tTAB (RGB(9, 9, 9))\n"
+      "#define A B\n#define B (RGB(1, 0, 0))\n#define TABBED\tX (RGB(2, 0, 0))\n");
   const auto& defines = more.parser.Defines();
   ASSERT_EQ(defines.size(), 6u);
   EXPECT_EQ(defines[2], (std::pair<std::string, std::string>{"SPACED", "(RGB(0, 1, 0)) tail "}));

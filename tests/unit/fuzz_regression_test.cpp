@@ -25,8 +25,8 @@
 #include "net/retrieve_answer.h"
 #include "net/roll_call_message.h"
 #include "net/transfer_message.h"
-#include "platform/prompts.h"
 #include "new_document.h"
+#include "platform/prompts.h"
 #include "test_support.h"
 
 namespace {
@@ -61,9 +61,7 @@ std::string TestName(const ::testing::TestParamInfo<FuzzInput>& info) {
 
 // A new document on the built-in table; the message that no function
 // definition file was found is not the reader's.
-std::unique_ptr<CVarnelDoc> NewDocument() {
-  return test_support::NewDocument();
-}
+std::unique_ptr<CVarnelDoc> NewDocument() { return test_support::NewDocument(); }
 
 // The target configuration file reader: 1 or 0, silently; the writer then
 // writes a whole file from whatever was read.
@@ -224,12 +222,9 @@ void ReadNetworkingFile(const std::string& /*path*/, const std::string& bytes, C
 using Reader = std::function<void(const std::string& path, const std::string& bytes, CRecordingPrompts& prompts)>;
 const std::map<std::string, Reader>& Readers() {
   static const std::map<std::string, Reader> readers = {
-      {"conf_file_parser_fuzz", ReadConfigFile},
-      {"function_def_file_fuzz", ReadFunctionDefFile},
-      {"roll_call_answer_fuzz", ProcessRollCallAnswers},
-      {"retrieve_answer_fuzz", ReadRetrieveAnswer},
-      {"document_file_fuzz", OpenDocumentFile},
-      {"document_round_trip_fuzz", RoundTripDocument},
+      {"conf_file_parser_fuzz", ReadConfigFile},         {"function_def_file_fuzz", ReadFunctionDefFile},
+      {"roll_call_answer_fuzz", ProcessRollCallAnswers}, {"retrieve_answer_fuzz", ReadRetrieveAnswer},
+      {"document_file_fuzz", OpenDocumentFile},          {"document_round_trip_fuzz", RoundTripDocument},
       {"networking_file_fuzz", ReadNetworkingFile},
   };
   return readers;

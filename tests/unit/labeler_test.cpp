@@ -39,22 +39,21 @@ TEST_P(FittedTextTest, CentresAndShortensFromTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FittedTextTest,
-    testing::Values(
-        FitCase{"FitsWhole", {0, 0, 65, 65}, "TAKE", true, "TAKE", {16, 24, 48, 40}},
-        // 40 pixels are not strictly narrower than 40: five characters are too many.
-        FitCase{"CutUntilStrictlyNarrower", {0, 0, 40, 20}, "ABCDEFG", true, "ABCD", {4, 2, 36, 18}},
-        FitCase{"ExactWidthIsCut", {0, 0, 33, 20}, "ABCDE", true, "ABCD", {0, 2, 32, 18}},
-        FitCase{"RectLowerThanFont", {0, 0, 100, 16}, "TAKE", false, "", {}},
-        // The empty text would fit, but a text cut to nothing is not drawn.
-        FitCase{"CutToNothingInANarrowRect", {0, 0, 4, 20}, "WW", false, "", {}},
-        FitCase{"EmptyFromTheStartIsDrawn", {0, 0, 4, 20}, "", true, "", {2, 2, 2, 18}},
-        FitCase{"ZeroWidth", {10, 10, 10, 40}, "A", false, "", {}},
-        // Halves truncate toward zero, also left of the origin.
-        FitCase{"NegativeCoordinates", {-21, -21, 0, 0}, "A", true, "A", {-14, -18, -6, -2}},
-        FitCase{"OddRectHeight", {0, 0, 100, 21}, "ABC", true, "ABC", {38, 2, 62, 18}},
-        // A cut never leaves half a UTF-8 character behind.
-        FitCase{"CutsWholeUtf8Character", {0, 0, 17, 20}, "A\xC3\x9C", true, "A", {4, 2, 12, 18}},
-        FitCase{"CutsStrayByteAlone", {0, 0, 17, 20}, "AB\x9C", true, "AB", {0, 2, 16, 18}}),
+    testing::Values(FitCase{"FitsWhole", {0, 0, 65, 65}, "TAKE", true, "TAKE", {16, 24, 48, 40}},
+                    // 40 pixels are not strictly narrower than 40: five characters are too many.
+                    FitCase{"CutUntilStrictlyNarrower", {0, 0, 40, 20}, "ABCDEFG", true, "ABCD", {4, 2, 36, 18}},
+                    FitCase{"ExactWidthIsCut", {0, 0, 33, 20}, "ABCDE", true, "ABCD", {0, 2, 32, 18}},
+                    FitCase{"RectLowerThanFont", {0, 0, 100, 16}, "TAKE", false, "", {}},
+                    // The empty text would fit, but a text cut to nothing is not drawn.
+                    FitCase{"CutToNothingInANarrowRect", {0, 0, 4, 20}, "WW", false, "", {}},
+                    FitCase{"EmptyFromTheStartIsDrawn", {0, 0, 4, 20}, "", true, "", {2, 2, 2, 18}},
+                    FitCase{"ZeroWidth", {10, 10, 10, 40}, "A", false, "", {}},
+                    // Halves truncate toward zero, also left of the origin.
+                    FitCase{"NegativeCoordinates", {-21, -21, 0, 0}, "A", true, "A", {-14, -18, -6, -2}},
+                    FitCase{"OddRectHeight", {0, 0, 100, 21}, "ABC", true, "ABC", {38, 2, 62, 18}},
+                    // A cut never leaves half a UTF-8 character behind.
+                    FitCase{"CutsWholeUtf8Character", {0, 0, 17, 20}, "A\xC3\x9C", true, "A", {4, 2, 12, 18}},
+                    FitCase{"CutsStrayByteAlone", {0, 0, 17, 20}, "AB\x9C", true, "AB", {0, 2, 16, 18}}),
     [](const testing::TestParamInfo<FitCase>& info) { return std::string(info.param.name); });
 
 TEST(LabelerTest, TwoLinesSitJustAboveAndBelowTheMiddle) {
@@ -163,8 +162,8 @@ TEST(LabelerTest, SplitWords) {
       {"PVW 1", 2, {"PVW", "1"}},
       {"TAKE", 2, {"TAKE"}},
       {"Abort Take now", 2, {"Abort", "Take"}},
-      {"A  B", 2, {"A", ""}},        // consecutive spaces give an empty word
-      {"TAKE ", 2, {"TAKE "}},       // the last character stays with the last word
+      {"A  B", 2, {"A", ""}},   // consecutive spaces give an empty word
+      {"TAKE ", 2, {"TAKE "}},  // the last character stays with the last word
       {"A B ", 2, {"A", "B "}},
       {" A", 2, {"", "A"}},
       {" ", 2, {" "}},

@@ -35,8 +35,12 @@ TEST(MiscSectionTest, AudioPotLinkingStoresTheKeywordOfAnExactDisplayText) {
     std::string displayText, keywordWritten, shown;
   };
   const Case cases[] = {
-      {"Ratio", "RATIO", "Ratio"}, {"Vari-Level", "VARI", "Vari-Level"}, {"Both", "BOTH", "Both"},
-      {"vari-level", "", ""},      {"VARI", "", ""},                     {"", "", ""},
+      {"Ratio", "RATIO", "Ratio"},
+      {"Vari-Level", "VARI", "Vari-Level"},
+      {"Both", "BOTH", "Both"},
+      {"vari-level", "", ""},
+      {"VARI", "", ""},
+      {"", "", ""},
   };
   for (const Case& c : cases) {
     CMiscSection section;
@@ -91,7 +95,12 @@ TEST(MiscSectionTest, WrittenSectionReadsBackAndSerializesInFieldOrder) {
 
   CArchive out = CArchive::ForStoring();
   section.Serialize(out);
-  EXPECT_EQ(out.Bytes(), std::string("\x04" "4321" "\x08" "LOGGER01" "\x05" "RATIO"));
+  EXPECT_EQ(out.Bytes(), std::string("\x04"
+                                     "4321"
+                                     "\x08"
+                                     "LOGGER01"
+                                     "\x05"
+                                     "RATIO"));
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ std::string DefaultChannel(int n) {
 // A section body (what follows the header line) with the given controller
 // line and channel lines.
 std::string Body(const std::string& controller, const std::vector<std::string>& channels) {
-  std::string body = "#  The data is made up from the folowing fields.\r\n#\r\n" + controller + "\r\n\r\n#\r\n#CHANNEL #\r\n";
+  std::string body =
+      "#  The data is made up from the folowing fields.\r\n#\r\n" + controller + "\r\n\r\n#\r\n#CHANNEL #\r\n";
   for (const auto& line : channels) body += line + "\r\n";
   return body;
 }
@@ -79,7 +80,8 @@ TEST(MonitorSwitcherSectionTest, DefaultStateWritesFixedLinesAndReadsBackToDefau
   ASSERT_EQ(lines.size(), 45u);
   EXPECT_EQ(lines[0], "#");
   EXPECT_EQ(lines[1], "[MONITOR_SWITCHER_DEFINTIONS_START]");
-  EXPECT_EQ(lines[28], "#---------,-----,----------,--------------------,--------------------,----------,--------------------|");
+  EXPECT_EQ(lines[28],
+            "#---------,-----,----------,--------------------,--------------------,----------,--------------------|");
   EXPECT_EQ(lines[29], kDefaultController);
   EXPECT_EQ(lines[30], "");
   EXPECT_EQ(lines[36], "#---------,-----,----,----,----,----,----,----,----,----,----,----,----,----");
@@ -123,15 +125,19 @@ TEST(MonitorSwitcherSectionTest, ControllerReadTable) {
   };
   const Controller defaults{0, 2, "", "0.0.0.0", 0, 0};
   const Case cases[] = {
-      {"InactiveIsAlwaysIp", "CONTROLLER,NO   ,NMS       ,N                   ,127.0.0.3           ,7         ,X",
+      {"InactiveIsAlwaysIp",
+       "CONTROLLER,NO   ,NMS       ,N                   ,127.0.0.3           ,7         ,X",
        {0, 2, "N", "127.0.0.3", 7, 1}},
-      {"InnerSpacesOfTheNameAreLost", "CONTROLLER,YES  ,NMS       ,MY WALL 2           ,127.0.0.3           ,7         ,",
+      {"InnerSpacesOfTheNameAreLost",
+       "CONTROLLER,YES  ,NMS       ,MY WALL 2           ,127.0.0.3           ,7         ,",
        {1, 1, "MYWALL2", "127.0.0.3", 7, 0}},
       {"NameOfTwentyOneCharactersLeavesDefaults",
        "CONTROLLER,YES  ,NMS       ,ABCDEFGHIJKLMNOPQRSTU,127.0.0.3           ,7         ,X", defaults},
-      {"ActiveInLowerCaseIsUnreadable", "CONTROLLER,yes  ,NMS       ,N                   ,127.0.0.3           ,7         ,X",
-       defaults},
-      {"UnknownModeOfActiveControllerReadsAsNms", "CONTROLLER,YES  ,PIN       ,N,127.0.0.3,7,X", {1, 1, "N", "127.0.0.3", 7, 1}},
+      {"ActiveInLowerCaseIsUnreadable",
+       "CONTROLLER,yes  ,NMS       ,N                   ,127.0.0.3           ,7         ,X", defaults},
+      {"UnknownModeOfActiveControllerReadsAsNms",
+       "CONTROLLER,YES  ,PIN       ,N,127.0.0.3,7,X",
+       {1, 1, "N", "127.0.0.3", 7, 1}},
       {"AutoConnectNeedsExactlyOneX", "CONTROLLER,YES  ,IP        ,N,127.0.0.3,7,X X", {1, 2, "N", "127.0.0.3", 7, 0}},
       {"NegativePort", "CONTROLLER,YES  ,IP,N,127.0.0.3,-1,", {1, 2, "N", "127.0.0.3", -1, 0}},
       {"EmptyIpFieldUnreadable", "CONTROLLER,YES  ,IP,N,,7,", defaults},
@@ -202,27 +208,42 @@ TEST(MonitorSwitcherSectionTest, ChannelReadTable) {
     return "CHANNEL0" + std::to_string(n) + " ," + activeField + tail;
   };
   const Case cases[] = {
-      {"AllEightInFileOrder", {active(1, "YES  "), active(2, "NO   "), active(3, "     "), active(4, "N O  "),
-                               active(5, "YESNO"), active(6, "YES"), active(7, "NO"), active(8, "S")},
-       {1, 0, 1, 1, 0, 1, 0, 1}, true},
-      {"AnyOrderAndRepeatsCount", {active(3, "YES  "), active(1, "YES  "), active(3, "NO   "), active(2, "YES  "),
-                                   active(2, "YES  "), active(2, "YES  "), active(2, "YES  "), active(2, "YES  ")},
-       {1, 1, 0, 0, 0, 0, 0, 0}, true},
-      {"ChannelNineEndsTheReading", {active(1, "YES  "), active(9, "YES  "), active(3, "YES  ")},
-       {1, 0, 0, 0, 0, 0, 0, 0}, false},
+      {"AllEightInFileOrder",
+       {active(1, "YES  "), active(2, "NO   "), active(3, "     "), active(4, "N O  "), active(5, "YESNO"),
+        active(6, "YES"), active(7, "NO"), active(8, "S")},
+       {1, 0, 1, 1, 0, 1, 0, 1},
+       true},
+      {"AnyOrderAndRepeatsCount",
+       {active(3, "YES  "), active(1, "YES  "), active(3, "NO   "), active(2, "YES  "), active(2, "YES  "),
+        active(2, "YES  "), active(2, "YES  "), active(2, "YES  ")},
+       {1, 1, 0, 0, 0, 0, 0, 0},
+       true},
+      {"ChannelNineEndsTheReading",
+       {active(1, "YES  "), active(9, "YES  "), active(3, "YES  ")},
+       {1, 0, 0, 0, 0, 0, 0, 0},
+       false},
       {"FiveDigitRouteEndsTheReading",
        {active(1, "YES  "), "CHANNEL02 ,YES  ,12345,1 ,1   " + tail.substr(15), active(3, "YES  ")},
-       {1, 1, 0, 0, 0, 0, 0, 0}, false},
-      {"MissingRouteEndsTheReading", {active(1, "YES  "), "CHANNEL02 ,YES  ,1,2,3", active(3, "YES  ")},
-       {1, 1, 0, 0, 0, 0, 0, 0}, false},
+       {1, 1, 0, 0, 0, 0, 0, 0},
+       false},
+      {"MissingRouteEndsTheReading",
+       {active(1, "YES  "), "CHANNEL02 ,YES  ,1,2,3", active(3, "YES  ")},
+       {1, 1, 0, 0, 0, 0, 0, 0},
+       false},
       // White space may come before ACTIVE; it swallows an ACTIVE of spaces only.
-      {"WhiteSpaceBeforeActive", {active(1, "\tYES "), active(2, "  YES  "), active(3, "\t "), active(4, "  NO"),
-                                  active(5, " "), active(6, "       "), active(7, "\t\tNO "), active(8, "\r\n YES")},
-       {1, 1, 1, 0, 1, 1, 0, 1}, true},
-      {"WhiteSpaceWithoutActiveEndsTheReading", {active(1, "YES  "), active(2, "\t"), active(3, "YES  ")},
-       {1, 0, 0, 0, 0, 0, 0, 0}, false},
-      {"LastCommaOptional", {active(1, "YES  "), active(2, "YES  ") + ",", active(3, "YES  ")},
-       {1, 1, 1, 0, 0, 0, 0, 0}, false},
+      {"WhiteSpaceBeforeActive",
+       {active(1, "\tYES "), active(2, "  YES  "), active(3, "\t "), active(4, "  NO"), active(5, " "),
+        active(6, "       "), active(7, "\t\tNO "), active(8, "\r\n YES")},
+       {1, 1, 1, 0, 1, 1, 0, 1},
+       true},
+      {"WhiteSpaceWithoutActiveEndsTheReading",
+       {active(1, "YES  "), active(2, "\t"), active(3, "YES  ")},
+       {1, 0, 0, 0, 0, 0, 0, 0},
+       false},
+      {"LastCommaOptional",
+       {active(1, "YES  "), active(2, "YES  ") + ",", active(3, "YES  ")},
+       {1, 1, 1, 0, 0, 0, 0, 0},
+       false},
   };
   for (const Case& c : cases) {
     std::string rest;
@@ -256,8 +277,7 @@ TEST(MonitorSwitcherSectionTest, SetChannelDerivesValuesAndWritesTextsWhole) {
   EXPECT_EQ(stored.routes[3].inValue, -3);
   EXPECT_EQ(stored.routes[3].outValue, 7);
   EXPECT_EQ(stored.routes[3].levValue, 12345);
-  EXPECT_EQ(WrittenLines(section)[44],
-            "CHANNEL08 ,YES  ,12  ,    ,x   ,    ,    ,    ,    ,    ,    ,-3  ,7a  ,12345");
+  EXPECT_EQ(WrittenLines(section)[44], "CHANNEL08 ,YES  ,12  ,    ,x   ,    ,    ,    ,    ,    ,    ,-3  ,7a  ,12345");
 
   EXPECT_FALSE(section.SetChannel(8, channel));
   EXPECT_FALSE(section.SetChannel(-1, channel));
@@ -276,8 +296,13 @@ TEST(MonitorSwitcherSectionTest, SerializesControllerThenChannelsWithTextsBefore
   section.SetChannel(0, channel);
   CArchive out = CArchive::ForStoring();
   section.Serialize(out);
-  const std::string expectedStart = std::string("\x01\0\0\0\x01\0\0\0\x01N\x01I\x11\0\0\0\x01\0\0\0", 20) +
-                                    std::string("\x01\0\0\0\x01" "5\x01" "6\x01" "7\x05\0\0\0\x06\0\0\0\x07\0\0\0", 22);
+  const std::string expectedStart =
+      std::string("\x01\0\0\0\x01\0\0\0\x01N\x01I\x11\0\0\0\x01\0\0\0", 20) + std::string(
+                                                                                  "\x01\0\0\0\x01"
+                                                                                  "5\x01"
+                                                                                  "6\x01"
+                                                                                  "7\x05\0\0\0\x06\0\0\0\x07\0\0\0",
+                                                                                  22);
   EXPECT_EQ(out.Bytes().substr(0, expectedStart.size()), expectedStart);
 
   Section loaded;

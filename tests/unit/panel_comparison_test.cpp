@@ -73,8 +73,9 @@ TEST(PanelComparisonTest, SectionsThePanelLeavesOutAreItsDefaults) {
   const std::string before = open->SaveToBytes();
   CPanelComparison comparison(*open);
   ASSERT_TRUE(comparison.Read(kEmptyConfiguration));
-  EXPECT_EQ(Texts(comparison.Differences(*open)),
-            (std::vector<std::string>{"chassis 3 IP ADDRESS: 127.0.0.3 -> 0.0.0.0", "misc SYSLOG_SERVER_ID: LOG02 -> "}));
+  EXPECT_EQ(
+      Texts(comparison.Differences(*open)),
+      (std::vector<std::string>{"chassis 3 IP ADDRESS: 127.0.0.3 -> 0.0.0.0", "misc SYSLOG_SERVER_ID: LOG02 -> "}));
   EXPECT_EQ(open->SaveToBytes(), before);
   EXPECT_FALSE(open->IsModified());
 }
@@ -83,10 +84,9 @@ TEST(PanelComparisonTest, SectionsThePanelLeavesOutAreItsDefaults) {
 // other text is not taken for a panel that holds every default.
 TEST(PanelComparisonTest, AnAnswerThatIsNoConfigurationIsSaidSo) {
   const std::vector<std::string> answers = {
-      "",
-      "this is no configuration\r\n",
+      "", "this is no configuration\r\n",
       "[MISC_START]\r\nPASSWORD_MAINT = 1\r\n[END_CONFIG_FILE]\r\n",  // a section before the marker
-      "# [CONFIG_DEFINITION_DATA_START]\r\n[END_CONFIG_FILE]\r\n",     // the marker only in a comment
+      "# [CONFIG_DEFINITION_DATA_START]\r\n[END_CONFIG_FILE]\r\n",    // the marker only in a comment
   };
   auto open = test_support::NewDocument();
   for (const std::string& answer : answers) {

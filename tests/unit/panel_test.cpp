@@ -66,8 +66,8 @@ struct AreaCase {
 
 TEST_F(PanelTest, VelkorAreasAt1590x881) {
   const AreaCase cases[] = {
-      {AreaId::kAudPst, {97, 320, 552, 385}},      {AreaId::kAudPgm, {97, 223, 552, 288}},
-      {AreaId::kAudPvw, {97, 126, 357, 191}},      {AreaId::kLcd, {640, 0, 1140, 392}},
+      {AreaId::kAudPst, {97, 320, 552, 385}},       {AreaId::kAudPgm, {97, 223, 552, 288}},
+      {AreaId::kAudPvw, {97, 126, 357, 191}},       {AreaId::kLcd, {640, 0, 1140, 392}},
       {AreaId::kChanSelect, {1240, 70, 1500, 265}}, {AreaId::kChanSelAux, {1240, 281, 1500, 411}},
       {AreaId::kKeyer, {1240, 475, 1500, 735}},     {AreaId::kTrans, {1240, 743, 1500, 873}},
       {AreaId::kBotGroup1, {90, 770, 415, 835}},    {AreaId::kBottom2, {441, 770, 701, 835}},
@@ -90,13 +90,13 @@ TEST_F(PanelTest, VelkorAreasAt1590x881) {
 
 TEST_F(PanelTest, FallbackAreasAt1590x881) {
   const AreaCase cases[] = {
-      {AreaId::kKeypad, {740, 0, 1065, 325}},        {AreaId::kKeyer, {1065, 0, 1590, 390}},
-      {AreaId::kAudPvw, {65, 65, 650, 130}},         {AreaId::kAudPgm, {65, 162, 650, 227}},
-      {AreaId::kAudPst, {65, 259, 650, 324}},        {AreaId::kPreview, {0, 472, 905, 569}},
-      {AreaId::kProgram, {0, 569, 905, 666}},        {AreaId::kPreset, {0, 666, 905, 763}},
-      {AreaId::kSmallSelect, {450, 334, 840, 407}},  {AreaId::kTrans, {937, 505, 1200, 700}},
-      {AreaId::kRightUtil, {1200, 440, 1590, 763}},  {AreaId::kBotGroup1, {90, 770, 350, 835}},
-      {AreaId::kBottom2, {370, 770, 630, 835}},      {AreaId::kBottom3, {655, 770, 850, 835}},
+      {AreaId::kKeypad, {740, 0, 1065, 325}},       {AreaId::kKeyer, {1065, 0, 1590, 390}},
+      {AreaId::kAudPvw, {65, 65, 650, 130}},        {AreaId::kAudPgm, {65, 162, 650, 227}},
+      {AreaId::kAudPst, {65, 259, 650, 324}},       {AreaId::kPreview, {0, 472, 905, 569}},
+      {AreaId::kProgram, {0, 569, 905, 666}},       {AreaId::kPreset, {0, 666, 905, 763}},
+      {AreaId::kSmallSelect, {450, 334, 840, 407}}, {AreaId::kTrans, {937, 505, 1200, 700}},
+      {AreaId::kRightUtil, {1200, 440, 1590, 763}}, {AreaId::kBotGroup1, {90, 770, 350, 835}},
+      {AreaId::kBottom2, {370, 770, 630, 835}},     {AreaId::kBottom3, {655, 770, 850, 835}},
       {AreaId::kTake, {850, 770, 1590, 835}},
   };
   CPanel panel;  // never given defaults: empty type
@@ -143,21 +143,21 @@ struct SlotCase {
 
 TEST_F(PanelTest, VelkorButtonsAt1590x881) {
   const SlotCase cases[] = {
-      {AreaId::kPreview, 0, {90, 491, 155, 556}},     {AreaId::kPreview, 4, {363, 491, 428, 556}},
-      {AreaId::kPreview, 15, {1104, 491, 1169, 556}}, {AreaId::kProgram, 15, {1104, 582, 1169, 647}},
-      {AreaId::kPreset, 8, {636, 673, 701, 738}},     {AreaId::kAudPvw, 3, {292, 126, 357, 191}},
-      {AreaId::kAudPgm, 0, {97, 223, 162, 288}},      {AreaId::kAudPgm, 1, {162, 223, 227, 288}},
-      {AreaId::kAudPgm, 2, {227, 223, 292, 288}},     {AreaId::kAudPgm, 3, {292, 223, 357, 288}},
-      {AreaId::kAudPgm, 4, {389, 223, 454, 288}},     {AreaId::kAudPgm, 5, {486, 223, 551, 288}},
-      {AreaId::kAudPst, 5, {486, 320, 551, 385}},     {AreaId::kTake, 0, {740, 770, 805, 835}},
-      {AreaId::kTake, 1, {818, 770, 948, 835}},       {AreaId::kTake, 2, {961, 770, 1026, 835}},
-      {AreaId::kTake, 3, {1039, 770, 1169, 835}},     {AreaId::kTrans, 0, {1240, 743, 1305, 808}},
-      {AreaId::kTrans, 7, {1435, 808, 1500, 873}},    {AreaId::kKeyer, 15, {1435, 670, 1500, 735}},
-      {AreaId::kBotGroup1, 4, {350, 770, 415, 835}},  {AreaId::kBottom2, 3, {636, 770, 701, 835}},
+      {AreaId::kPreview, 0, {90, 491, 155, 556}},        {AreaId::kPreview, 4, {363, 491, 428, 556}},
+      {AreaId::kPreview, 15, {1104, 491, 1169, 556}},    {AreaId::kProgram, 15, {1104, 582, 1169, 647}},
+      {AreaId::kPreset, 8, {636, 673, 701, 738}},        {AreaId::kAudPvw, 3, {292, 126, 357, 191}},
+      {AreaId::kAudPgm, 0, {97, 223, 162, 288}},         {AreaId::kAudPgm, 1, {162, 223, 227, 288}},
+      {AreaId::kAudPgm, 2, {227, 223, 292, 288}},        {AreaId::kAudPgm, 3, {292, 223, 357, 288}},
+      {AreaId::kAudPgm, 4, {389, 223, 454, 288}},        {AreaId::kAudPgm, 5, {486, 223, 551, 288}},
+      {AreaId::kAudPst, 5, {486, 320, 551, 385}},        {AreaId::kTake, 0, {740, 770, 805, 835}},
+      {AreaId::kTake, 1, {818, 770, 948, 835}},          {AreaId::kTake, 2, {961, 770, 1026, 835}},
+      {AreaId::kTake, 3, {1039, 770, 1169, 835}},        {AreaId::kTrans, 0, {1240, 743, 1305, 808}},
+      {AreaId::kTrans, 7, {1435, 808, 1500, 873}},       {AreaId::kKeyer, 15, {1435, 670, 1500, 735}},
+      {AreaId::kBotGroup1, 4, {350, 770, 415, 835}},     {AreaId::kBottom2, 3, {636, 770, 701, 835}},
       {AreaId::kChanSelect, 11, {1435, 200, 1500, 265}}, {AreaId::kChanSelAux, 7, {1435, 346, 1500, 411}},
-      {AreaId::kLcd, 0, {657, 327, 722, 392}},        {AreaId::kLcd, 1, {739, 327, 804, 392}},
-      {AreaId::kLcd, 2, {821, 327, 886, 392}},        {AreaId::kLcd, 3, {903, 327, 968, 392}},
-      {AreaId::kLcd, 4, {985, 327, 1050, 392}},       {AreaId::kLcd, 5, {1067, 327, 1132, 392}},
+      {AreaId::kLcd, 0, {657, 327, 722, 392}},           {AreaId::kLcd, 1, {739, 327, 804, 392}},
+      {AreaId::kLcd, 2, {821, 327, 886, 392}},           {AreaId::kLcd, 3, {903, 327, 968, 392}},
+      {AreaId::kLcd, 4, {985, 327, 1050, 392}},          {AreaId::kLcd, 5, {1067, 327, 1132, 392}},
   };
   CPanel panel = DefaultPanel();
   Draw(panel);
@@ -174,27 +174,27 @@ struct NumberCase {
 
 TEST_F(PanelTest, FallbackButtonsAt1590x881) {
   const NumberCase cases[] = {
-      {AreaId::kPreset, 17, {65, 682, 130, 747}},     {AreaId::kPreset, 29, {845, 682, 910, 747}},
-      {AreaId::kProgram, 29, {845, 585, 910, 650}},   {AreaId::kPreview, 26, {650, 488, 715, 553}},
-      {AreaId::kPreview, 27, {780, 488, 845, 553}},   {AreaId::kPreview, 28, {845, 488, 910, 553}},
-      {AreaId::kAudPvw, 21, {325, 65, 390, 130}},     {AreaId::kAudPgm, 21, {325, 162, 390, 227}},
-      {AreaId::kAudPgm, 22, {422, 162, 487, 227}},    {AreaId::kAudPgm, 23, {487, 162, 552, 227}},
-      {AreaId::kAudPst, 24, {584, 259, 649, 324}},    {AreaId::kTake, 1, {878, 770, 943, 835}},
-      {AreaId::kTake, 2, {971, 770, 1101, 835}},      {AreaId::kTake, 3, {1129, 770, 1194, 835}},
-      {AreaId::kTake, 4, {1222, 770, 1352, 835}},     {AreaId::kTake, 5, {1380, 770, 1445, 835}},
-      {AreaId::kKeypad, 17, {740, 65, 805, 130}},     {AreaId::kKeypad, 32, {935, 260, 1000, 325}},
-      {AreaId::kKeypad, 33, {902, 9, 967, 57}},       {AreaId::kKeyer, 17, {1065, 65, 1130, 130}},
-      {AreaId::kKeyer, 28, {1260, 195, 1325, 260}},   {AreaId::kKeyer, 29, {1065, 303, 1130, 368}},
-      {AreaId::kTrans, 28, {1132, 635, 1197, 700}},   {AreaId::kBotGroup1, 9, {285, 770, 350, 835}},
-      {AreaId::kBottom2, 13, {565, 770, 630, 835}},   {AreaId::kBottom3, 16, {785, 770, 850, 835}},
+      {AreaId::kPreset, 17, {65, 682, 130, 747}},       {AreaId::kPreset, 29, {845, 682, 910, 747}},
+      {AreaId::kProgram, 29, {845, 585, 910, 650}},     {AreaId::kPreview, 26, {650, 488, 715, 553}},
+      {AreaId::kPreview, 27, {780, 488, 845, 553}},     {AreaId::kPreview, 28, {845, 488, 910, 553}},
+      {AreaId::kAudPvw, 21, {325, 65, 390, 130}},       {AreaId::kAudPgm, 21, {325, 162, 390, 227}},
+      {AreaId::kAudPgm, 22, {422, 162, 487, 227}},      {AreaId::kAudPgm, 23, {487, 162, 552, 227}},
+      {AreaId::kAudPst, 24, {584, 259, 649, 324}},      {AreaId::kTake, 1, {878, 770, 943, 835}},
+      {AreaId::kTake, 2, {971, 770, 1101, 835}},        {AreaId::kTake, 3, {1129, 770, 1194, 835}},
+      {AreaId::kTake, 4, {1222, 770, 1352, 835}},       {AreaId::kTake, 5, {1380, 770, 1445, 835}},
+      {AreaId::kKeypad, 17, {740, 65, 805, 130}},       {AreaId::kKeypad, 32, {935, 260, 1000, 325}},
+      {AreaId::kKeypad, 33, {902, 9, 967, 57}},         {AreaId::kKeyer, 17, {1065, 65, 1130, 130}},
+      {AreaId::kKeyer, 28, {1260, 195, 1325, 260}},     {AreaId::kKeyer, 29, {1065, 303, 1130, 368}},
+      {AreaId::kTrans, 28, {1132, 635, 1197, 700}},     {AreaId::kBotGroup1, 9, {285, 770, 350, 835}},
+      {AreaId::kBottom2, 13, {565, 770, 630, 835}},     {AreaId::kBottom3, 16, {785, 770, 850, 835}},
       {AreaId::kSmallSelect, 17, {450, 334, 515, 399}}, {AreaId::kSmallSelect, 18, {710, 334, 775, 399}},
       {AreaId::kRightUtil, 17, {1232, 472, 1297, 537}}, {AreaId::kRightUtil, 24, {1427, 634, 1492, 699}},
   };
-  const std::map<AreaId, int32_t> counts = {
-      {AreaId::kPreview, 12}, {AreaId::kProgram, 13},   {AreaId::kPreset, 13},   {AreaId::kAudPvw, 5},
-      {AreaId::kAudPgm, 8},   {AreaId::kAudPst, 8},     {AreaId::kTake, 5},      {AreaId::kKeypad, 17},
-      {AreaId::kKeyer, 13},   {AreaId::kTrans, 12},     {AreaId::kBotGroup1, 4}, {AreaId::kBottom2, 4},
-      {AreaId::kBottom3, 1},  {AreaId::kSmallSelect, 2}, {AreaId::kRightUtil, 8}};
+  const std::map<AreaId, int32_t> counts = {{AreaId::kPreview, 12}, {AreaId::kProgram, 13},    {AreaId::kPreset, 13},
+                                            {AreaId::kAudPvw, 5},   {AreaId::kAudPgm, 8},      {AreaId::kAudPst, 8},
+                                            {AreaId::kTake, 5},     {AreaId::kKeypad, 17},     {AreaId::kKeyer, 13},
+                                            {AreaId::kTrans, 12},   {AreaId::kBotGroup1, 4},   {AreaId::kBottom2, 4},
+                                            {AreaId::kBottom3, 1},  {AreaId::kSmallSelect, 2}, {AreaId::kRightUtil, 8}};
   CPanel panel;
   Draw(panel);
   for (const NumberCase& c : cases) {
@@ -231,8 +231,7 @@ TEST_F(PanelTest, FallbackRebuildKeepsEachSlotsFunction) {
   Draw(panel);
   // The utility row's first slot had "Auto Enable" from the defaults; it is
   // now button 17 there.
-  EXPECT_EQ(m_functions.GetLabel(panel.Area(AreaId::kRightUtil).Block().FindButton(17)->GetFunction()),
-            "Auto Enable");
+  EXPECT_EQ(m_functions.GetLabel(panel.Area(AreaId::kRightUtil).Block().FindButton(17)->GetFunction()), "Auto Enable");
   // The preview row's slot 0 held "PVW 1" and is now number 17.
   EXPECT_EQ(Label(panel, AreaId::kPreview, 0), "PVW 1");
   EXPECT_EQ(panel.Area(AreaId::kPreview).Block().GetButton(0)->GetNumber(), 17);
@@ -242,8 +241,8 @@ TEST_F(PanelTest, OnlyTheExactTypeSelectsTheVelkorLayout) {
   const struct {
     std::string type;
     PanelLayout layout;
-  } cases[] = {{"VELKOR_PANEL", PanelLayout::kVelkor}, {"velkor_panel", PanelLayout::kFallback},
-               {"Velkor_Panel", PanelLayout::kFallback}, {"VELKOR_PANEl", PanelLayout::kFallback},
+  } cases[] = {{"VELKOR_PANEL", PanelLayout::kVelkor},    {"velkor_panel", PanelLayout::kFallback},
+               {"Velkor_Panel", PanelLayout::kFallback},  {"VELKOR_PANEl", PanelLayout::kFallback},
                {"VELKOR_PANEL ", PanelLayout::kFallback}, {"", PanelLayout::kFallback}};
   for (const auto& c : cases) {
     CPanel panel = DefaultPanel();
@@ -258,14 +257,13 @@ TEST_F(PanelTest, OnlyTheExactTypeSelectsTheVelkorLayout) {
 }
 
 TEST_F(PanelTest, AreasComeInLayoutOrder) {
-  const std::vector<std::string> velkor = {"CAudPstArea", "CAudPgmArea",  "CAudPvwArea",     "CLcdArea",
-                                           "CChanSelect", "CChanSelAuxArea", "CKeyerArea",  "CTransArea",
-                                           "CBotGroup1",  "CBottom2Area", "CTakeArea",       "CPresetArea",
-                                           "CProgramArea", "CPreviewArea"};
-  const std::vector<std::string> fallback = {
-      "CKeypadArea",  "CKeyerArea",       "CAudPvwArea", "CAudPgmArea",    "CAudPstArea",
-      "CPreviewArea", "CProgramArea",     "CPresetArea", "CSmallSelectArea", "CTransArea",
-      "CRightUtilArea", "CBotGroup1",     "CBottom2Area", "CBottom3Area",  "CTakeArea"};
+  const std::vector<std::string> velkor = {
+      "CAudPstArea", "CAudPgmArea", "CAudPvwArea",  "CLcdArea",  "CChanSelect", "CChanSelAuxArea", "CKeyerArea",
+      "CTransArea",  "CBotGroup1",  "CBottom2Area", "CTakeArea", "CPresetArea", "CProgramArea",    "CPreviewArea"};
+  const std::vector<std::string> fallback = {"CKeypadArea",      "CKeyerArea",   "CAudPvwArea",    "CAudPgmArea",
+                                             "CAudPstArea",      "CPreviewArea", "CProgramArea",   "CPresetArea",
+                                             "CSmallSelectArea", "CTransArea",   "CRightUtilArea", "CBotGroup1",
+                                             "CBottom2Area",     "CBottom3Area", "CTakeArea"};
   CPanel panel;
   auto names = [&panel](PanelLayout layout) {
     std::vector<std::string> out;
@@ -325,11 +323,11 @@ TEST_F(PanelTest, DefaultsNumberTheButtonsOfEachArea) {
     AreaId id;
     int32_t first;
     int32_t count;
-  } cases[] = {{AreaId::kAudPvw, 0, 4},      {AreaId::kAudPgm, 4, 6},      {AreaId::kAudPst, 10, 6},
+  } cases[] = {{AreaId::kAudPvw, 0, 4},       {AreaId::kAudPgm, 4, 6},      {AreaId::kAudPst, 10, 6},
                {AreaId::kChanSelect, 16, 12}, {AreaId::kChanSelAux, 28, 8}, {AreaId::kLcd, 36, 6},
-               {AreaId::kPreview, 100, 16},  {AreaId::kProgram, 116, 16},  {AreaId::kPreset, 132, 16},
-               {AreaId::kBotGroup1, 148, 5}, {AreaId::kBottom2, 153, 4},   {AreaId::kTake, 157, 4},
-               {AreaId::kKeyer, 161, 16},    {AreaId::kTrans, 177, 8}};
+               {AreaId::kPreview, 100, 16},   {AreaId::kProgram, 116, 16},  {AreaId::kPreset, 132, 16},
+               {AreaId::kBotGroup1, 148, 5},  {AreaId::kBottom2, 153, 4},   {AreaId::kTake, 157, 4},
+               {AreaId::kKeyer, 161, 16},     {AreaId::kTrans, 177, 8}};
   const CPanel panel = DefaultPanel();
   EXPECT_EQ(panel.GetType(), "VELKOR_PANEL");
   int32_t total = 0;
@@ -356,18 +354,42 @@ TEST_F(PanelTest, DefaultsFindTheirFunctionsInTheBuiltInTable) {
     int32_t slot;
     std::string label;  // "" for no function
   } cases[] = {
-      {AreaId::kPreview, 0, "PVW 1"},   {AreaId::kPreview, 15, "PVW 16"}, {AreaId::kProgram, 0, "PGM 1"},
-      {AreaId::kPreset, 15, "PST 16"},  {AreaId::kAudPvw, 0, "PVW Bus"},  {AreaId::kAudPvw, 3, "3"},
-      {AreaId::kAudPgm, 0, "PGM Bus"},  {AreaId::kAudPgm, 4, ""},         {AreaId::kAudPgm, 5, ""},
-      {AreaId::kAudPst, 0, "PST Bus"},  {AreaId::kAudPst, 5, ""},         {AreaId::kTrans, 0, "Cut"},
-      {AreaId::kTrans, 6, "Fade Cut"},  {AreaId::kTrans, 7, ""},          {AreaId::kTake, 1, "Pre-roll"},
-      {AreaId::kTake, 3, "TAKE"},       {AreaId::kKeyer, 0, "PGM 1"},     {AreaId::kKeyer, 7, "PST 4"},
-      {AreaId::kKeyer, 9, "Extern"},    {AreaId::kKeyer, 10, ""},         {AreaId::kKeyer, 11, ""},
-      {AreaId::kKeyer, 14, "Lum"},      {AreaId::kKeyer, 15, ""},         {AreaId::kBotGroup1, 0, "Video"},
-      {AreaId::kBotGroup1, 1, "Audio"}, {AreaId::kBotGroup1, 2, ""},      {AreaId::kBottom2, 3, "Prvw"},
-      {AreaId::kLcd, 0, "Home"},        {AreaId::kLcd, 5, "Enter"},       {AreaId::kChanSelect, 9, "Chan 10"},
-      {AreaId::kChanSelect, 10, "Slave"}, {AreaId::kChanSelect, 11, "Master"}, {AreaId::kChanSelAux, 0, ""},
-      {AreaId::kChanSelAux, 7, ""},     {AreaId::kRightUtil, 0, "Auto Enable"}, {AreaId::kRightUtil, 7, ""},
+      {AreaId::kPreview, 0, "PVW 1"},
+      {AreaId::kPreview, 15, "PVW 16"},
+      {AreaId::kProgram, 0, "PGM 1"},
+      {AreaId::kPreset, 15, "PST 16"},
+      {AreaId::kAudPvw, 0, "PVW Bus"},
+      {AreaId::kAudPvw, 3, "3"},
+      {AreaId::kAudPgm, 0, "PGM Bus"},
+      {AreaId::kAudPgm, 4, ""},
+      {AreaId::kAudPgm, 5, ""},
+      {AreaId::kAudPst, 0, "PST Bus"},
+      {AreaId::kAudPst, 5, ""},
+      {AreaId::kTrans, 0, "Cut"},
+      {AreaId::kTrans, 6, "Fade Cut"},
+      {AreaId::kTrans, 7, ""},
+      {AreaId::kTake, 1, "Pre-roll"},
+      {AreaId::kTake, 3, "TAKE"},
+      {AreaId::kKeyer, 0, "PGM 1"},
+      {AreaId::kKeyer, 7, "PST 4"},
+      {AreaId::kKeyer, 9, "Extern"},
+      {AreaId::kKeyer, 10, ""},
+      {AreaId::kKeyer, 11, ""},
+      {AreaId::kKeyer, 14, "Lum"},
+      {AreaId::kKeyer, 15, ""},
+      {AreaId::kBotGroup1, 0, "Video"},
+      {AreaId::kBotGroup1, 1, "Audio"},
+      {AreaId::kBotGroup1, 2, ""},
+      {AreaId::kBottom2, 3, "Prvw"},
+      {AreaId::kLcd, 0, "Home"},
+      {AreaId::kLcd, 5, "Enter"},
+      {AreaId::kChanSelect, 9, "Chan 10"},
+      {AreaId::kChanSelect, 10, "Slave"},
+      {AreaId::kChanSelect, 11, "Master"},
+      {AreaId::kChanSelAux, 0, ""},
+      {AreaId::kChanSelAux, 7, ""},
+      {AreaId::kRightUtil, 0, "Auto Enable"},
+      {AreaId::kRightUtil, 7, ""},
   };
   const CPanel panel = DefaultPanel();
   for (const auto& c : cases) {
@@ -385,9 +407,8 @@ TEST_F(PanelTest, ClickOnTheEdgeOrBetweenButtonsMisses) {
   Draw(panel);
   const struct {
     int32_t x, y, number;
-  } cases[] = {{90, 491, 100},  {154, 555, 100}, {155, 491, 101}, {349, 500, 103},
-               {350, 500, -1},  {362, 500, -1},  {100, 556, -1},  {89, 500, -1},
-               {1168, 834, 160}, {1169, 834, -1}, {700, 200, -1}};
+  } cases[] = {{90, 491, 100}, {154, 555, 100}, {155, 491, 101},  {349, 500, 103}, {350, 500, -1}, {362, 500, -1},
+               {100, 556, -1}, {89, 500, -1},   {1168, 834, 160}, {1169, 834, -1}, {700, 200, -1}};
   for (const auto& c : cases) {
     int32_t opened = -1;
     const bool result = panel.OnClick(c.x, c.y, [&](CPanelButton&, int32_t number) { opened = number; });
@@ -426,11 +447,11 @@ TEST_F(PanelTest, TheFirstBlockHoldingThePointTakesTheClick) {
 // Every block holds the same point and a button there with its own number;
 // removing the winner each time reveals the whole order.
 TEST_F(PanelTest, ClickOrder) {
-  const std::vector<AreaId> expected = {
-      AreaId::kTake,   AreaId::kBotGroup1, AreaId::kBottom2,  AreaId::kBottom3,    AreaId::kPreset,
-      AreaId::kProgram, AreaId::kPreview,  AreaId::kAudPvw,   AreaId::kAudPgm,     AreaId::kAudPst,
-      AreaId::kTrans,  AreaId::kKeypad,    AreaId::kKeyer,    AreaId::kRightUtil,  AreaId::kSmallSelect,
-      AreaId::kLcd,    AreaId::kChanSelect, AreaId::kChanSelAux};
+  const std::vector<AreaId> expected = {AreaId::kTake,       AreaId::kBotGroup1, AreaId::kBottom2,     AreaId::kBottom3,
+                                        AreaId::kPreset,     AreaId::kProgram,   AreaId::kPreview,     AreaId::kAudPvw,
+                                        AreaId::kAudPgm,     AreaId::kAudPst,    AreaId::kTrans,       AreaId::kKeypad,
+                                        AreaId::kKeyer,      AreaId::kRightUtil, AreaId::kSmallSelect, AreaId::kLcd,
+                                        AreaId::kChanSelect, AreaId::kChanSelAux};
   CPanel panel;
   for (AreaId id : AllAreas()) {
     CButtonBlock& block = panel.Area(id).Block();
@@ -450,10 +471,10 @@ TEST_F(PanelTest, ClickOrder) {
 // FindButton found each time reveals the search order.
 TEST_F(PanelTest, ButtonSearchOrder) {
   const std::vector<AreaId> expected = {
-      AreaId::kAudPgm,  AreaId::kAudPst,    AreaId::kAudPvw,     AreaId::kTrans,      AreaId::kTake,
-      AreaId::kSmallSelect, AreaId::kRightUtil, AreaId::kProgram, AreaId::kPreview,   AreaId::kPreset,
-      AreaId::kLcd,     AreaId::kKeyer,     AreaId::kChanSelect, AreaId::kChanSelAux, AreaId::kBottom2,
-      AreaId::kBotGroup1};
+      AreaId::kAudPgm,     AreaId::kAudPst,      AreaId::kAudPvw,    AreaId::kTrans,
+      AreaId::kTake,       AreaId::kSmallSelect, AreaId::kRightUtil, AreaId::kProgram,
+      AreaId::kPreview,    AreaId::kPreset,      AreaId::kLcd,       AreaId::kKeyer,
+      AreaId::kChanSelect, AreaId::kChanSelAux,  AreaId::kBottom2,   AreaId::kBotGroup1};
   CPanel panel;
   for (AreaId id : AllAreas()) {
     CButtonBlock& block = panel.Area(id).Block();
@@ -539,10 +560,10 @@ std::vector<std::vector<int32_t>> StoredNumbers(const std::string& bytes, size_t
 }
 
 TEST_F(PanelTest, StoredOrder) {
-  const std::vector<AreaId> expected = {
-      AreaId::kLcd,       AreaId::kAudPvw,  AreaId::kAudPgm,  AreaId::kAudPst,  AreaId::kChanSelect,
-      AreaId::kChanSelAux, AreaId::kKeyer,  AreaId::kTrans,   AreaId::kBotGroup1, AreaId::kBottom2,
-      AreaId::kTake,      AreaId::kPreview, AreaId::kProgram, AreaId::kPreset};
+  const std::vector<AreaId> expected = {AreaId::kLcd,        AreaId::kAudPvw,     AreaId::kAudPgm, AreaId::kAudPst,
+                                        AreaId::kChanSelect, AreaId::kChanSelAux, AreaId::kKeyer,  AreaId::kTrans,
+                                        AreaId::kBotGroup1,  AreaId::kBottom2,    AreaId::kTake,   AreaId::kPreview,
+                                        AreaId::kProgram,    AreaId::kPreset};
   CPanel panel;
   for (AreaId id : AllAreas()) panel.Area(id).Block().AddButton(static_cast<int32_t>(id), {});
   CArchive out = CArchive::ForStoring();
@@ -574,17 +595,16 @@ TEST_F(PanelTest, LoadingKeepsRectanglesTypeAndUnstoredBlocks) {
   for (AreaId id : AllAreas()) {
     const CButtonBlock& block = loaded.Area(id).Block();
     EXPECT_EQ(block.GetBlockRect(), before.Area(id).Block().GetBlockRect());
-    const bool unstored = id == AreaId::kSmallSelect || id == AreaId::kRightUtil || id == AreaId::kKeypad ||
-                          id == AreaId::kBottom3;
+    const bool unstored =
+        id == AreaId::kSmallSelect || id == AreaId::kRightUtil || id == AreaId::kKeypad || id == AreaId::kBottom3;
     const CButtonBlock& source = unstored ? before.Area(id).Block() : saved.Area(id).Block();
     ASSERT_EQ(block.GetButtonCount(), source.GetButtonCount()) << loaded.Area(id).ClassName();
     for (int32_t slot = 0; slot < block.GetButtonCount(); ++slot) {
       EXPECT_EQ(block.GetButton(slot)->GetNumber(), source.GetButton(slot)->GetNumber());
       EXPECT_EQ(block.GetButton(slot)->GetFunction(), source.GetButton(slot)->GetFunction());
       // Slots keep the rectangles of the last layout.
-      EXPECT_EQ(block.GetButton(slot)->GetRect(), before.Area(id).Block().GetButton(slot)
-                                                       ? before.Area(id).Block().GetButton(slot)->GetRect()
-                                                       : CRect{});
+      EXPECT_EQ(block.GetButton(slot)->GetRect(),
+                before.Area(id).Block().GetButton(slot) ? before.Area(id).Block().GetButton(slot)->GetRect() : CRect{});
     }
   }
   EXPECT_EQ(loaded.FindButton(100)->GetFunction(), m_functions.FindFunction(3, 6));

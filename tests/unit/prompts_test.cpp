@@ -26,7 +26,8 @@ TEST(PromptsTest, AThreadsOwnPromptsTakeItsMessagesAndNoOtherThreads) {
   for (int t = 0; t < kThreads; ++t) {
     const auto& messages = own[static_cast<size_t>(t)].messages;
     ASSERT_EQ(messages.size(), static_cast<size_t>(kMessages)) << t;
-    for (int m = 0; m < kMessages; ++m) EXPECT_EQ(messages[static_cast<size_t>(m)], std::to_string(t) + ":" + std::to_string(m));
+    for (int m = 0; m < kMessages; ++m)
+      EXPECT_EQ(messages[static_cast<size_t>(m)], std::to_string(t) + ":" + std::to_string(m));
   }
   EXPECT_TRUE(process.messages.empty());
   // Without a prompts object of its own a thread uses the process's.

@@ -52,7 +52,7 @@ TEST(RetrieveAnswer, HeaderOutcomes) {
     State state;
     size_t bodySize;
   } cases[] = {
-      {0x00A3, 4, State::Complete, 0},            // an empty file
+      {0x00A3, 4, State::Complete, 0},              // an empty file
       {0x00A3, 0xFFFF, State::ReadingBody, 65531},  // the largest file, read as unsigned
       {0x00A3, 0x8000, State::ReadingBody, 0x7FFC},
       {0x00A4, 10, State::WrongOpcode, 0},

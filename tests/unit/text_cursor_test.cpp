@@ -54,12 +54,14 @@ class TextCursorSpanTest : public ::testing::Test {
   }
   static std::string TakeWhileByChars(CTextCursor& c, const Keep& keep, size_t maxLength = CTextCursor::kNoLimit) {
     std::string out;
-    while (out.size() < maxLength && c.Peek() != CTextCursor::kEnd && keep(c.Peek())) out.push_back(static_cast<char>(c.Get()));
+    while (out.size() < maxLength && c.Peek() != CTextCursor::kEnd && keep(c.Peek()))
+      out.push_back(static_cast<char>(c.Get()));
     return out;
   }
 
   // Runs `check` for every text and start position with two cursors there.
-  void ForEveryStart(const std::function<void(CTextCursor& spans, CTextCursor& chars, const std::string& where)>& check) {
+  void ForEveryStart(
+      const std::function<void(CTextCursor& spans, CTextCursor& chars, const std::string& where)>& check) {
     for (const std::string text : {"", "abc", "a\r\nb", "\r\n\r\n", "a\rb\n", "x\r", "\r", "\n", "\r\r\n",
                                    "[A]\r\n#c,d\r\n]x", "a,b\r\n,c\n", "  \t\r\n x\v\f[", "\xFF,\xFE\r\n"}) {
       for (size_t start = 0; start <= text.size(); ++start) {
@@ -92,13 +94,15 @@ TEST_F(TextCursorSpanTest, StopCallsReadAsCharacterLoops) {
     ForEveryStart([stops](CTextCursor& spans, CTextCursor& chars, const std::string& where) {
       CTextCursor acrossLines = spans;
       CTextCursor acrossLinesByChars = chars;
-      EXPECT_EQ(spans.TakeToAnyOnLine(stops), TakeWhileByChars(chars, [stops](int c) { return c != '\n' && !In(stops, c); }))
+      EXPECT_EQ(spans.TakeToAnyOnLine(stops),
+                TakeWhileByChars(chars, [stops](int c) { return c != '\n' && !In(stops, c); }))
           << where << " stops " << stops;
       EXPECT_EQ(spans.Tell(), chars.Tell()) << where << " stops " << stops;
 
       const size_t lines = acrossLines.SkipToAny(stops);
       const std::string passed = TakeWhileByChars(acrossLinesByChars, [stops](int c) { return !In(stops, c); });
-      EXPECT_EQ(lines, static_cast<size_t>(std::count(passed.begin(), passed.end(), '\n'))) << where << " stops " << stops;
+      EXPECT_EQ(lines, static_cast<size_t>(std::count(passed.begin(), passed.end(), '\n')))
+          << where << " stops " << stops;
       EXPECT_EQ(acrossLines.Tell(), acrossLinesByChars.Tell()) << where << " stops " << stops;
     });
   }
@@ -122,7 +126,8 @@ TEST_F(TextCursorSpanTest, RunsReadAsCharacterLoops) {
         CTextCursor skipping = spans;
         std::string run = "kept";
         spans.AppendWhile(run, k.keep, maxLength);
-        EXPECT_EQ(run, "kept" + TakeWhileByChars(chars, k.keep, maxLength)) << where << " " << k.what << " " << maxLength;
+        EXPECT_EQ(run, "kept" + TakeWhileByChars(chars, k.keep, maxLength))
+            << where << " " << k.what << " " << maxLength;
         EXPECT_EQ(spans.Tell(), chars.Tell()) << where << " " << k.what << " " << maxLength;
         if (maxLength == CTextCursor::kNoLimit) {
           skipping.SkipWhile(k.keep);

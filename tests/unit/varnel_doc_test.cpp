@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "functions/function_def_file.h"
+#include "new_document.h"
 #include "platform/archive.h"
 #include "platform/prompts.h"
-#include "new_document.h"
 #include "test_support.h"
 
 namespace {
@@ -54,13 +54,13 @@ std::unique_ptr<CVarnelDoc> NewDocument() { return test_support::NewDocument(); 
 
 void ReadChassisRecord(RawReader& r, int index) {
   SCOPED_TRACE("chassis record " + std::to_string(index));
-  EXPECT_EQ(r.Int(), 0);           // auto-connect
-  EXPECT_EQ(r.Int(), 0);           // auto-fill
-  EXPECT_EQ(r.Int(), 1);           // connect mode NMS
-  EXPECT_EQ(r.Int(), 0);           // active
+  EXPECT_EQ(r.Int(), 0);  // auto-connect
+  EXPECT_EQ(r.Int(), 0);  // auto-fill
+  EXPECT_EQ(r.Int(), 1);  // connect mode NMS
+  EXPECT_EQ(r.Int(), 0);  // active
   EXPECT_EQ(r.String(), "0.0.0.0");
-  EXPECT_EQ(r.Int(), 0);           // port
-  EXPECT_EQ(r.String(), "");       // network name
+  EXPECT_EQ(r.Int(), 0);      // port
+  EXPECT_EQ(r.String(), "");  // network name
 }
 
 TEST(VarnelDocTest, NewDocumentFileFollowsTheLayoutItemByItem) {
