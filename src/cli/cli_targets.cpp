@@ -35,24 +35,32 @@ bool ParseNumber(const std::string& text, long long min, long long max, long lon
   return errno == 0 && *end == '\0' && value >= min && value <= max;
 }
 
+namespace {
+
+// An optional numeric option: `value` is left alone when the option is not
+// given; false (with "OPTION needs NEEDS" in `error`) when it is given but is
+// not a whole number from min to max.
+bool NumberOption(const ParsedArgs& args, const std::string& option, long long min, long long max,
+                  const std::string& needs, int& value, std::string& error) {
+  if (!args.Has(option)) return true;
+  long long v = 0;
+  if (!ParseNumber(args.Get(option), min, max, v)) {
+    error = option + " needs " + needs;
+    return false;
+  }
+  value = static_cast<int>(v);
+  return true;
+}
+
+}  // namespace
+
 bool SetUpDirectory(const ParsedArgs& args, CDeviceDirectory& directory, std::string& error) {
   directory.ReadNetworkingFile();
   if (args.Has("--broadcast")) directory.UseBroadcastAddress(args.Get("--broadcast"));
   CRollCallSettings settings = directory.RollCallSettings();
-  long long v = 0;
-  if (args.Has("--udp-port")) {
-    if (!ParseNumber(args.Get("--udp-port"), 1, 65535, v)) {
-      error = "--udp-port needs a port number 1..65535";
-      return false;
-    }
-    settings.udpPort = static_cast<int>(v);
-  }
-  if (args.Has("--wait")) {
-    if (!ParseNumber(args.Get("--wait"), 0, 600000, v)) {
-      error = "--wait needs a number of milliseconds";
-      return false;
-    }
-    settings.windowMs = static_cast<int>(v);
+  if (!NumberOption(args, "--udp-port", 1, 65535, "a port number 1..65535", settings.udpPort, error) ||
+      !NumberOption(args, "--wait", 0, 600000, "a number of milliseconds", settings.windowMs, error)) {
+    return false;
   }
   directory.SetRollCallSettings(settings);
   return true;
@@ -107,41 +115,20 @@ bool ParseTargets(const ParsedArgs& args, std::vector<CTransferTarget>& targets,
 }
 
 bool ParseTransferSettings(const ParsedArgs& args, CTransferSettings& settings, std::string& error) {
-  long long v = 0;
-  if (args.Has("--connect-timeout")) {
-    if (!ParseNumber(args.Get("--connect-timeout"), 1, 3600000, v)) {
-      error = "--connect-timeout needs a number of milliseconds";
-      return false;
-    }
-    settings.connectTimeoutMs = static_cast<int>(v);
+  int timeout = settings.receiveTimeoutMs;
+  if (!NumberOption(args, "--connect-timeout", 1, 3600000, "a number of milliseconds", settings.connectTimeoutMs,
+                    error) ||
+      !NumberOption(args, "--timeout", 1, 3600000, "a number of milliseconds", timeout, error) ||
+      !NumberOption(args, "--deadline", 1, 86400000, "a number of milliseconds", settings.transferDeadlineMs, error)) {
+    return false;
   }
-  if (args.Has("--timeout")) {
-    if (!ParseNumber(args.Get("--timeout"), 1, 3600000, v)) {
-      error = "--timeout needs a number of milliseconds";
-      return false;
-    }
-    settings.receiveTimeoutMs = settings.sendTimeoutMs = static_cast<int>(v);
-  }
-  if (args.Has("--deadline")) {
-    if (!ParseNumber(args.Get("--deadline"), 1, 86400000, v)) {
-      error = "--deadline needs a number of milliseconds";
-      return false;
-    }
-    settings.transferDeadlineMs = static_cast<int>(v);
-  }
+  if (args.Has("--timeout")) settings.receiveTimeoutMs = settings.sendTimeoutMs = timeout;
   return true;
 }
 
 bool ParseJobs(const ParsedArgs& args, int fallback, int& jobs, std::string& error) {
   jobs = fallback;
-  if (!args.Has("--jobs")) return true;
-  long long v = 0;
-  if (!ParseNumber(args.Get("--jobs"), 1, 256, v)) {
-    error = "--jobs needs a number 1..256";
-    return false;
-  }
-  jobs = static_cast<int>(v);
-  return true;
+  return NumberOption(args, "--jobs", 1, 256, "a number 1..256", jobs, error);
 }
 
 bool RollCallFor(const std::vector<CTransferTarget>& targets, CDeviceDirectory& directory, std::string& error) {
