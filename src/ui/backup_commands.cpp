@@ -51,7 +51,7 @@ void CBackupCommands::BackUpAllPanels() {
   std::sort(names.begin(), names.end());
   const CTransferSettings settings = m_app.Transfer().Settings();
   std::vector<CPanelBackup::Panel> panels;
-  for (const std::string& name : names) panels.push_back({name, directory.AddressOf(name), {}, {}, {}, {}});
+  for (const std::string& name : names) panels.push_back({name, directory.AddressOf(name), {}, {}});
   CBackupDlg dialog(QString::fromStdString(folder), panels, &m_window);
   const auto outcome = dialog.Run(
       [folder, names, directory, settings](const CPanelBackup::Progress& progress, const CCancelFlag& cancel) {
