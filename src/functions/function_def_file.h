@@ -2,6 +2,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "functions/function_def_parser.h"
@@ -23,7 +24,7 @@ class CFunctionDefFile {
   // with the built-in table; true when a file was read.
   bool LoadFunctionTable(CFunctionGroupList& groups, CFunctionList& functions);
   // Empties both lists and reads a file's text into them.
-  void ReadFunctionTableText(std::string text, CFunctionGroupList& groups, CFunctionList& functions);
+  void ReadFunctionTableText(std::string_view text, CFunctionGroupList& groups, CFunctionList& functions);
 
   // "Import New Function Table File": a chosen file becomes the file name.
   // False when cancelled.

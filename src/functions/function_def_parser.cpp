@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 #include "functions/function_def_format.h"
 #include "functions/function_group_list.h"
@@ -27,7 +28,7 @@ int64_t AppendDigit(int64_t value, char digit) {
 // A decimal integer as scanf reads one: leading white space and a sign,
 // then digits. -1 when there are no digits. The whole 32-bit range reads
 // exactly; values beyond it saturate.
-int32_t NumberFromValue(const std::string& value) {
+int32_t NumberFromValue(std::string_view value) {
   size_t i = 0;
   while (i < value.size() && IsNumberSpace(static_cast<unsigned char>(value[i]))) ++i;
   bool negative = false;
@@ -42,34 +43,71 @@ int32_t NumberFromValue(const std::string& value) {
   return static_cast<int32_t>(std::min<int64_t>(magnitude, INT32_MAX));
 }
 
-std::string WithoutQuotes(const std::string& value) {
-  std::string out;
-  out.reserve(value.size());
-  for (char c : value) {
-    if (c != '"') out.push_back(c);
-  }
-  return out;
+// Keywords match exactly, letter case included.
+bool IsKeyword(std::string_view text, std::string_view keyword) {
+  return text.size() == keyword.size() && std::memcmp(text.data(), keyword.data(), keyword.size()) == 0;
 }
 
 // A number value: unchanged when empty.
-void TakeNumber(const std::string& value, int32_t& field) {
+void TakeNumber(std::string_view value, int32_t& field) {
   if (!value.empty()) field = NumberFromValue(value);
 }
 
-// A text value with its double quotes removed: unchanged when nothing is left.
-void TakeText(const std::string& value, std::string& field) {
-  std::string text = WithoutQuotes(value);
-  if (!text.empty()) field = std::move(text);
-}
-
-std::string UnknownKeywordMessage(int64_t line, const std::string& keyword) {
-  return FillIn(FillIn(fmt::kUnknownKeywordMessage, std::to_string(line), "%d"), keyword);
+// The message gets the line number at its "%d", then the keyword at its
+// "%s", which comes later. Put together in one string: a text can hold many
+// unknown keywords.
+std::string UnknownKeywordMessage(int64_t line, std::string_view keyword) {
+  constexpr std::string_view kFormat = fmt::kUnknownKeywordMessage;
+  constexpr size_t kLineAt = kFormat.find("%d");
+  constexpr size_t kKeywordAt = kFormat.find("%s");
+  static_assert(kLineAt < kKeywordAt && kKeywordAt != std::string_view::npos);
+  const std::string number = std::to_string(line);
+  std::string message;
+  message.reserve(kFormat.size() + number.size() + keyword.size());
+  message.append(kFormat.substr(0, kLineAt));
+  message.append(number);
+  message.append(kFormat.substr(kLineAt + 2, kKeywordAt - kLineAt - 2));
+  message.append(keyword);
+  message.append(kFormat.substr(kKeywordAt + 2));
+  return message;
 }
 }  // namespace
 
-Colour CFunctionDefParser::ColourFromExpression(const std::string& text) {
+void CDefineTable::Clear() {
+  m_texts.clear();
+  m_entries.clear();
+}
+
+void CDefineTable::Add(std::string_view name, std::string_view value) {
+  m_entries.push_back(Entry{m_texts.size(), name.size(), value.size()});
+  m_texts.append(name);
+  m_texts.append(value);
+}
+
+std::string_view CDefineTable::Name(const Entry& entry) const {
+  return std::string_view(m_texts).substr(entry.nameStart, entry.nameLength);
+}
+
+std::string_view CDefineTable::Value(const Entry& entry) const {
+  return std::string_view(m_texts).substr(entry.nameStart + entry.nameLength, entry.valueLength);
+}
+
+std::optional<std::string_view> CDefineTable::Find(std::string_view name) const {
+  for (const Entry& entry : m_entries) {
+    if (Name(entry) == name) return Value(entry);
+  }
+  return std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> CDefineTable::Pairs() const {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const Entry& entry : m_entries) pairs.emplace_back(Name(entry), Value(entry));
+  return pairs;
+}
+
+Colour CFunctionDefParser::ColourFromExpression(std::string_view text) {
   const size_t r = text.find('R');
-  if (r == std::string::npos || text.compare(r, 3, fmt::kColourStart) != 0) return kWhite;
+  if (r == std::string_view::npos || text.compare(r, 3, fmt::kColourStart) != 0) return kWhite;
   size_t pos = r + 3;
   // Each component: skip to the next digit (signs too), take the run of
   // digits; -1 when no digit is left. No range check: a component above 255
@@ -90,35 +128,20 @@ Colour CFunctionDefParser::ColourFromExpression(const std::string& text) {
   return components[0] + 256u * components[1] + 65536u * components[2];
 }
 
-Colour CFunctionDefParser::ColourFromText(const std::string& text) const {
-  for (const auto& [name, value] : m_defines) {
-    if (name == text) return ColourFromExpression(value);
-  }
-  return ColourFromExpression(text);
-}
-
-int CFunctionDefParser::Get() {
-  const int c = m_cursor.Get();
-  if (c == '\n') ++m_line;
-  return c;
+Colour CFunctionDefParser::ColourFromText(std::string_view text) const {
+  const std::optional<std::string_view> defined = m_defines.Find(text);
+  return ColourFromExpression(defined ? *defined : text);
 }
 
 void CFunctionDefParser::SkipRestOfLine() {
   if (m_cursor.SkipPastLineEnd()) ++m_line;
 }
 
-std::string CFunctionDefParser::ReadWhile(bool (*keep)(int c)) {
-  std::string out;
-  m_cursor.AppendWhile(out, keep);
-  m_line += std::count(out.begin(), out.end(), '\n');
-  return out;
-}
-
 bool CFunctionDefParser::ReadToHeader() {
   static constexpr char kStops[] = {fmt::kComment, fmt::kDirective, fmt::kHeaderOpen, '\0'};
   for (;;) {
     m_line += static_cast<int64_t>(m_cursor.SkipToAny(kStops));
-    const int c = Get();
+    const int c = m_cursor.Get();  // a stop or the end: never a line end
     if (c == CTextCursor::kEnd) return false;
     if (c == fmt::kComment) {
       SkipRestOfLine();
@@ -130,60 +153,105 @@ bool CFunctionDefParser::ReadToHeader() {
   }
 }
 
-bool CFunctionDefParser::ReadHeader(std::string& header) {
-  header.assign(1, fmt::kHeaderOpen);
-  m_cursor.AppendWhile(header, [](int c) { return c != fmt::kHeaderClose; });
-  m_line += std::count(header.begin(), header.end(), '\n');
-  if (Get() == CTextCursor::kEnd) return false;
-  header.push_back(fmt::kHeaderClose);
+bool CFunctionDefParser::ReadHeader(std::string_view& header) {
+  static constexpr char kClose[] = {fmt::kHeaderClose, '\0'};
+  const size_t open = m_cursor.Tell() - 1;
+  m_line += static_cast<int64_t>(m_cursor.SkipToAny(kClose));
+  if (m_cursor.Get() == CTextCursor::kEnd) return false;
+  // Brackets included. One that spans a line end matches no header, so its
+  // line ends can stay as they are in the text.
+  header = std::string_view(m_cursor.Text()).substr(open, m_cursor.Tell() - open);
   return true;
 }
 
 void CFunctionDefParser::ReadDirective() {
   // Only the space character separates the parts; a tab belongs to them.
-  const auto notSpaceOrLineEnd = [](int c) { return c != ' ' && c != '\n'; };
   const auto isSpace = [](int c) { return c == ' '; };
-  const auto notLineEnd = [](int c) { return c != '\n'; };
 
-  const std::string word = ReadWhile(notSpaceOrLineEnd);
+  const std::string_view word = m_cursor.TakeToAnyOnLine(" ");
   // Another word is ignored and the rest of its line is free text.
   if (word != fmt::kDefineWord || m_cursor.Peek() != ' ') return;
-  ReadWhile(isSpace);
-  std::string name = ReadWhile(notSpaceOrLineEnd);
-  ReadWhile(isSpace);
-  std::string value = ReadWhile(notLineEnd);
-  Get();  // the line end
-  AddDefine(std::move(name), std::move(value));
+  m_cursor.SkipWhile(isSpace);
+  const std::string_view name = m_cursor.TakeToAnyOnLine(" ");
+  m_cursor.SkipWhile(isSpace);
+  const std::string_view value = m_cursor.TakeToLineEnd();
+  SkipRestOfLine();  // the line end
+  AddDefine(name, value);
 }
 
-void CFunctionDefParser::AddDefine(std::string name, std::string value) {
-  if (value.empty() || m_defines.size() >= static_cast<size_t>(fmt::kMaxDefines)) return;
-  m_defines.emplace_back(std::move(name), std::move(value));
+void CFunctionDefParser::AddDefine(std::string_view name, std::string_view value) {
+  if (value.empty() || m_defines.Size() >= static_cast<size_t>(fmt::kMaxDefines)) return;
+  m_defines.Add(name, value);
+  ForgetColours();
+}
+
+Colour CFunctionDefParser::RememberedColour(const std::string& text, ColourMemo& memo) {
+  if (!memo.known || memo.text != text) {
+    memo.text = text;
+    memo.colour = ColourFromText(text);
+    memo.known = true;
+  }
+  return memo.colour;
+}
+
+void CFunctionDefParser::ForgetColours() {
+  m_textColours.known = false;
+  m_buttonColours.known = false;
+}
+
+void CFunctionDefParser::TakeText(std::string_view value, std::string& field) {
+  size_t quote = value.find('"');
+  if (quote == std::string_view::npos) {
+    if (!value.empty()) field.assign(value);
+    return;
+  }
+  m_unquoted.clear();
+  for (; quote != std::string_view::npos; quote = value.find('"')) {
+    m_unquoted.append(value.substr(0, quote));
+    value.remove_prefix(quote + 1);
+  }
+  m_unquoted.append(value);
+  if (!m_unquoted.empty()) field.assign(m_unquoted);
+}
+
+void CFunctionDefParser::PendingFunction::Clear() {
+  opcode = -1;
+  name.clear();
+  label.clear();
+  textColour.clear();
+  buttonColour.clear();
 }
 
 template <typename OnLine>
 void CFunctionDefParser::ReadSectionLines(OnLine onLine) {
-  for (;;) {
-    const int first = m_cursor.Peek();
-    if (first == CTextCursor::kEnd || first == fmt::kHeaderOpen) return;
-    const int64_t lineNumber = m_line;
-    std::string line(m_cursor.TakeToLineEnd());
-    Get();  // the line end
-    if (line.empty() || line[0] == fmt::kComment) continue;
-    const size_t equals = line.find(fmt::kValueSeparator);
-    if (equals == std::string::npos) {
-      onLine(line, std::string(), lineNumber);
-    } else {
-      onLine(line.substr(0, equals), line.substr(equals + 1), lineNumber);
+  while (!m_cursor.AtEnd()) {
+    const size_t lineStart = m_cursor.Tell();
+    bool ended = false;
+    std::string_view keyword = m_cursor.TakeLine(ended);
+    // A header ends the section; it is left for ReadToHeader.
+    if (!keyword.empty() && keyword.front() == fmt::kHeaderOpen) {
+      m_cursor.Seek(lineStart);
+      return;
     }
+    const int64_t lineNumber = m_line;
+    if (ended) ++m_line;
+    if (keyword.empty() || keyword.front() == fmt::kComment) continue;
+    // The line is split at its first '=' (if any) into keyword and value.
+    std::string_view value;
+    if (const size_t equals = keyword.find(fmt::kValueSeparator); equals != std::string_view::npos) {
+      value = keyword;
+      value.remove_prefix(equals + 1);
+      keyword.remove_suffix(keyword.size() - equals);
+    }
+    onLine(keyword, value, lineNumber);
   }
 }
 
 void CFunctionDefParser::ReadGroupSection(CFunctionGroupList& groups) {
-  ReadSectionLines([this](const std::string& keyword, const std::string& value, int64_t) {
-    if (keyword == fmt::kGroupNumber) {
+  ReadSectionLines([this](std::string_view keyword, std::string_view value, int64_t) {
+    if (IsKeyword(keyword, fmt::kGroupNumber)) {
       TakeNumber(value, m_groupNumber);
-    } else if (keyword == fmt::kGroupName) {
+    } else if (IsKeyword(keyword, fmt::kGroupName)) {
       TakeText(value, m_groupName);
     }
   });
@@ -191,19 +259,19 @@ void CFunctionDefParser::ReadGroupSection(CFunctionGroupList& groups) {
 }
 
 void CFunctionDefParser::ReadFunctionSection(CFunctionList& functions) {
-  m_pending = PendingFunction();
-  ReadSectionLines([this](const std::string& keyword, const std::string& value, int64_t lineNumber) {
-    if (keyword == fmt::kFunctionName) {
+  m_pending.Clear();
+  ReadSectionLines([this](std::string_view keyword, std::string_view value, int64_t lineNumber) {
+    if (IsKeyword(keyword, fmt::kFunctionName)) {
       TakeText(value, m_pending.name);
-    } else if (keyword == fmt::kFunctionOpcode) {
+    } else if (IsKeyword(keyword, fmt::kFunctionOpcode)) {
       TakeNumber(value, m_pending.opcode);
-    } else if (keyword == fmt::kFunctionLabel) {
+    } else if (IsKeyword(keyword, fmt::kFunctionLabel)) {
       TakeText(value, m_pending.label);
-    } else if (keyword == fmt::kFunctionTextColour) {
+    } else if (IsKeyword(keyword, fmt::kFunctionTextColour)) {
       TakeText(value, m_pending.textColour);
-    } else if (keyword == fmt::kFunctionButtonColour) {
+    } else if (IsKeyword(keyword, fmt::kFunctionButtonColour)) {
       TakeText(value, m_pending.buttonColour);
-    } else if (keyword == fmt::kGroupNumber) {
+    } else if (IsKeyword(keyword, fmt::kGroupNumber)) {
       TakeNumber(value, m_groupNumber);
     } else {
       Report(UnknownKeywordMessage(lineNumber, keyword));
@@ -216,8 +284,8 @@ void CFunctionDefParser::ReadFunctionSection(CFunctionList& functions) {
     ++m_refusedFunctions;
     return;
   }
-  functions.AddFunction(f.name, f.opcode, m_groupNumber, f.label, ColourFromText(f.textColour),
-                        ColourFromText(f.buttonColour));
+  functions.AddFunction(f.name, f.opcode, m_groupNumber, f.label, RememberedColour(f.textColour, m_textColours),
+                        RememberedColour(f.buttonColour, m_buttonColours));
 }
 
 void CFunctionDefParser::Report(std::string message) {
@@ -238,14 +306,15 @@ void CFunctionDefParser::ReportRefusedFunctions() {
   m_reportsAfterRefusal.clear();
 }
 
-void CFunctionDefParser::Read(std::string text, CFunctionGroupList& groups, CFunctionList& functions) {
-  m_defines.clear();
+void CFunctionDefParser::Read(std::string_view text, CFunctionGroupList& groups, CFunctionList& functions) {
+  m_defines.Clear();
+  ForgetColours();
   m_refusedFunctions = 0;
   m_reportsAfterRefusal.clear();
   m_groupNumber = -1;
   m_line = 1;
-  m_cursor = CTextCursor(std::move(text));
-  std::string header;
+  m_cursor.Restart(text);
+  std::string_view header;
   while (ReadToHeader() && ReadHeader(header)) {
     if (header == fmt::kGroupHeader) {
       ReadGroupSection(groups);
@@ -254,5 +323,5 @@ void CFunctionDefParser::Read(std::string text, CFunctionGroupList& groups, CFun
     }
   }
   ReportRefusedFunctions();
-  m_cursor = CTextCursor(std::string());
+  m_cursor.Restart({});
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -10,6 +13,32 @@
 
 class CFunctionGroupList;
 class CFunctionList;
+
+// The "#define NAME VALUE" pairs of one text, in order. Held in one text
+// buffer that emptying keeps, so that reading text after text allocates
+// nothing new.
+class CDefineTable {
+ public:
+  void Clear();
+  void Add(std::string_view name, std::string_view value);
+  size_t Size() const { return m_entries.size(); }
+  // The value of the first define with this name, if any.
+  std::optional<std::string_view> Find(std::string_view name) const;
+  // Every pair, copied.
+  std::vector<std::pair<std::string, std::string>> Pairs() const;
+
+ private:
+  struct Entry {
+    size_t nameStart;  // the value follows the name in the buffer
+    size_t nameLength;
+    size_t valueLength;
+  };
+  std::string_view Name(const Entry& entry) const;
+  std::string_view Value(const Entry& entry) const;
+
+  std::string m_texts;
+  std::vector<Entry> m_entries;
+};
 
 // Reads the text of a function definition file into a group list and a
 // function list: "[FUNCTION_GROUP_DEF]" and "[FUNCTION_DEF]" sections of
@@ -25,15 +54,16 @@ class CFunctionList;
 class CFunctionDefParser {
  public:
   // Adds what the text defines to the lists (the caller empties them first).
-  void Read(std::string text, CFunctionGroupList& groups, CFunctionList& functions);
+  void Read(std::string_view text, CFunctionGroupList& groups, CFunctionList& functions);
 
   // A colour text: a define name (one level) or an expression whose part
   // from the first "RGB" on gives the components; anything else is white.
-  Colour ColourFromText(const std::string& text) const;
+  Colour ColourFromText(std::string_view text) const;
   // A colour expression without define lookup.
-  static Colour ColourFromExpression(const std::string& text);
+  static Colour ColourFromExpression(std::string_view text);
 
-  const std::vector<std::pair<std::string, std::string>>& Defines() const { return m_defines; }
+  // The defines of the last text read (a copy).
+  std::vector<std::pair<std::string, std::string>> Defines() const { return m_defines.Pairs(); }
 
  private:
   struct PendingFunction {
@@ -42,33 +72,54 @@ class CFunctionDefParser {
     std::string label;
     std::string textColour;
     std::string buttonColour;
+
+    // Empties the fields; their buffers stay for the next section.
+    void Clear();
   };
 
-  int Get();
   void SkipRestOfLine();
   bool ReadToHeader();
-  bool ReadHeader(std::string& header);
+  // After the opening bracket: the header up to its closing bracket, which
+  // is consumed; false when the text ends first.
+  bool ReadHeader(std::string_view& header);
   void ReadDirective();
-  std::string ReadWhile(bool (*keep)(int c));
   // Calls onLine(keyword, value, lineNumber) for every keyword line up to
-  // the next header or the end of the text.
+  // the next header or the end of the text. Keyword and value are views of
+  // the text.
   template <typename OnLine>
   void ReadSectionLines(OnLine onLine);
   void ReadGroupSection(CFunctionGroupList& groups);
   void ReadFunctionSection(CFunctionList& functions);
-  void AddDefine(std::string name, std::string value);
+  // A text value with its double quotes removed; the field stays as it was
+  // when nothing is left.
+  void TakeText(std::string_view value, std::string& field);
+  void AddDefine(std::string_view name, std::string_view value);
   // Messages wait from the first function that a full list refused until
   // the end of the text, so that the one message about the refused
   // functions, with their count, comes where the first was refused.
   void Report(std::string message);
   void ReportRefusedFunctions();
 
-  CTextCursor m_cursor{std::string()};  // the text being read; empty between reads
+  // The colour of the last text a memo was asked for, until a define is added.
+  struct ColourMemo {
+    std::string text;
+    Colour colour = 0;
+    bool known = false;
+  };
+  // ColourFromText through a memo: tables give most functions one of a few
+  // colour texts.
+  Colour RememberedColour(const std::string& text, ColourMemo& memo);
+  void ForgetColours();
+
+  CTextCursor m_cursor{std::string()};  // the text being read; emptied after a read, its buffer kept
   int64_t m_line = 1;
-  std::vector<std::pair<std::string, std::string>> m_defines;
+  CDefineTable m_defines;
   int32_t m_groupNumber = -1;
   std::string m_groupName;
   PendingFunction m_pending;
   int64_t m_refusedFunctions = 0;
   std::vector<std::string> m_reportsAfterRefusal;
+  std::string m_unquoted;  // TakeText's work space, kept for its buffer
+  ColourMemo m_textColours;
+  ColourMemo m_buttonColours;
 };

@@ -18,12 +18,15 @@ constexpr DefaultGroup kDefaultGroups[] = {
     {8, "Preset Key"},         {9, "Keyer Mode"},         {10, "Keyer Type"},        {12, "Transition Rate"},
     {11, "Transition Type"},   {18, "LCD Actions"},
 };
+
+const std::string kNoName;
 }  // namespace
 
 CFunctionGroupList::CFunctionGroupList() { Reset(true); }
 
 bool CFunctionGroupList::AddGroup(int32_t number, const std::string& name) {
   if (m_count + 1 >= kCapacity) return false;
+  ProvideSlots(m_count + 1);
   CFunctionGroup& slot = m_slots[static_cast<size_t>(m_count)];
   slot.m_number = number;
   slot.m_name = name;
@@ -31,11 +34,11 @@ bool CFunctionGroupList::AddGroup(int32_t number, const std::string& name) {
   return true;
 }
 
-std::string CFunctionGroupList::GetGroupName(int32_t number) const {
+const std::string& CFunctionGroupList::GetGroupName(int32_t number) const {
   for (int i = 0; i < m_count; ++i) {
     if (m_slots[static_cast<size_t>(i)].m_number == number) return m_slots[static_cast<size_t>(i)].m_name;
   }
-  return {};
+  return kNoName;
 }
 
 int32_t CFunctionGroupList::FindGroupNumber(const std::string& name) const {
@@ -45,8 +48,8 @@ int32_t CFunctionGroupList::FindGroupNumber(const std::string& name) const {
   return -1;
 }
 
-std::string CFunctionGroupList::GetGroupNameAt(int index) const {
-  return IsInUse(index) ? m_slots[static_cast<size_t>(index)].m_name : std::string();
+const std::string& CFunctionGroupList::GetGroupNameAt(int index) const {
+  return IsInUse(index) ? m_slots[static_cast<size_t>(index)].m_name : kNoName;
 }
 
 int32_t CFunctionGroupList::GetGroupNumberAt(int index) const {
@@ -75,5 +78,6 @@ void CFunctionGroupList::Serialize(CArchive& ar) {
   int32_t count = 0;
   if (!ar.ReadCount(count, kMaxGroups, "function groups")) return;
   m_count = count;
+  ProvideSlots(count);
   for (int i = 0; i < count; ++i) m_slots[static_cast<size_t>(i)].Serialize(ar);
 }

@@ -9,8 +9,8 @@
 class CArchive;
 struct CChoiceList;
 
-// The function groups of a document: a count and fixed slots, entries
-// 0..count-1 in insertion order. One slot is never used, so at most
+// The function groups of a document: a count and up to kCapacity slots,
+// entries 0..count-1 in insertion order. One slot is never used, so at most
 // kCapacity - 1 groups are held. Group numbers are not checked for uniqueness.
 class CFunctionGroupList {
  public:
@@ -23,11 +23,11 @@ class CFunctionGroupList {
   // Appends a group; false (nothing changed) when the list is full.
   bool AddGroup(int32_t number, const std::string& name);
   // The name of the first group with this number; "" if none.
-  std::string GetGroupName(int32_t number) const;
+  const std::string& GetGroupName(int32_t number) const;
   // The number of the first group with exactly this name; -1 if none.
   int32_t FindGroupNumber(const std::string& name) const;
   // The name at an index; "" outside 0..count-1.
-  std::string GetGroupNameAt(int index) const;
+  const std::string& GetGroupNameAt(int index) const;
   // The number at an index; -1 outside 0..count-1.
   int32_t GetGroupNumberAt(int index) const;
   int GetCount() const { return m_count; }
@@ -44,7 +44,12 @@ class CFunctionGroupList {
 
  private:
   bool IsInUse(int index) const { return index >= 0 && index < m_count; }
+  // Slots are made when the count first reaches them and never given back,
+  // so that emptying and refilling the list reuses them, names included.
+  void ProvideSlots(int32_t count) {
+    if (m_slots.size() < static_cast<size_t>(count)) m_slots.resize(static_cast<size_t>(count));
+  }
 
   int32_t m_count = 0;
-  std::vector<CFunctionGroup> m_slots = std::vector<CFunctionGroup>(kCapacity);
+  std::vector<CFunctionGroup> m_slots;  // at least m_count slots
 };

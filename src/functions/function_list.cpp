@@ -14,6 +14,7 @@ constexpr Colour kWhite = CFunctionList::kWhite;
 constexpr Colour kProgramRed = 0xC8C8FF;    // red 255, green 200, blue 200
 constexpr Colour kPresetYellow = 0xC8FFFF;  // red 255, green 255, blue 200
 constexpr Colour kDarkRed = 0x0000AA;
+const std::string kNoText;
 
 // A run of the built-in table: `count` functions of one group with codes
 // firstOpcode, firstOpcode+1, ... Either the names and labels are listed, or
@@ -152,9 +153,9 @@ int CFunctionList::CountInGroup(int32_t group) const {
   return n;
 }
 
-std::string CFunctionList::GetName(int index) const { return IsInUse(index) ? At(index).m_name : std::string(); }
+const std::string& CFunctionList::GetName(int index) const { return IsInUse(index) ? At(index).m_name : kNoText; }
 
-std::string CFunctionList::GetLabel(int index) const { return IsInUse(index) ? At(index).m_label : std::string(); }
+const std::string& CFunctionList::GetLabel(int index) const { return IsInUse(index) ? At(index).m_label : kNoText; }
 
 int32_t CFunctionList::GetOpcode(int index) const { return IsInUse(index) ? At(index).m_opcode : -1; }
 

@@ -36,8 +36,8 @@ class CFunctionList {
   int CountInGroup(int32_t group) const;
 
   // "" / -1 outside 0..count-1.
-  std::string GetName(int index) const;
-  std::string GetLabel(int index) const;
+  const std::string& GetName(int index) const;
+  const std::string& GetLabel(int index) const;
   int32_t GetOpcode(int index) const;
   // -1 / white outside 0..kCapacity-1.
   int32_t GetGroupNumber(int index) const;

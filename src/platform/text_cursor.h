@@ -20,6 +20,13 @@ class CTextCursor {
 
   explicit CTextCursor(std::string text) : m_text(std::move(text)) {}
 
+  // Starts again at the beginning of a copy of `text`, in the cursor's own
+  // buffer (a reader that reads many texts allocates once).
+  void Restart(std::string_view text) {
+    m_text.assign(text);
+    m_pos = 0;
+  }
+
   // The next character (as an unsigned byte value) or kEnd.
   int Get() {
     const int c = Peek();
@@ -49,9 +56,12 @@ class CTextCursor {
   // Consumes the rest of the line and its line end; false when the text
   // ended first.
   bool SkipPastLineEnd();
+  // TakeToLineEnd() and then SkipPastLineEnd() in one step: the line without
+  // its line end; `ended` says whether the line end was there.
+  std::string_view TakeLine(bool& ended);
   // Consumes everything, line ends too, up to the first character of `stops`
   // (not consumed) or the end of the text; returns the number of line ends
-  // passed. `stops` holds neither CR nor LF.
+  // passed. `stops` holds neither CR, LF nor NUL.
   size_t SkipToAny(std::string_view stops);
 
   // Consumes characters while keep(c) holds, at most maxLength of them, and
@@ -91,6 +101,8 @@ class CTextCursor {
   void AppendRun(std::string& out, size_t start, bool pairs) const;
   // Where the line the cursor is on ends: its CR LF or LF, or the text's end.
   size_t LineEnd() const;
+  // The number of LFs from `from` up to `to`.
+  size_t CountLineFeeds(size_t from, size_t to) const;
 
   std::string m_text;
   size_t m_pos = 0;

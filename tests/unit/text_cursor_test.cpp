@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,14 @@ TEST(TextCursorTest, PutBackStepsOverAWholeLineEnd) {
   EXPECT_EQ(c.Get(), CTextCursor::kEnd);
 }
 
+TEST(TextCursorTest, RestartReadsTheNewTextFromItsStart) {
+  CTextCursor c("a longer first text\r\n");
+  c.Seek(5);
+  c.Restart("xy");
+  EXPECT_EQ(c.Tell(), 0u);
+  EXPECT_EQ(ReadAll(c), "xy");
+}
+
 TEST(TextCursorTest, HighBytesComeBackAsUnsignedValues) {
   CTextCursor c("\xFF");
   EXPECT_EQ(c.Get(), 255);
@@ -62,8 +71,10 @@ class TextCursorSpanTest : public ::testing::Test {
   // Runs `check` for every text and start position with two cursors there.
   void ForEveryStart(
       const std::function<void(CTextCursor& spans, CTextCursor& chars, const std::string& where)>& check) {
-    for (const std::string text : {"", "abc", "a\r\nb", "\r\n\r\n", "a\rb\n", "x\r", "\r", "\n", "\r\r\n",
-                                   "[A]\r\n#c,d\r\n]x", "a,b\r\n,c\n", "  \t\r\n x\v\f[", "\xFF,\xFE\r\n"}) {
+    // A NUL byte is ordinary text, as the last texts check.
+    for (const std::string& text : std::vector<std::string>{
+             "", "abc", "a\r\nb", "\r\n\r\n", "a\rb\n", "x\r", "\r", "\n", "\r\r\n", "[A]\r\n#c,d\r\n]x", "a,b\r\n,c\n",
+             "  \t\r\n x\v\f[", "\xFF,\xFE\r\n", std::string("a\0,\r\n\0\0#x\0", 10), std::string(1, '\0')}) {
       for (size_t start = 0; start <= text.size(); ++start) {
         CTextCursor spans(text), chars(text);
         spans.Seek(start);
@@ -77,7 +88,9 @@ class TextCursorSpanTest : public ::testing::Test {
 TEST_F(TextCursorSpanTest, LineCallsReadAsCharacterLoops) {
   ForEveryStart([](CTextCursor& spans, CTextCursor& chars, const std::string& where) {
     CTextCursor again = spans;
-    EXPECT_EQ(spans.TakeToLineEnd(), TakeWhileByChars(chars, [](int c) { return c != '\n'; })) << where;
+    CTextCursor wholeLine = spans;
+    const std::string line = TakeWhileByChars(chars, [](int c) { return c != '\n'; });
+    EXPECT_EQ(spans.TakeToLineEnd(), line) << where;
     EXPECT_EQ(spans.Tell(), chars.Tell()) << where;
 
     CTextCursor skipping = again;
@@ -86,6 +99,11 @@ TEST_F(TextCursorSpanTest, LineCallsReadAsCharacterLoops) {
     while (c != CTextCursor::kEnd && c != '\n') c = again.Get();
     EXPECT_EQ(skipped, c == '\n') << where;
     EXPECT_EQ(skipping.Tell(), again.Tell()) << where;
+
+    bool ended = !skipped;
+    EXPECT_EQ(wholeLine.TakeLine(ended), line) << where;
+    EXPECT_EQ(ended, skipped) << where;
+    EXPECT_EQ(wholeLine.Tell(), again.Tell()) << where;
   });
 }
 
