@@ -2,8 +2,10 @@
 #include "functions/function_def_parser.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstring>
+#include <iterator>
 
 #include "functions/function_def_format.h"
 #include "functions/function_group_list.h"
@@ -54,22 +56,20 @@ void TakeNumber(std::string_view value, int32_t& field) {
 }
 
 // The message gets the line number at its "%d", then the keyword at its
-// "%s", which comes later. Put together in one string: a text can hold many
+// "%s", which comes later. Put together in place: a text can hold many
 // unknown keywords.
-std::string UnknownKeywordMessage(int64_t line, std::string_view keyword) {
+void BuildUnknownKeywordMessage(std::string& message, int64_t line, std::string_view keyword) {
   constexpr std::string_view kFormat = fmt::kUnknownKeywordMessage;
   constexpr size_t kLineAt = kFormat.find("%d");
   constexpr size_t kKeywordAt = kFormat.find("%s");
   static_assert(kLineAt < kKeywordAt && kKeywordAt != std::string_view::npos);
-  const std::string number = std::to_string(line);
-  std::string message;
-  message.reserve(kFormat.size() + number.size() + keyword.size());
-  message.append(kFormat.substr(0, kLineAt));
-  message.append(number);
+  char digits[24];
+  const auto number = std::to_chars(std::begin(digits), std::end(digits), line);
+  message.assign(kFormat.substr(0, kLineAt));
+  message.append(std::begin(digits), number.ptr);
   message.append(kFormat.substr(kLineAt + 2, kKeywordAt - kLineAt - 2));
   message.append(keyword);
   message.append(kFormat.substr(kKeywordAt + 2));
-  return message;
 }
 }  // namespace
 
@@ -185,7 +185,7 @@ void CFunctionDefParser::AddDefine(std::string_view name, std::string_view value
   ForgetColours();
 }
 
-Colour CFunctionDefParser::RememberedColour(const std::string& text, ColourMemo& memo) {
+Colour CFunctionDefParser::RememberedColour(std::string_view text, ColourMemo& memo) {
   if (!memo.known || memo.text != text) {
     memo.text = text;
     memo.colour = ColourFromText(text);
@@ -199,27 +199,42 @@ void CFunctionDefParser::ForgetColours() {
   m_buttonColours.known = false;
 }
 
-void CFunctionDefParser::TakeText(std::string_view value, std::string& field) {
+std::string_view CFunctionDefParser::WithoutQuotes(std::string_view value) {
   size_t quote = value.find('"');
-  if (quote == std::string_view::npos) {
-    if (!value.empty()) field.assign(value);
-    return;
-  }
+  if (quote == std::string_view::npos) return value;
   m_unquoted.clear();
   for (; quote != std::string_view::npos; quote = value.find('"')) {
     m_unquoted.append(value.substr(0, quote));
     value.remove_prefix(quote + 1);
   }
   m_unquoted.append(value);
-  if (!m_unquoted.empty()) field.assign(m_unquoted);
+  return m_unquoted;
+}
+
+void CFunctionDefParser::TakeText(std::string_view value, std::string& field) {
+  const std::string_view text = WithoutQuotes(value);
+  if (!text.empty()) field.assign(text);
+}
+
+void CFunctionDefParser::TakeText(std::string_view value, PendingText& field) {
+  const std::string_view text = WithoutQuotes(value);
+  if (text.empty()) return;
+  if (text.data() == m_unquoted.data()) {
+    // The field keeps the work space's text and gives its old storage for
+    // the next one.
+    field.storage.swap(m_unquoted);
+    field.text = field.storage;
+  } else {
+    field.text = text;
+  }
 }
 
 void CFunctionDefParser::PendingFunction::Clear() {
   opcode = -1;
-  name.clear();
-  label.clear();
-  textColour.clear();
-  buttonColour.clear();
+  name.text = {};
+  label.text = {};
+  textColour.text = {};
+  buttonColour.text = {};
 }
 
 template <typename OnLine>
@@ -274,23 +289,28 @@ void CFunctionDefParser::ReadFunctionSection(CFunctionList& functions) {
     } else if (IsKeyword(keyword, fmt::kGroupNumber)) {
       TakeNumber(value, m_groupNumber);
     } else {
-      Report(UnknownKeywordMessage(lineNumber, keyword));
+      BuildUnknownKeywordMessage(m_message, lineNumber, keyword);
+      Report(m_message);
     }
   });
   const PendingFunction& f = m_pending;
-  if (f.opcode == -1 || f.name.empty() || f.label.empty() || f.textColour.empty() || f.buttonColour.empty()) return;
+  if (f.opcode == -1 || f.name.text.empty() || f.label.text.empty() || f.textColour.text.empty() ||
+      f.buttonColour.text.empty()) {
+    return;
+  }
   // A full list is counted here rather than reported once per function.
   if (functions.GetCount() >= CFunctionList::kCapacity) {
     ++m_refusedFunctions;
     return;
   }
-  functions.AddFunction(f.name, f.opcode, m_groupNumber, f.label, RememberedColour(f.textColour, m_textColours),
-                        RememberedColour(f.buttonColour, m_buttonColours));
+  functions.AddFunction(f.name.text, f.opcode, m_groupNumber, f.label.text,
+                        RememberedColour(f.textColour.text, m_textColours),
+                        RememberedColour(f.buttonColour.text, m_buttonColours));
 }
 
-void CFunctionDefParser::Report(std::string message) {
+void CFunctionDefParser::Report(const std::string& message) {
   if (m_refusedFunctions > 0) {
-    m_reportsAfterRefusal.push_back(std::move(message));
+    m_reportsAfterRefusal.push_back(message);
   } else {
     Prompts().Message(message);
   }
@@ -323,5 +343,6 @@ void CFunctionDefParser::Read(std::string_view text, CFunctionGroupList& groups,
     }
   }
   ReportRefusedFunctions();
+  m_pending.Clear();  // no view of the text outlives the read
   m_cursor.Restart({});
 }

@@ -66,14 +66,20 @@ class CFunctionDefParser {
   std::vector<std::pair<std::string, std::string>> Defines() const { return m_defines.Pairs(); }
 
  private:
+  // A text field of the function being read: a view of the text being
+  // read or, when its quotes were taken out, of its own storage.
+  struct PendingText {
+    std::string_view text;
+    std::string storage;
+  };
   struct PendingFunction {
     int32_t opcode = -1;
-    std::string name;
-    std::string label;
-    std::string textColour;
-    std::string buttonColour;
+    PendingText name;
+    PendingText label;
+    PendingText textColour;
+    PendingText buttonColour;
 
-    // Empties the fields; their buffers stay for the next section.
+    // Empties the fields; their storage stays for the next section.
     void Clear();
   };
 
@@ -93,11 +99,15 @@ class CFunctionDefParser {
   // A text value with its double quotes removed; the field stays as it was
   // when nothing is left.
   void TakeText(std::string_view value, std::string& field);
+  void TakeText(std::string_view value, PendingText& field);
+  // The value without its double quotes: the value itself when it has none,
+  // else a view of m_unquoted.
+  std::string_view WithoutQuotes(std::string_view value);
   void AddDefine(std::string_view name, std::string_view value);
   // Messages wait from the first function that a full list refused until
   // the end of the text, so that the one message about the refused
   // functions, with their count, comes where the first was refused.
-  void Report(std::string message);
+  void Report(const std::string& message);
   void ReportRefusedFunctions();
 
   // The colour of the last text a memo was asked for, until a define is added.
@@ -108,7 +118,7 @@ class CFunctionDefParser {
   };
   // ColourFromText through a memo: tables give most functions one of a few
   // colour texts.
-  Colour RememberedColour(const std::string& text, ColourMemo& memo);
+  Colour RememberedColour(std::string_view text, ColourMemo& memo);
   void ForgetColours();
 
   CTextCursor m_cursor{std::string()};  // the text being read; emptied after a read, its buffer kept
@@ -119,7 +129,8 @@ class CFunctionDefParser {
   PendingFunction m_pending;
   int64_t m_refusedFunctions = 0;
   std::vector<std::string> m_reportsAfterRefusal;
-  std::string m_unquoted;  // TakeText's work space, kept for its buffer
+  std::string m_unquoted;  // WithoutQuotes's work space, kept for its buffer
+  std::string m_message;   // the message being put together, kept for its buffer
   ColourMemo m_textColours;
   ColourMemo m_buttonColours;
 };

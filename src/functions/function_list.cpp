@@ -107,7 +107,7 @@ std::string Numbered(const char* word, int n, bool twoDigits) {
 bool IsWhiteOnDarkRed(int32_t group, int32_t opcode) { return group == 6 && (opcode == 1 || opcode == 3); }
 }  // namespace
 
-bool CFunctionList::AddFunction(const std::string& name, int32_t opcode, int32_t group, const std::string& label,
+bool CFunctionList::AddFunction(std::string_view name, int32_t opcode, int32_t group, std::string_view label,
                                 Colour textColour, Colour buttonColour) {
   if (m_count >= kCapacity) {
     Prompts().Message(kTooManyMessage);

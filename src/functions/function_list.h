@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "functions/function_def.h"
@@ -23,7 +24,7 @@ class CFunctionList {
   static constexpr const char* kTooManyMessage = "Error: Too many function definitions";
 
   // Appends a function; when the list is full, says so and returns false.
-  bool AddFunction(const std::string& name, int32_t opcode, int32_t group, const std::string& label, Colour textColour,
+  bool AddFunction(std::string_view name, int32_t opcode, int32_t group, std::string_view label, Colour textColour,
                    Colour buttonColour);
 
   // The first index with this operation code and group number; -1 if none.

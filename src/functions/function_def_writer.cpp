@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "functions/function_def_writer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "functions/function_def_format.h"
+#include "functions/function_group_list.h"
+#include "functions/function_list.h"
+
+namespace fmt = function_def_format;
+
+namespace {
+// A name or label never carries a line end into the file: a CR or LF
+// inside a value is written as a space.
+void AppendText(std::string& out, std::string_view text) {
+  const size_t textStart = out.size();
+  out += text;
+  for (const char lineEnd : {'\r', '\n'}) {
+    for (size_t at = out.find(lineEnd, textStart); at != std::string::npos; at = out.find(lineEnd, at + 1)) {
+      out[at] = ' ';
+    }
+  }
+}
+
+void AppendNumber(std::string& out, int64_t number) {
+  char digits[24];
+  const auto result = std::to_chars(std::begin(digits), std::end(digits), number);
+  out.append(std::begin(digits), result.ptr);
+}
+
+// The fixed text of a section around its values: the header line, a
+// KEYWORD=value line for each value, an empty line. Every line of the file
+// is ended here. Made once for each kind of section, so that a section is
+// written in one append for each value and each text between them.
+class CSectionLayout {
+ public:
+  CSectionLayout(const char* header, std::initializer_list<const char*> keywords) {
+    std::string before = header;
+    for (const char* keyword : keywords) {
+      before += fmt::kLineEnd;
+      before += keyword;
+      before += fmt::kValueSeparator;
+      m_texts.push_back(std::move(before));
+      before.clear();
+    }
+    before += fmt::kLineEnd;
+    before += fmt::kLineEnd;
+    m_texts.push_back(std::move(before));
+  }
+  // The text before value `index`; Before(number of values) ends the section.
+  const std::string& Before(size_t index) const { return m_texts[index]; }
+
+ private:
+  std::vector<std::string> m_texts;
+};
+
+const CSectionLayout& GroupLayout() {
+  static const CSectionLayout layout(fmt::kGroupHeader, {fmt::kGroupNumber, fmt::kGroupName});
+  return layout;
+}
+
+const CSectionLayout& FunctionLayout() {
+  static const CSectionLayout layout(
+      fmt::kFunctionHeader, {fmt::kFunctionName, fmt::kFunctionOpcode, fmt::kFunctionLabel, fmt::kFunctionTextColour,
+                             fmt::kFunctionButtonColour});
+  return layout;
+}
+
+// "(RGB(r, g, b))" with a colour's components. The text of the last colour
+// is kept: most functions of a table share a few colours.
+class CColourText {
+ public:
+  std::string_view Of(Colour colour) {
+    if (m_length == 0 || colour != m_colour) {
+      m_colour = colour;
+      m_length = 0;
+      Add("(RGB(");
+      AddComponent(colour & 0xFF);
+      Add(", ");
+      AddComponent((colour >> 8) & 0xFF);
+      Add(", ");
+      AddComponent((colour >> 16) & 0xFF);
+      Add("))");
+    }
+    return {m_text, m_length};
+  }
+
+ private:
+  void Add(std::string_view part) {
+    part.copy(m_text + m_length, part.size());
+    m_length += part.size();
+  }
+  void AddComponent(Colour component) {
+    m_length = static_cast<size_t>(std::to_chars(m_text + m_length, std::end(m_text), component).ptr - m_text);
+  }
+
+  Colour m_colour = 0;
+  char m_text[sizeof("(RGB(255, 255, 255))")];
+  size_t m_length = 0;  // 0 until the first colour
+};
+
+// The group numbers of a table and for each its first group entry and its
+// functions in list order, so that the writer finds them without a pass
+// over the lists for every group.
+class CTableIndex {
+ public:
+  CTableIndex(const CFunctionGroupList& groups, const CFunctionList& functions) {
+    for (int g = 0; g < groups.GetCount(); ++g) m_numbers.push_back(groups.GetGroupNumberAt(g));
+    std::sort(m_numbers.begin(), m_numbers.end());
+    m_numbers.erase(std::unique(m_numbers.begin(), m_numbers.end()), m_numbers.end());
+    m_firstGroups.assign(m_numbers.size(), -1);
+    for (int g = groups.GetCount() - 1; g >= 0; --g) m_firstGroups[SlotOf(groups.GetGroupNumberAt(g))] = g;
+
+    // Each function's slot (kNone without a group entry), then the
+    // functions bucketed by slot in list order. Functions of a group
+    // mostly follow each other, so the last slot found is tried first.
+    std::vector<size_t> slots(static_cast<size_t>(functions.GetCount()));
+    m_functionStarts.assign(m_numbers.size() + 1, 0);
+    int32_t lastNumber = -1;
+    size_t lastSlot = SlotOf(lastNumber);
+    for (size_t f = 0; f < slots.size(); ++f) {
+      const int32_t number = functions.GetGroupNumber(static_cast<int>(f));
+      if (number != lastNumber) {
+        lastNumber = number;
+        lastSlot = SlotOf(number);
+      }
+      slots[f] = lastSlot;
+      if (lastSlot != kNone) ++m_functionStarts[lastSlot + 1];
+    }
+    for (size_t slot = 1; slot < m_functionStarts.size(); ++slot) m_functionStarts[slot] += m_functionStarts[slot - 1];
+    m_functions.resize(m_functionStarts.back());
+    std::vector<size_t> next(m_functionStarts.begin(), m_functionStarts.end() - 1);
+    for (size_t f = 0; f < slots.size(); ++f) {
+      if (slots[f] != kNone) m_functions[next[slots[f]]++] = static_cast<int>(f);
+    }
+  }
+
+  // For a number of a group entry.
+  int FirstGroupWith(int32_t number) const { return m_firstGroups[SlotOf(number)]; }
+  std::span<const int> FunctionsWith(int32_t number) const {
+    const size_t slot = SlotOf(number);
+    return std::span(m_functions).subspan(m_functionStarts[slot], m_functionStarts[slot + 1] - m_functionStarts[slot]);
+  }
+
+ private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+  size_t SlotOf(int32_t number) const {
+    const auto at = std::lower_bound(m_numbers.begin(), m_numbers.end(), number);
+    return at != m_numbers.end() && *at == number ? static_cast<size_t>(at - m_numbers.begin()) : kNone;
+  }
+
+  std::vector<int32_t> m_numbers;        // ascending, each once
+  std::vector<int> m_firstGroups;        // for each number
+  std::vector<size_t> m_functionStarts;  // for each number where its functions start, then the end
+  std::vector<int> m_functions;
+};
+
+// Room for a typical table's text, so that the output grows rarely.
+size_t ExpectedTextSize(const CFunctionGroupList& groups, const CFunctionList& functions) {
+  constexpr size_t kPerGroup = 64;
+  constexpr size_t kPerFunction = 192;
+  return static_cast<size_t>(groups.GetCount()) * kPerGroup + static_cast<size_t>(functions.GetCount()) * kPerFunction;
+}
+}  // namespace
+
+std::string FunctionDefText(const CFunctionGroupList& groups, const CFunctionList& functions) {
+  // A group's sections hold the name of the first group with its number
+  // and every function with that number, once per group entry.
+  const CTableIndex index(groups, functions);
+  const CSectionLayout& group = GroupLayout();
+  const CSectionLayout& function = FunctionLayout();
+  CColourText textColours;
+  CColourText buttonColours;
+  std::string out;
+  out.reserve(ExpectedTextSize(groups, functions));
+  for (int g = 0; g < groups.GetCount(); ++g) {
+    const int32_t number = groups.GetGroupNumberAt(g);
+    if (number == -1) continue;
+    out += group.Before(0);
+    AppendNumber(out, number);
+    out += group.Before(1);
+    AppendText(out, groups.GetGroupNameAt(index.FirstGroupWith(number)));
+    out += group.Before(2);
+    for (const int f : index.FunctionsWith(number)) {
+      out += function.Before(0);
+      AppendText(out, functions.GetName(f));
+      out += function.Before(1);
+      AppendNumber(out, functions.GetOpcode(f));
+      out += function.Before(2);
+      AppendText(out, functions.GetLabel(f));
+      out += function.Before(3);
+      out += textColours.Of(functions.GetTextColour(f));
+      out += function.Before(4);
+      out += buttonColours.Of(functions.GetButtonColour(f));
+      out += function.Before(5);
+    }
+  }
+  return out;
+}
