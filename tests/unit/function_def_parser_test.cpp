@@ -167,6 +167,44 @@ TEST(FunctionDefParserTest, ValuesKeepTheirSpacesAndTheLastNonEmptyValueCounts) 
   EXPECT_EQ(r.functions.GetLabel(0), "a=b");
 }
 
+TEST(FunctionDefParserTest, QuotesAreTakenOutOfEveryTextField) {
+  // A value of quotes alone leaves the field as it was.
+  Reading r(
+      "[FUNCTION_DEF]\nFUNCTIONNAME=\"Na\"me\"\nFUNCTIONLABEL=\"first\"\nFUNCTIONTEXTCOLOR=\"(RGB(1, 2, 3))\"\n"
+      "FUNCTIONBUTTONCOLOR=\"(RGB(4, 5, 6))\"\nFUNCTIONLABEL=\"\"\nFUNCTIONOPCODE=1\n");
+  ASSERT_EQ(r.functions.GetCount(), 1);
+  EXPECT_EQ(r.functions.GetName(0), "Name");
+  EXPECT_EQ(r.functions.GetLabel(0), "first");
+  EXPECT_EQ(r.functions.GetTextColour(0), 0x030201u);
+  EXPECT_EQ(r.functions.GetButtonColour(0), 0x060504u);
+}
+
+TEST(FunctionDefParserTest, ColourNamesFollowTheDefinesAboveThem) {
+  CRecordingPrompts prompts;
+  ScopedPrompts scope(prompts);
+  CFunctionDefParser parser;
+  CFunctionGroupList groups;
+  CFunctionList functions;
+  // Free text after a header that is not read, where a define can stand.
+  const std::string red = "[NOTES]\n#define RED (RGB(170, 0, 0))\n";
+  struct Step {
+    std::string text;
+    std::vector<Colour> buttonColours;
+  };
+  // A define counts from its line on, and only in its own text.
+  const Step steps[] = {
+      {Function("A", 0, "A", "RED") + red + Function("B", 1, "B", "RED"), {kWhite, 0x0000AA}},
+      {Function("C", 0, "C", "RED"), {kWhite}},
+  };
+  for (const Step& step : steps) {
+    functions.Reset(false);
+    parser.Read(step.text, groups, functions);
+    std::vector<Colour> read;
+    for (int i = 0; i < functions.GetCount(); ++i) read.push_back(functions.GetButtonColour(i));
+    EXPECT_EQ(read, step.buttonColours) << step.text;
+  }
+}
+
 TEST(FunctionDefParserTest, GroupNumberCarriesAcrossSections) {
   Reading r("[FUNCTION_GROUP_DEF]\nGROUPNUM=5\nGROUPNAME=Five\n" + Function("A", 0, "A") + Function("B", 1, "B") +
             "[FUNCTION_DEF]\nGROUPNUM=7\nFUNCTIONNAME=C\nFUNCTIONOPCODE=2\nFUNCTIONLABEL=C\n"
