@@ -185,18 +185,31 @@ void CFunctionDefParser::AddDefine(std::string_view name, std::string_view value
   ForgetColours();
 }
 
-Colour CFunctionDefParser::RememberedColour(std::string_view text, ColourMemo& memo) {
-  if (!memo.known || memo.text != text) {
-    memo.text = text;
-    memo.colour = ColourFromText(text);
-    memo.known = true;
+std::optional<Colour> CColourMemo::Find(std::string_view text) const {
+  for (size_t age = 0; age < m_count; ++age) {
+    const Entry& entry = m_entries[(m_newest + kPlaces - age) % kPlaces];
+    if (entry.text == text) return entry.colour;
   }
-  return memo.colour;
+  return std::nullopt;
+}
+
+void CColourMemo::Remember(std::string_view text, Colour colour) {
+  m_newest = (m_newest + 1) % kPlaces;
+  m_entries[m_newest].text.assign(text);
+  m_entries[m_newest].colour = colour;
+  m_count = std::min(m_count + 1, kPlaces);
+}
+
+Colour CFunctionDefParser::RememberedColour(std::string_view text, CColourMemo& memo) {
+  if (const std::optional<Colour> known = memo.Find(text)) return *known;
+  const Colour colour = ColourFromText(text);
+  memo.Remember(text, colour);
+  return colour;
 }
 
 void CFunctionDefParser::ForgetColours() {
-  m_textColours.known = false;
-  m_buttonColours.known = false;
+  m_textColours.Forget();
+  m_buttonColours.Forget();
 }
 
 std::string_view CFunctionDefParser::WithoutQuotes(std::string_view value) {

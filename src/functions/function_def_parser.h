@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -51,6 +52,26 @@ class CDefineTable {
 // The current group name is kept from one section to the next and from one
 // load to the next; the define table and the current group number are
 // emptied by each Read.
+// The colours of the last few colour texts remembered; the newest is found
+// first.
+class CColourMemo {
+ public:
+  std::optional<Colour> Find(std::string_view text) const;
+  // Takes the place of the oldest when all places are taken.
+  void Remember(std::string_view text, Colour colour);
+  void Forget() { m_count = 0; }
+
+ private:
+  static constexpr size_t kPlaces = 4;
+  struct Entry {
+    std::string text;
+    Colour colour = 0;
+  };
+  std::array<Entry, kPlaces> m_entries;
+  size_t m_newest = 0;
+  size_t m_count = 0;
+};
+
 class CFunctionDefParser {
  public:
   // Adds what the text defines to the lists (the caller empties them first).
@@ -110,15 +131,9 @@ class CFunctionDefParser {
   void Report(const std::string& message);
   void ReportRefusedFunctions();
 
-  // The colour of the last text a memo was asked for, until a define is added.
-  struct ColourMemo {
-    std::string text;
-    Colour colour = 0;
-    bool known = false;
-  };
   // ColourFromText through a memo: tables give most functions one of a few
   // colour texts.
-  Colour RememberedColour(std::string_view text, ColourMemo& memo);
+  Colour RememberedColour(std::string_view text, CColourMemo& memo);
   void ForgetColours();
 
   CTextCursor m_cursor{std::string()};  // the text being read; emptied after a read, its buffer kept
@@ -131,6 +146,6 @@ class CFunctionDefParser {
   std::vector<std::string> m_reportsAfterRefusal;
   std::string m_unquoted;  // WithoutQuotes's work space, kept for its buffer
   std::string m_message;   // the message being put together, kept for its buffer
-  ColourMemo m_textColours;
-  ColourMemo m_buttonColours;
+  CColourMemo m_textColours;
+  CColourMemo m_buttonColours;
 };

@@ -113,54 +113,67 @@ class CColourText {
 class CTableIndex {
  public:
   CTableIndex(const CFunctionGroupList& groups, const CFunctionList& functions) {
-    for (int g = 0; g < groups.GetCount(); ++g) m_numbers.push_back(groups.GetGroupNumberAt(g));
-    std::sort(m_numbers.begin(), m_numbers.end());
-    m_numbers.erase(std::unique(m_numbers.begin(), m_numbers.end()), m_numbers.end());
-    m_firstGroups.assign(m_numbers.size(), -1);
-    for (int g = groups.GetCount() - 1; g >= 0; --g) m_firstGroups[SlotOf(groups.GetGroupNumberAt(g))] = g;
+    m_numbers.reserve(static_cast<size_t>(groups.GetCount()));
+    for (int g = 0; g < groups.GetCount(); ++g) m_numbers.push_back(Number{groups.GetGroupNumberAt(g)});
+    const auto byValue = [](const Number& a, const Number& b) { return a.value < b.value; };
+    const auto sameValue = [](const Number& a, const Number& b) { return a.value == b.value; };
+    std::sort(m_numbers.begin(), m_numbers.end(), byValue);
+    m_numbers.erase(std::unique(m_numbers.begin(), m_numbers.end(), sameValue), m_numbers.end());
+    for (int g = groups.GetCount() - 1; g >= 0; --g) m_numbers[SlotOf(groups.GetGroupNumberAt(g))].firstGroup = g;
 
-    // Each function's slot (kNone without a group entry), then the
-    // functions bucketed by slot in list order. Functions of a group
-    // mostly follow each other, so the last slot found is tried first.
-    std::vector<size_t> slots(static_cast<size_t>(functions.GetCount()));
-    m_functionStarts.assign(m_numbers.size() + 1, 0);
+    // The functions by number in list order: count each number's, turn
+    // the counts into starts, then fill (each start moves to its end).
+    ForEachFunction(functions, [](int, Number& number) { ++number.functionsEnd; });
+    size_t start = 0;
+    for (Number& number : m_numbers) {
+      const size_t count = number.functionsEnd;
+      number.functionsEnd = start;
+      start += count;
+    }
+    m_functions.resize(start);
+    ForEachFunction(functions, [this](int f, Number& number) { m_functions[number.functionsEnd++] = f; });
+  }
+
+  // For the number of a group entry.
+  int FirstGroupWith(int32_t number) const { return m_numbers[SlotOf(number)].firstGroup; }
+  std::span<const int> FunctionsWith(int32_t number) const {
+    const size_t slot = SlotOf(number);
+    const size_t start = slot == 0 ? 0 : m_numbers[slot - 1].functionsEnd;
+    return std::span(m_functions).subspan(start, m_numbers[slot].functionsEnd - start);
+  }
+
+ private:
+  struct Number {
+    int32_t value;
+    int firstGroup = -1;
+    size_t functionsEnd = 0;
+  };
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  size_t SlotOf(int32_t number) const {
+    const auto at = std::lower_bound(m_numbers.begin(), m_numbers.end(), number,
+                                     [](const Number& entry, int32_t value) { return entry.value < value; });
+    return at != m_numbers.end() && at->value == number ? static_cast<size_t>(at - m_numbers.begin()) : kNone;
+  }
+  // Calls visit(function, its number) for every function whose number has
+  // a group entry, in list order. Functions of a group mostly follow each
+  // other, so the last number's slot is tried first.
+  template <typename Visit>
+  void ForEachFunction(const CFunctionList& functions, Visit visit) {
     int32_t lastNumber = -1;
     size_t lastSlot = SlotOf(lastNumber);
-    for (size_t f = 0; f < slots.size(); ++f) {
-      const int32_t number = functions.GetGroupNumber(static_cast<int>(f));
+    for (int f = 0; f < functions.GetCount(); ++f) {
+      const int32_t number = functions.GetGroupNumber(f);
       if (number != lastNumber) {
         lastNumber = number;
         lastSlot = SlotOf(number);
       }
-      slots[f] = lastSlot;
-      if (lastSlot != kNone) ++m_functionStarts[lastSlot + 1];
-    }
-    for (size_t slot = 1; slot < m_functionStarts.size(); ++slot) m_functionStarts[slot] += m_functionStarts[slot - 1];
-    m_functions.resize(m_functionStarts.back());
-    std::vector<size_t> next(m_functionStarts.begin(), m_functionStarts.end() - 1);
-    for (size_t f = 0; f < slots.size(); ++f) {
-      if (slots[f] != kNone) m_functions[next[slots[f]]++] = static_cast<int>(f);
+      if (lastSlot != kNone) visit(f, m_numbers[lastSlot]);
     }
   }
 
-  // For a number of a group entry.
-  int FirstGroupWith(int32_t number) const { return m_firstGroups[SlotOf(number)]; }
-  std::span<const int> FunctionsWith(int32_t number) const {
-    const size_t slot = SlotOf(number);
-    return std::span(m_functions).subspan(m_functionStarts[slot], m_functionStarts[slot + 1] - m_functionStarts[slot]);
-  }
-
- private:
-  static constexpr size_t kNone = static_cast<size_t>(-1);
-  size_t SlotOf(int32_t number) const {
-    const auto at = std::lower_bound(m_numbers.begin(), m_numbers.end(), number);
-    return at != m_numbers.end() && *at == number ? static_cast<size_t>(at - m_numbers.begin()) : kNone;
-  }
-
-  std::vector<int32_t> m_numbers;        // ascending, each once
-  std::vector<int> m_firstGroups;        // for each number
-  std::vector<size_t> m_functionStarts;  // for each number where its functions start, then the end
-  std::vector<int> m_functions;
+  std::vector<Number> m_numbers;  // ascending, each once
+  std::vector<int> m_functions;   // by number; a number's end is the next one's start
 };
 
 // Room for a typical table's text, so that the output grows rarely.
