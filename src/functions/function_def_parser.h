@@ -41,17 +41,6 @@ class CDefineTable {
   std::vector<Entry> m_entries;
 };
 
-// Reads the text of a function definition file into a group list and a
-// function list: "[FUNCTION_GROUP_DEF]" and "[FUNCTION_DEF]" sections of
-// KEYWORD=value lines, free text with "!" comments and "#define NAME VALUE"
-// directives between them. Reading never stops before the end of the text
-// and every byte value is ordinary text. Problems pass silently except an
-// unknown keyword in a function section, which is reported with its line,
-// and functions beyond the list's capacity, reported once with their count.
-//
-// The current group name is kept from one section to the next and from one
-// load to the next; the define table and the current group number are
-// emptied by each Read.
 // The colours of the last few colour texts remembered; the newest is found
 // first.
 class CColourMemo {
@@ -72,6 +61,17 @@ class CColourMemo {
   size_t m_count = 0;
 };
 
+// Reads the text of a function definition file into a group list and a
+// function list: "[FUNCTION_GROUP_DEF]" and "[FUNCTION_DEF]" sections of
+// KEYWORD=value lines, free text with "!" comments and "#define NAME VALUE"
+// directives between them. Reading never stops before the end of the text
+// and every byte value is ordinary text. Problems pass silently except an
+// unknown keyword in a function section, which is reported with its line,
+// and functions beyond the list's capacity, reported once with their count.
+//
+// The current group name is kept from one section to the next and from one
+// load to the next; the define table and the current group number are
+// emptied by each Read.
 class CFunctionDefParser {
  public:
   // Adds what the text defines to the lists (the caller empties them first).
