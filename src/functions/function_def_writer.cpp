@@ -94,9 +94,9 @@ class CColourText {
   }
 
  private:
-  void Add(std::string_view part) {
-    part.copy(m_text + m_length, part.size());
-    m_length += part.size();
+  void Add(std::string_view piece) {
+    piece.copy(m_text + m_length, piece.size());
+    m_length += piece.size();
   }
   void AddComponent(Colour component) {
     m_length = static_cast<size_t>(std::to_chars(m_text + m_length, std::end(m_text), component).ptr - m_text);
