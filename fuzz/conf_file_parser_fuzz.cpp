@@ -30,6 +30,7 @@ std::string PanelBytes(CPanel& panel) {
 // what a read can change.
 CVarnelDoc& Prototype() {
   static std::unique_ptr<CVarnelDoc> doc = [] {
+    ::setenv("SOURCE_DATE_EPOCH", "1309780800", 1);
     auto d = test_support::NewDocument();
     d->m_chassis[0].SetNetworkName("record 0");
     return d;
@@ -45,8 +46,10 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return -1;
-  ::setenv("SOURCE_DATE_EPOCH", "1309780800", 1);
-  CRecordingPrompts prompts;
+  // Made once and reused: a read only tells messages and asks for repaints.
+  static CRecordingPrompts prompts;
+  prompts.messages.clear();
+  prompts.repaints.clear();
   ScopedPrompts scope(prompts);
 
   CVarnelDoc& prototype = Prototype();
@@ -59,12 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   doc->m_flashVersion = prototype.m_flashVersion;
   doc->CurrentPanel() = prototype.CurrentPanel();
 
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  const int result = doc->ReadConfigText(text);
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  const int result = doc->ReadConfigText(std::string(text));
   Check(result == 0 || result == 1);
   Check(prompts.messages.empty());
 
-  const auto lacks = [&text](std::string_view header) { return text.find(header) == std::string::npos; };
+  const auto lacks = [text](std::string_view header) { return text.find(header) == std::string_view::npos; };
   const CVarnelDoc& read = *doc;
   const CVarnelDoc& before = prototype;
   Check(doc->m_chassis[0] == prototype.m_chassis[0]);
@@ -75,7 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (lacks("[DSP_PWM_DEFINITIONS_START]")) Check(read.m_dspPwm == before.m_dspPwm);
   if (lacks("[BUTTON_MAP_DEFINITIONS_START]")) Check(PanelBytes(doc->CurrentPanel()) == prototypePanel);
 
-  const std::string written = doc->BuildConfigText();
+  // CVarnelDoc::BuildConfigText into a buffer kept from one input to the next.
+  static std::string written;
+  doc->m_fileMaker.BuildConfigText(doc->ConfigRecords(), written);
   Check(written.ends_with("[END_CONFIG_FILE]\r\n\r\n"));
   return 0;
 }

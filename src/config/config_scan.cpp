@@ -46,7 +46,7 @@ HeaderScan NextHeader(CTextCursor& cursor, std::string& text) {
   enum class State { kBetween, kInHeader, kComment } state = State::kBetween;
   for (;;) {
     if (state == State::kBetween) cursor.SkipToAny("[#");
-    if (state == State::kInHeader) cursor.AppendWhile(text, [](int c) { return c != ']'; });
+    if (state == State::kInHeader) cursor.AppendToAny(text, "]");
     const int c = cursor.Get();
     switch (state) {
       case State::kBetween:
@@ -83,27 +83,25 @@ HeaderScan NextHeader(CTextCursor& cursor, std::string& text) {
 
 LineSkip SkipLine(CTextCursor& cursor) { return cursor.SkipPastLineEnd() ? LineSkip::kSkipped : LineSkip::kTextEnded; }
 
-FieldEnd ReadField(CTextCursor& cursor, std::string& text) {
-  text.assign(cursor.TakeToAnyOnLine(","));
+FieldEnd ReadField(CTextCursor& cursor, std::string_view& text) {
+  text = cursor.TakeToAnyOnLine(",");
   const int c = cursor.Get();
   if (c == CTextCursor::kEnd) return FieldEnd::kTextEnd;
   if (c == ',') return FieldEnd::kComma;
   return FieldEnd::kLineEnd;
 }
 
-FieldEnd ReadLastField(CTextCursor& cursor, std::string& text) {
+FieldEnd ReadLastField(CTextCursor& cursor, std::string_view& text) {
   const FieldEnd ended = ReadField(cursor, text);
   return ended == FieldEnd::kTextEnd && !text.empty() ? FieldEnd::kLineEnd : ended;
 }
 
-void TrimSpaces(std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) {
-    text.clear();
-    return;
-  }
-  text.erase(text.find_last_not_of(' ') + 1);
-  text.erase(0, first);
+std::string_view TrimSpaces(std::string_view text) {
+  size_t first = 0;
+  size_t end = text.size();
+  while (first < end && text[first] == ' ') ++first;
+  while (end > first && text[end - 1] == ' ') --end;
+  return text.substr(first, end - first);
 }
 
 bool IsNumeric(std::string_view text) {

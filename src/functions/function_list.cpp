@@ -152,7 +152,11 @@ int CFunctionList::CountInGroup(int32_t group) const {
   return n;
 }
 
-std::string CFunctionList::GetName(int index) const { return IsInUse(index) ? At(index).m_name : std::string(); }
+std::string CFunctionList::GetName(int index) const { return std::string(NameOf(index)); }
+
+std::string_view CFunctionList::NameOf(int index) const {
+  return IsInUse(index) ? At(index).m_name : std::string_view();
+}
 
 std::string CFunctionList::GetLabel(int index) const { return IsInUse(index) ? At(index).m_label : std::string(); }
 

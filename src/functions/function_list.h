@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "functions/function_def.h"
@@ -37,6 +38,9 @@ class CFunctionList {
 
   // "" / -1 outside 0..count-1.
   std::string GetName(int index) const;
+  // GetName without a copy, valid while the list is unchanged (writers of
+  // whole tables).
+  std::string_view NameOf(int index) const;
   std::string GetLabel(int index) const;
   int32_t GetOpcode(int index) const;
   // -1 / white outside 0..kCapacity-1.

@@ -4,6 +4,39 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// The first `c` in [begin, end), or end.
+const char* FindChar(const char* begin, const char* end, char c) {
+  const void* found = std::memchr(begin, c, static_cast<size_t>(end - begin));
+  return found != nullptr ? static_cast<const char*>(found) : end;
+}
+
+// Where the first character of `stops` (or the first line feed, when
+// `orLineFeed`) lies in `text` from `from` on; text.size() when there is
+// none. memchr looks for each stop in turn, a block at a time, so that a
+// stop far away or missing is not looked for over the whole rest of the
+// text at every call.
+size_t FindFirstOf(const std::string& text, size_t from, std::string_view stops, bool orLineFeed = false) {
+  constexpr size_t kBlock = 256;
+  for (size_t blockStart = from; blockStart < text.size(); blockStart += kBlock) {
+    const char* const block = text.data() + blockStart;
+    const char* const blockEnd = block + std::min(kBlock, text.size() - blockStart);
+    const char* first = orLineFeed ? FindChar(block, blockEnd, '\n') : blockEnd;
+    for (const char stop : stops) first = FindChar(block, first, stop);
+    if (first != blockEnd) return static_cast<size_t>(first - text.data());
+  }
+  return text.size();
+}
+
+size_t CountLineFeeds(const char* begin, const char* end) {
+  size_t count = 0;
+  for (const char* c = FindChar(begin, end, '\n'); c != end; c = FindChar(c + 1, end, '\n')) ++count;
+  return count;
+}
+
+}  // namespace
+
 void CTextCursor::PutBack() {
   if (m_pos == 0) return;
   if (m_pos >= 2 && m_text[m_pos - 1] == '\n' && m_text[m_pos - 2] == '\r') {
@@ -28,10 +61,12 @@ std::string_view CTextCursor::TakeToLineEnd() {
 }
 
 std::string_view CTextCursor::TakeToAnyOnLine(std::string_view stops) {
-  const size_t start = m_pos;
-  const std::string_view line = std::string_view(m_text).substr(start, LineEnd() - start);
-  m_pos = start + std::min(line.find_first_of(stops), line.size());
-  return line.substr(0, m_pos - start);
+  const size_t start = std::min(m_pos, m_text.size());
+  // The first stop or line feed; a CR before the line feed ends the line too.
+  size_t end = FindFirstOf(m_text, start, stops, true);
+  if (end < m_text.size() && m_text[end] == '\n' && end > start && m_text[end - 1] == '\r') --end;
+  m_pos = end;
+  return std::string_view(m_text).substr(start, end - start);
 }
 
 bool CTextCursor::SkipPastLineEnd() {
@@ -46,20 +81,26 @@ bool CTextCursor::SkipPastLineEnd() {
 }
 
 size_t CTextCursor::SkipToAny(std::string_view stops) {
+  const size_t start = std::min(m_pos, m_text.size());
+  m_pos = FindFirstOf(m_text, start, stops);
+  return CountLineFeeds(m_text.data() + start, m_text.data() + m_pos);
+}
+
+void CTextCursor::AppendToAny(std::string& out, std::string_view stops) {
   const size_t start = m_pos;
-  m_pos = std::min(m_text.find_first_of(stops, start), m_text.size());
-  return static_cast<size_t>(std::count(m_text.begin() + static_cast<std::ptrdiff_t>(start),
-                                        m_text.begin() + static_cast<std::ptrdiff_t>(m_pos), '\n'));
+  m_pos = FindFirstOf(m_text, start, stops);
+  AppendRun(out, start, true);
 }
 
 void CTextCursor::AppendRun(std::string& out, size_t start, bool pairs) const {
-  const std::string_view run = std::string_view(m_text).substr(start, m_pos - start);
-  if (!pairs) {
-    out.append(run);
-    return;
+  const char* from = m_text.data() + start;
+  const char* const end = m_text.data() + m_pos;
+  if (pairs) {
+    // Up to each LF, without the CR of a pair: the LF stands for the pair.
+    for (const char* lf = FindChar(from, end, '\n'); lf != end; lf = FindChar(lf + 1, end, '\n')) {
+      out.append(from, static_cast<size_t>((lf != from && lf[-1] == '\r' ? lf - 1 : lf) - from));
+      from = lf;
+    }
   }
-  for (size_t i = 0; i < run.size(); ++i) {
-    if (run[i] == '\r' && i + 1 < run.size() && run[i + 1] == '\n') continue;  // the LF stands for the pair
-    out.push_back(run[i]);
-  }
+  out.append(from, static_cast<size_t>(end - from));
 }

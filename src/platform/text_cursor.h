@@ -63,7 +63,11 @@ class CTextCursor {
     m_pos = RunEnd(keep, maxLength, pairs);
     AppendRun(out, start, pairs);
   }
-  // The same without keeping them.
+  // Consumes up to the first character of `stops` (not consumed) or the end
+  // of the text and appends what it passed, as AppendWhile does. `stops`
+  // holds neither CR nor LF.
+  void AppendToAny(std::string& out, std::string_view stops);
+  // AppendWhile without keeping them.
   template <typename Keep>
   void SkipWhile(Keep keep) {
     bool pairs = false;
@@ -87,7 +91,7 @@ class CTextCursor {
     return pos;
   }
   // Appends the text from `start` to the cursor, each CR LF pair as '\n'
-  // when `pairs` says there are any.
+  // when `pairs` says there may be any.
   void AppendRun(std::string& out, size_t start, bool pairs) const;
   // Where the line the cursor is on ends: its CR LF or LF, or the text's end.
   size_t LineEnd() const;

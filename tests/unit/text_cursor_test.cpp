@@ -60,10 +60,26 @@ class TextCursorSpanTest : public ::testing::Test {
   }
 
   // Runs `check` for every text and start position with two cursors there.
+  // The last text is longer than the blocks the span calls search at a time,
+  // with stops and line ends on both sides of a block's end.
   void ForEveryStart(
       const std::function<void(CTextCursor& spans, CTextCursor& chars, const std::string& where)>& check) {
-    for (const std::string text : {"", "abc", "a\r\nb", "\r\n\r\n", "a\rb\n", "x\r", "\r", "\n", "\r\r\n",
-                                   "[A]\r\n#c,d\r\n]x", "a,b\r\n,c\n", "  \t\r\n x\v\f[", "\xFF,\xFE\r\n"}) {
+    const std::string texts[] = {
+        "",
+        "abc",
+        "a\r\nb",
+        "\r\n\r\n",
+        "a\rb\n",
+        "x\r",
+        "\r",
+        "\n",
+        "\r\r\n",
+        "[A]\r\n#c,d\r\n]x",
+        "a,b\r\n,c\n",
+        "  \t\r\n x\v\f[",
+        "\xFF,\xFE\r\n",
+        std::string(254, 'a') + ",\r\n" + std::string(250, ' ') + "x]\r\n\r#" + std::string(300, '\n') + "[\xFF"};
+    for (const std::string& text : texts) {
       for (size_t start = 0; start <= text.size(); ++start) {
         CTextCursor spans(text), chars(text);
         spans.Seek(start);
@@ -94,6 +110,8 @@ TEST_F(TextCursorSpanTest, StopCallsReadAsCharacterLoops) {
     ForEveryStart([stops](CTextCursor& spans, CTextCursor& chars, const std::string& where) {
       CTextCursor acrossLines = spans;
       CTextCursor acrossLinesByChars = chars;
+      CTextCursor appending = spans;
+      CTextCursor appendingByChars = chars;
       EXPECT_EQ(spans.TakeToAnyOnLine(stops),
                 TakeWhileByChars(chars, [stops](int c) { return c != '\n' && !In(stops, c); }))
           << where << " stops " << stops;
@@ -104,6 +122,12 @@ TEST_F(TextCursorSpanTest, StopCallsReadAsCharacterLoops) {
       EXPECT_EQ(lines, static_cast<size_t>(std::count(passed.begin(), passed.end(), '\n')))
           << where << " stops " << stops;
       EXPECT_EQ(acrossLines.Tell(), acrossLinesByChars.Tell()) << where << " stops " << stops;
+
+      std::string appended = "kept";
+      appending.AppendToAny(appended, stops);
+      EXPECT_EQ(appended, "kept" + TakeWhileByChars(appendingByChars, [stops](int c) { return !In(stops, c); }))
+          << where << " stops " << stops;
+      EXPECT_EQ(appending.Tell(), appendingByChars.Tell()) << where << " stops " << stops;
     });
   }
 }
