@@ -91,9 +91,9 @@ void CChassisConnectionSection::Write(std::span<const CChassisConnection, kLastS
 
 int CChassisConnectionSection::Read(CTextCursor& cursor, Records records) {
   int slotIndex = kFirstSlot;
+  // Lines beyond the tenth slot are read the same way, into this, and dropped.
+  CChassisConnection overflow;
   while (config_scan::NextDataLine(cursor)) {
-    // Lines beyond the tenth slot are read the same way and dropped.
-    CChassisConnection overflow;
     CChassisConnection& slot = slotIndex <= kLastSlot ? records[static_cast<size_t>(slotIndex)] : overflow;
     ++slotIndex;
 
@@ -103,9 +103,9 @@ int CChassisConnectionSection::Read(CTextCursor& cursor, Records records) {
     if (!ReadTrimmedField(cursor, field)) return 1;
     slot.SetConnectMode(field == "IP" ? CChassisConnection::kConnectModeIp : CChassisConnection::kConnectModeNms);
     if (!ReadTrimmedField(cursor, field)) return 1;
-    slot.SetNetworkName(std::string(field));
+    slot.SetNetworkName(field);
     if (!ReadTrimmedField(cursor, field)) return 1;
-    slot.SetIpAddress(std::string(field));
+    slot.SetIpAddress(field);
     if (!ReadTrimmedField(cursor, field)) return 1;
     slot.SetPort(config_scan::LeadingNumber(field).value_or(CChassisConnection::kNoPort));
     if (config_scan::ReadLastField(cursor, field) == config_scan::FieldEnd::kTextEnd) return 1;

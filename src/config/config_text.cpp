@@ -60,23 +60,8 @@ LineBuilder& LineBuilder::Text(std::string_view text) {
   return *this;
 }
 
-LineBuilder& LineBuilder::Char(char c) {
-  MakeRoom(1);
-  m_chars[m_size++] = c;
-  return *this;
-}
-
 LineBuilder& LineBuilder::Padded(std::string_view text, size_t width, Align align, char fill) {
   const size_t fillCount = text.size() < width ? width - text.size() : 0;
-  if (fillCount + text.size() <= kCapacity - m_size) {
-    // The usual field, short enough for the room left: in place.
-    char* const at = m_chars + m_size;
-    const size_t textAt = align == Align::kRight ? fillCount : 0;
-    std::memset(at + (align == Align::kRight ? 0 : text.size()), fill, fillCount);
-    std::memcpy(at + textAt, text.data(), text.size());
-    m_size += fillCount + text.size();
-    return *this;
-  }
   if (align == Align::kRight) Fill(fillCount, fill);
   Text(text);
   if (align == Align::kLeft) Fill(fillCount, fill);
@@ -84,9 +69,21 @@ LineBuilder& LineBuilder::Padded(std::string_view text, size_t width, Align alig
 }
 
 LineBuilder& LineBuilder::Decimal(int32_t value, size_t width) {
-  char digits[kMaxDecimalLength];
-  const char* const end = WriteDecimal(digits, value);
-  return Padded(std::string_view(digits, static_cast<size_t>(end - digits)), width, Align::kRight);
+  const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  size_t length = value < 0 ? 2 : 1;
+  for (uint32_t rest = magnitude; rest >= 10; rest /= 10) ++length;
+  Fill(width > length ? width - length : 0, ' ');
+  MakeRoom(length);
+  // The digits from the last one back, in place.
+  size_t at = m_size + length;
+  uint32_t rest = magnitude;
+  do {
+    m_chars[--at] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (value < 0) m_chars[--at] = '-';
+  m_size += length;
+  return *this;
 }
 
 void LineBuilder::End() {
@@ -101,6 +98,12 @@ void LineBuilder::MakeRoom(size_t count) {
 }
 
 LineBuilder& LineBuilder::Fill(size_t count, char fill) {
+  if (count == 0) return *this;
+  if (count <= kCapacity - m_size) {
+    std::memset(m_chars + m_size, fill, count);
+    m_size += count;
+    return *this;
+  }
   while (count > 0) {
     MakeRoom(std::min(count, kCapacity));
     const size_t part = std::min(count, kCapacity - m_size);

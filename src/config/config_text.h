@@ -40,7 +40,11 @@ class LineBuilder {
   LineBuilder& operator=(const LineBuilder&) = delete;
 
   LineBuilder& Text(std::string_view text);
-  LineBuilder& Char(char c);
+  LineBuilder& Char(char c) {
+    if (m_size == kCapacity) Flush();
+    m_chars[m_size++] = c;
+    return *this;
+  }
   // `text` in `width` characters, as AppendPadded pads it.
   LineBuilder& Padded(std::string_view text, size_t width, Align align, char fill = ' ');
   // "%Nd": the number right-aligned in `width` characters.

@@ -82,8 +82,10 @@ bool MatchValueLine(CTextCursor& cursor, ValueLine& line) {
 }  // namespace
 
 void CDspPwmSection::SetDefaults() {
+  // In place: the comments keep their storage from one read to the next.
   for (int i = 0; i < kEntryCount; ++i) {
-    m_entries[static_cast<size_t>(i)] = Entry{kDefaults[i].value, std::string(kDefaults[i].comment)};
+    m_entries[static_cast<size_t>(i)].value = kDefaults[i].value;
+    m_entries[static_cast<size_t>(i)].comment.assign(kDefaults[i].comment);
   }
 }
 

@@ -44,7 +44,7 @@ constexpr std::string_view kRemovedFromValues = "\t";
 }  // namespace
 
 void CFlashVersionSection::SetDefaults() {
-  for (size_t i = 0; i < m_fields.size(); ++i) m_fields[i] = std::string(kFields[i].defaultValue);
+  for (size_t i = 0; i < m_fields.size(); ++i) m_fields[i].assign(kFields[i].defaultValue);
 }
 
 void CFlashVersionSection::Write(std::string& out) const {

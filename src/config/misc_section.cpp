@@ -62,7 +62,7 @@ constexpr AudioPotLinking kAudioPotLinkings[] = {
 }  // namespace
 
 void CMiscSection::SetDefaults() {
-  for (size_t i = 0; i < m_fields.size(); ++i) m_fields[i] = std::string(kFields[i].defaultValue);
+  for (size_t i = 0; i < m_fields.size(); ++i) m_fields[i].assign(kFields[i].defaultValue);
 }
 
 std::string CMiscSection::GetPassword() const {

@@ -12,17 +12,16 @@ const char* FindChar(const char* begin, const char* end, char c) {
   return found != nullptr ? static_cast<const char*>(found) : end;
 }
 
-// Where the first character of `stops` (or the first line feed, when
-// `orLineFeed`) lies in `text` from `from` on; text.size() when there is
-// none. memchr looks for each stop in turn, a block at a time, so that a
-// stop far away or missing is not looked for over the whole rest of the
-// text at every call.
-size_t FindFirstOf(const std::string& text, size_t from, std::string_view stops, bool orLineFeed = false) {
+// Where the first character of `stops` lies in `text` from `from` on;
+// text.size() when there is none. memchr looks for each stop in turn, a
+// block at a time, so that a stop far away or missing is not looked for
+// over the whole rest of the text at every call.
+size_t FindFirstOf(const std::string& text, size_t from, std::string_view stops) {
   constexpr size_t kBlock = 256;
   for (size_t blockStart = from; blockStart < text.size(); blockStart += kBlock) {
     const char* const block = text.data() + blockStart;
     const char* const blockEnd = block + std::min(kBlock, text.size() - blockStart);
-    const char* first = orLineFeed ? FindChar(block, blockEnd, '\n') : blockEnd;
+    const char* first = blockEnd;
     for (const char stop : stops) first = FindChar(block, first, stop);
     if (first != blockEnd) return static_cast<size_t>(first - text.data());
   }
@@ -46,12 +45,18 @@ void CTextCursor::PutBack() {
   }
 }
 
+size_t CTextCursor::NextLineFeed() const {
+  if (m_pos < m_lineFeedSearchedFrom || m_pos > m_lineFeed) {
+    const char* const text = m_text.data();
+    m_lineFeedSearchedFrom = m_pos;
+    m_lineFeed = static_cast<size_t>(FindChar(text + m_pos, text + m_text.size(), '\n') - text);
+  }
+  return m_lineFeed;
+}
+
 size_t CTextCursor::LineEnd() const {
-  if (m_pos >= m_text.size()) return m_text.size();
-  const void* lf = std::memchr(m_text.data() + m_pos, '\n', m_text.size() - m_pos);
-  if (lf == nullptr) return m_text.size();
-  const size_t end = static_cast<size_t>(static_cast<const char*>(lf) - m_text.data());
-  return end > m_pos && m_text[end - 1] == '\r' ? end - 1 : end;
+  const size_t end = NextLineFeed();
+  return end < m_text.size() && end > m_pos && m_text[end - 1] == '\r' ? end - 1 : end;
 }
 
 std::string_view CTextCursor::TakeToLineEnd() {
@@ -61,23 +66,18 @@ std::string_view CTextCursor::TakeToLineEnd() {
 }
 
 std::string_view CTextCursor::TakeToAnyOnLine(std::string_view stops) {
-  const size_t start = std::min(m_pos, m_text.size());
-  // The first stop or line feed; a CR before the line feed ends the line too.
-  size_t end = FindFirstOf(m_text, start, stops, true);
-  if (end < m_text.size() && m_text[end] == '\n' && end > start && m_text[end - 1] == '\r') --end;
-  m_pos = end;
-  return std::string_view(m_text).substr(start, end - start);
+  const char* const text = m_text.data();
+  const char* const start = text + m_pos;
+  const char* end = text + LineEnd();
+  for (const char stop : stops) end = FindChar(start, end, stop);
+  m_pos = static_cast<size_t>(end - text);
+  return std::string_view(start, static_cast<size_t>(end - start));
 }
 
 bool CTextCursor::SkipPastLineEnd() {
-  if (m_pos >= m_text.size()) return false;
-  const void* lf = std::memchr(m_text.data() + m_pos, '\n', m_text.size() - m_pos);
-  if (lf == nullptr) {
-    m_pos = m_text.size();
-    return false;
-  }
-  m_pos = static_cast<size_t>(static_cast<const char*>(lf) - m_text.data()) + 1;
-  return true;
+  const size_t lineFeed = NextLineFeed();
+  m_pos = lineFeed < m_text.size() ? lineFeed + 1 : m_text.size();
+  return lineFeed < m_text.size();
 }
 
 size_t CTextCursor::SkipToAny(std::string_view stops) {

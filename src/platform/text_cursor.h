@@ -95,7 +95,13 @@ class CTextCursor {
   void AppendRun(std::string& out, size_t start, bool pairs) const;
   // Where the line the cursor is on ends: its CR LF or LF, or the text's end.
   size_t LineEnd() const;
+  // Where the first LF from the cursor on is (the text's size when there is
+  // none). The readers look for it once for every field of a line: the last
+  // one found stands for every position from where the search began to it.
+  size_t NextLineFeed() const;
 
   std::string m_text;
   size_t m_pos = 0;
+  mutable size_t m_lineFeedSearchedFrom = kNoLimit;  // none yet
+  mutable size_t m_lineFeed = 0;
 };
