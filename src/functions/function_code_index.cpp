@@ -13,15 +13,23 @@ int64_t CFunctionCodeIndex::Code(int32_t opcode, int32_t group) {
 CFunctionCodeIndex::CFunctionCodeIndex(const CFunctionList& functions) {
   const int count = functions.GetCount();
   if (count == 0) return;
+  // Each function's group and code, asked of the list once.
+  struct GroupAndCode {
+    int32_t group;
+    int32_t opcode;
+  };
+  std::vector<GroupAndCode> codes(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) codes[static_cast<size_t>(i)] = {functions.GetGroupNumber(i), functions.GetOpcode(i)};
+
   int32_t highestGroup = std::numeric_limits<int32_t>::min();
   int32_t highestOpcode = std::numeric_limits<int32_t>::min();
   m_lowestGroup = std::numeric_limits<int32_t>::max();
   m_lowestOpcode = std::numeric_limits<int32_t>::max();
-  for (int i = 0; i < count; ++i) {
-    m_lowestGroup = std::min(m_lowestGroup, functions.GetGroupNumber(i));
-    highestGroup = std::max(highestGroup, functions.GetGroupNumber(i));
-    m_lowestOpcode = std::min(m_lowestOpcode, functions.GetOpcode(i));
-    highestOpcode = std::max(highestOpcode, functions.GetOpcode(i));
+  for (const GroupAndCode& code : codes) {
+    m_lowestGroup = std::min(m_lowestGroup, code.group);
+    highestGroup = std::max(highestGroup, code.group);
+    m_lowestOpcode = std::min(m_lowestOpcode, code.opcode);
+    highestOpcode = std::max(highestOpcode, code.opcode);
   }
   m_groupSpan = static_cast<uint64_t>(int64_t{highestGroup} - m_lowestGroup) + 1;
   m_opcodeSpan = static_cast<uint64_t>(int64_t{highestOpcode} - m_lowestOpcode) + 1;
@@ -30,16 +38,19 @@ CFunctionCodeIndex::CFunctionCodeIndex(const CFunctionList& functions) {
     m_byPlace = true;
     m_places.resize(m_groupSpan * m_opcodeSpan);
     for (int i = 0; i < count; ++i) {
-      const uint64_t group = static_cast<uint64_t>(int64_t{functions.GetGroupNumber(i)} - m_lowestGroup);
-      const uint64_t opcode = static_cast<uint64_t>(int64_t{functions.GetOpcode(i)} - m_lowestOpcode);
+      const GroupAndCode& code = codes[static_cast<size_t>(i)];
+      const uint64_t group = static_cast<uint64_t>(int64_t{code.group} - m_lowestGroup);
+      const uint64_t opcode = static_cast<uint64_t>(int64_t{code.opcode} - m_lowestOpcode);
       int& place = m_places[group * m_opcodeSpan + opcode];
       if (place == 0) place = i + 1;
     }
     return;
   }
   m_entries.reserve(static_cast<size_t>(count));
-  for (int i = 0; i < count; ++i)
-    m_entries.push_back(Entry{Code(functions.GetOpcode(i), functions.GetGroupNumber(i)), i});
+  for (int i = 0; i < count; ++i) {
+    const GroupAndCode& code = codes[static_cast<size_t>(i)];
+    m_entries.push_back(Entry{Code(code.opcode, code.group), i});
+  }
   std::sort(m_entries.begin(), m_entries.end(),
             [](const Entry& a, const Entry& b) { return a.code < b.code || (a.code == b.code && a.index < b.index); });
 }

@@ -123,6 +123,7 @@ class CPanel {
     int32_t m_lowest = 0;
     std::vector<const CPanelButton*> m_buttons;
   };
+
   // Gives the button the function (group, operation code); an unknown button
   // number changes nothing, an unknown function leaves it unassigned.
   void AssignFunction(int32_t button, int32_t group, int32_t opcode, const CFunctionList& functions);
@@ -137,8 +138,8 @@ class CPanel {
     void Assign(int32_t button, int32_t group, int32_t opcode);
 
    private:
-    // The first assignments are looked up as AssignFunction does: the
-    // indexes pay for themselves over a longer table only.
+    // The first assignments are looked up as AssignFunction does: making
+    // the indexes costs about as much as that many lookups.
     static constexpr int kAssignmentsBeforeIndexes = 8;
 
     CPanel& m_panel;

@@ -66,10 +66,14 @@ std::string_view CTextCursor::TakeToLineEnd() {
 }
 
 std::string_view CTextCursor::TakeToAnyOnLine(std::string_view stops) {
+  // A stop is never the CR of a line end: the stops are looked for up to
+  // the LF, and the CR counts only when none is found.
   const char* const text = m_text.data();
   const char* const start = text + m_pos;
-  const char* end = text + LineEnd();
+  const char* const lineFeed = text + NextLineFeed();
+  const char* end = lineFeed;
   for (const char stop : stops) end = FindChar(start, end, stop);
+  if (end == lineFeed) end = text + LineEnd();
   m_pos = static_cast<size_t>(end - text);
   return std::string_view(start, static_cast<size_t>(end - start));
 }

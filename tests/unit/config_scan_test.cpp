@@ -95,8 +95,16 @@ TEST(ConfigScanTest, FieldOperations) {
   EXPECT_EQ(lines.Text().substr(lines.Tell()), "next");
   EXPECT_EQ(SkipLine(lines), LineSkip::kTextEnded);
 
-  const std::pair<std::string, std::string> trims[] = {
-      {"  a b  ", "a b"}, {"\t a \t", "\t a \t"}, {"    ", ""}, {"", ""}, {" x", "x"}};
+  const std::string padded = std::string(17, ' ') + "x y" + std::string(9, ' ');
+  const std::pair<std::string, std::string> trims[] = {{"  a b  ", "a b"},
+                                                       {"\t a \t", "\t a \t"},
+                                                       {"    ", ""},
+                                                       {"", ""},
+                                                       {" x", "x"},
+                                                       {padded, "x y"},
+                                                       {std::string(16, ' '), ""},
+                                                       {std::string(8, ' ') + "\t" + std::string(8, ' '), "\t"},
+                                                       {"12345678" + std::string(8, ' '), "12345678"}};
   for (const auto& [in, out] : trims) EXPECT_EQ(TrimSpaces(in), out) << "[" << in << "]";
 
   const std::pair<std::string, bool> numbers[] = {{"", true},    {"-", true},   {"0123", true}, {"-5", true},

@@ -132,6 +132,30 @@ TEST_F(TextCursorSpanTest, StopCallsReadAsCharacterLoops) {
   }
 }
 
+// A cursor that went to another line and back, or past a line end, finds
+// the same line ends as one that starts there.
+TEST_F(TextCursorSpanTest, LineCallsAfterMovingReadAsFromAFreshCursor) {
+  const std::string text = "ab,c\r\nd\n\nlong,line,here\r\nlast";
+  for (size_t before = 0; before <= text.size(); ++before) {
+    for (size_t at = 0; at <= text.size(); ++at) {
+      const std::string where = "from " + std::to_string(before) + " to " + std::to_string(at);
+      CTextCursor moved(text);
+      moved.Seek(before);
+      moved.TakeToAnyOnLine(",");
+      moved.Seek(at);
+      CTextCursor fresh(text);
+      fresh.Seek(at);
+      CTextCursor movedAgain = moved;
+      CTextCursor freshAgain = fresh;
+      EXPECT_EQ(moved.TakeToAnyOnLine(","), fresh.TakeToAnyOnLine(",")) << where;
+      EXPECT_EQ(moved.Tell(), fresh.Tell()) << where;
+      EXPECT_EQ(movedAgain.SkipPastLineEnd(), freshAgain.SkipPastLineEnd()) << where;
+      EXPECT_EQ(movedAgain.Tell(), freshAgain.Tell()) << where;
+      EXPECT_EQ(movedAgain.TakeToLineEnd(), freshAgain.TakeToLineEnd()) << where;
+    }
+  }
+}
+
 TEST_F(TextCursorSpanTest, RunsReadAsCharacterLoops) {
   struct Case {
     const char* what;
