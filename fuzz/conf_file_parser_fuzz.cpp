@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
@@ -67,12 +68,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (touched.panel) doc->CurrentPanel() = prototype.CurrentPanel();
   doc->m_flashVersion = prototype.m_flashVersion;
 
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const auto holds = [text](std::string_view header) { return text.find(header) != std::string_view::npos; };
+  std::string text(reinterpret_cast<const char*>(data), size);
+  const auto holds = [&text](std::string_view header) { return text.find(header) != std::string::npos; };
   touched = {holds("[Velkor_CHASSIS_CONNECT_DEFINTIONS_START]"), holds("[MONITOR_SWITCHER_DEFINTIONS_START]"),
              holds("[MISC_START]"), holds("[DSP_PWM_DEFINITIONS_START]"), holds("[BUTTON_MAP_DEFINITIONS_START]")};
+  const bool holdsFlashVersion = holds("[FLASH_VERSION_DATA_START]");
 
-  const int result = doc->ReadConfigText(std::string(text));
+  const int result = doc->ReadConfigText(std::move(text));
   Check(result == 0 || result == 1);
   Check(prompts.messages.empty());
 
@@ -80,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const CVarnelDoc& before = prototype;
   Check(doc->m_chassis[0] == prototype.m_chassis[0]);
   if (!touched.chassis) Check(doc->m_chassis == prototype.m_chassis);
-  if (!holds("[FLASH_VERSION_DATA_START]")) Check(read.m_flashVersion == before.m_flashVersion);
+  if (!holdsFlashVersion) Check(read.m_flashVersion == before.m_flashVersion);
   if (!touched.monitorSwitcher) Check(read.m_monitorSwitcher == before.m_monitorSwitcher);
   if (!touched.misc) Check(read.m_misc == before.m_misc);
   if (!touched.dspPwm) Check(read.m_dspPwm == before.m_dspPwm);
