@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
@@ -26,10 +27,11 @@ std::string PanelBytes(CPanel& panel) {
   return ar.Bytes();
 }
 
-// A new document, made once: every input is read into a fresh copy of
-// what a read can change.
+// A new document, made once: every input is read into a document whose
+// parts a read can change are as they are here.
 CVarnelDoc& Prototype() {
   static std::unique_ptr<CVarnelDoc> doc = [] {
+    ::setenv("SOURCE_DATE_EPOCH", "1309780800", 1);
     auto d = test_support::NewDocument();
     d->m_chassis[0].SetNetworkName("record 0");
     return d;
@@ -45,37 +47,50 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return -1;
-  ::setenv("SOURCE_DATE_EPOCH", "1309780800", 1);
-  CRecordingPrompts prompts;
+  // Made once and reused: a read only tells messages and asks for repaints.
+  static CRecordingPrompts prompts;
+  prompts.messages.clear();
+  prompts.repaints.clear();
   ScopedPrompts scope(prompts);
 
   CVarnelDoc& prototype = Prototype();
   static const std::string prototypePanel = PanelBytes(prototype.CurrentPanel());
   static std::unique_ptr<CVarnelDoc> doc = std::make_unique<CVarnelDoc>(prototype);
-  doc->m_chassis = prototype.m_chassis;
-  doc->m_monitorSwitcher = prototype.m_monitorSwitcher;
-  doc->m_misc = prototype.m_misc;
-  doc->m_dspPwm = prototype.m_dspPwm;
+  // The parts of the document the last input's read may have changed, made
+  // like the prototype again: those whose header it held (the checks below
+  // hold every other part to the prototype), and the flash version section,
+  // whose FILE_DATE the writer sets.
+  static struct { bool chassis, monitorSwitcher, misc, dspPwm, panel; } touched{};
+  if (touched.chassis) doc->m_chassis = prototype.m_chassis;
+  if (touched.monitorSwitcher) doc->m_monitorSwitcher = prototype.m_monitorSwitcher;
+  if (touched.misc) doc->m_misc = prototype.m_misc;
+  if (touched.dspPwm) doc->m_dspPwm = prototype.m_dspPwm;
+  if (touched.panel) doc->CurrentPanel() = prototype.CurrentPanel();
   doc->m_flashVersion = prototype.m_flashVersion;
-  doc->CurrentPanel() = prototype.CurrentPanel();
 
-  const std::string text(reinterpret_cast<const char*>(data), size);
-  const int result = doc->ReadConfigText(text);
+  std::string text(reinterpret_cast<const char*>(data), size);
+  const auto holds = [&text](std::string_view header) { return text.find(header) != std::string::npos; };
+  touched = {holds("[Velkor_CHASSIS_CONNECT_DEFINTIONS_START]"), holds("[MONITOR_SWITCHER_DEFINTIONS_START]"),
+             holds("[MISC_START]"), holds("[DSP_PWM_DEFINITIONS_START]"), holds("[BUTTON_MAP_DEFINITIONS_START]")};
+  const bool holdsFlashVersion = holds("[FLASH_VERSION_DATA_START]");
+
+  const int result = doc->ReadConfigText(std::move(text));
   Check(result == 0 || result == 1);
   Check(prompts.messages.empty());
 
-  const auto lacks = [&text](std::string_view header) { return text.find(header) == std::string::npos; };
   const CVarnelDoc& read = *doc;
   const CVarnelDoc& before = prototype;
   Check(doc->m_chassis[0] == prototype.m_chassis[0]);
-  if (lacks("[Velkor_CHASSIS_CONNECT_DEFINTIONS_START]")) Check(doc->m_chassis == prototype.m_chassis);
-  if (lacks("[FLASH_VERSION_DATA_START]")) Check(read.m_flashVersion == before.m_flashVersion);
-  if (lacks("[MONITOR_SWITCHER_DEFINTIONS_START]")) Check(read.m_monitorSwitcher == before.m_monitorSwitcher);
-  if (lacks("[MISC_START]")) Check(read.m_misc == before.m_misc);
-  if (lacks("[DSP_PWM_DEFINITIONS_START]")) Check(read.m_dspPwm == before.m_dspPwm);
-  if (lacks("[BUTTON_MAP_DEFINITIONS_START]")) Check(PanelBytes(doc->CurrentPanel()) == prototypePanel);
+  if (!touched.chassis) Check(doc->m_chassis == prototype.m_chassis);
+  if (!holdsFlashVersion) Check(read.m_flashVersion == before.m_flashVersion);
+  if (!touched.monitorSwitcher) Check(read.m_monitorSwitcher == before.m_monitorSwitcher);
+  if (!touched.misc) Check(read.m_misc == before.m_misc);
+  if (!touched.dspPwm) Check(read.m_dspPwm == before.m_dspPwm);
+  if (!touched.panel) Check(PanelBytes(doc->CurrentPanel()) == prototypePanel);
 
-  const std::string written = doc->BuildConfigText();
+  // CVarnelDoc::BuildConfigText into a buffer kept from one input to the next.
+  static std::string written;
+  doc->m_fileMaker.BuildConfigText(doc->ConfigRecords(), written);
   Check(written.ends_with("[END_CONFIG_FILE]\r\n\r\n"));
   return 0;
 }

@@ -40,10 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // Every lookup stays inside the list.
   for (int i = -1; i <= CDeviceDirectory::kDeviceSlots; ++i) {
-    const int found = directory.FindDevice(directory.DeviceName(i));
+    const std::string name = directory.DeviceName(i);
+    const int found = directory.FindDevice(name);
     if (found < -1 || found >= CDeviceDirectory::kUsableSlots) std::abort();
-    (void)CDeviceDirectory::TypeName(directory.TypeOf(directory.DeviceName(i)));
-    (void)CDeviceDirectory::FamilyName(directory.FamilyOf(directory.DeviceName(i)));
+    (void)CDeviceDirectory::TypeName(directory.TypeOf(name));
+    (void)CDeviceDirectory::FamilyName(directory.FamilyOf(name));
   }
   return 0;
 }

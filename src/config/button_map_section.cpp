@@ -12,8 +12,10 @@
 
 namespace {
 
-// After the header line, up to the separator above the button lines.
-constexpr std::string_view kCommentBlock[] = {
+// From the empty line before the header line to the separator above the button lines.
+constexpr std::string_view kOpeningLines[] = {
+    "",
+    config_headers::kButtonMap,
     "# This section is used to define the logical to physical relationship",
     "# between buttons on the Velkor control panel and operation codes",
     "# sent between the DSP and the COLDFIRE Processors",
@@ -34,10 +36,10 @@ enum class FieldResult { kNumber, kNotANumber, kFileEnded };
 // comma; when it ended at the line end, that line is already done.
 FieldResult ReadNumberField(CTextCursor& cursor, int32_t& number) {
   using namespace config_scan;
-  std::string field;
+  std::string_view field;
   const FieldEnd ended = ReadField(cursor, field);
   if (ended == FieldEnd::kTextEnd) return FieldResult::kFileEnded;
-  TrimSpaces(field);
+  field = TrimSpaces(field);
   std::optional<int32_t> value;
   if (IsNumeric(field)) value = LeadingNumber(field);
   if (!value) {
@@ -51,42 +53,42 @@ FieldResult ReadNumberField(CTextCursor& cursor, int32_t& number) {
 }  // namespace
 
 std::string CButtonMapSection::ButtonLine(int32_t number, int32_t group, int32_t opcode, const std::string& name) {
-  std::string line;
-  AppendButtonLine(line, number, group, opcode, name);
-  return line;
+  std::string text;
+  config_text::LineBuilder line(text);
+  AddButtonFields(line, number, group, opcode, name);
+  line.End();
+  text.resize(text.size() - config_text::kLineEnd.size());
+  return text;
 }
 
-void CButtonMapSection::AppendButtonLine(std::string& out, int32_t number, int32_t group, int32_t opcode,
-                                         std::string_view name) {
-  using config_text::AppendDecimal;
-  AppendDecimal(out, number, kNumberWidth);
-  out.push_back(',');
-  AppendDecimal(out, group, kNumberWidth);
-  out.push_back(',');
-  AppendDecimal(out, opcode, kNumberWidth);
-  out.append(", ").append(name);
+void CButtonMapSection::AddButtonFields(config_text::LineBuilder& line, int32_t number, int32_t group, int32_t opcode,
+                                        std::string_view name) {
+  line.Decimal(number, kNumberWidth).Char(',').Decimal(group, kNumberWidth).Char(',');
+  line.Decimal(opcode, kNumberWidth).Text(", ").Text(name);
 }
 
 void CButtonMapSection::Write(const CPanel& panel, const CFunctionList& functions, std::string& out) {
-  config_text::AppendLine(out, "");
-  config_text::AppendLine(out, config_headers::kButtonMap);
-  config_text::AppendLines(out, kCommentBlock);
+  static const config_text::FixedLines kOpening(kOpeningLines);
+  kOpening.AppendTo(out);
   // The numbers 0 .. GetMaxButtonNumber() that have a button, in order.
-  for (const CPanelButton* button : panel.ButtonsInNumberOrder()) {
-    const int32_t number = button->GetNumber();
-    const int32_t function = button->GetFunction();
-    const size_t lineStart = out.size();
+  panel.ForEachButtonInNumberOrder([&](const CPanelButton& button) {
+    const int32_t number = button.GetNumber();
+    const int32_t function = button.GetFunction();
+    config_text::LineBuilder line(out);
     if (function == kNoFunction) {
-      AppendButtonLine(out, number, kNoFunction, kNoFunction, kUnassigned);
+      AddButtonFields(line, number, kNoFunction, kNoFunction, kUnassigned);
     } else {
-      AppendButtonLine(out, number, functions.GetGroupNumber(function), functions.GetOpcode(function),
-                       functions.GetName(function));
+      AddButtonFields(line, number, functions.GetGroupNumber(function), functions.GetOpcode(function),
+                      functions.NameOf(function));
     }
-    config_text::EndLine(out, lineStart);
-  }
+    line.End();
+  });
 }
 
 int CButtonMapSection::Read(CTextCursor& cursor, CPanel& panel, const CFunctionList& functions) {
+  // Reading changes the buttons' functions only: the assigner's indexes
+  // hold for the whole section.
+  CPanel::FunctionAssigner assigner(panel, functions);
   while (config_scan::NextDataLine(cursor)) {
     int32_t numbers[3] = {};  // button number, group number, operation code
     bool usable = true;
@@ -103,12 +105,12 @@ int CButtonMapSection::Read(CTextCursor& cursor, CPanel& panel, const CFunctionL
     // A comma inside the comment ends the field, but what follows it on the
     // line is still comment: read as a data line, a remainder such as " 2"
     // would take the next line's fields and reassign the wrong button.
-    std::string comment;
+    std::string_view comment;
     const config_scan::FieldEnd ended = config_scan::ReadLastField(cursor, comment);
     if (ended == config_scan::FieldEnd::kTextEnd) return 1;
     if (ended == config_scan::FieldEnd::kComma) config_scan::SkipLine(cursor);
     // The comment is read past and not used.
-    panel.AssignFunction(numbers[0], numbers[1], numbers[2], functions);
+    assigner.Assign(numbers[0], numbers[1], numbers[2]);
     Prompts().Repaint(std::nullopt);
   }
   return 1;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/config_text.h"
 #include "platform/text_cursor.h"
 
 class CFunctionList;
@@ -19,8 +20,10 @@ class CButtonMapSection {
   // Assigns each line's function, found in `functions`, to the panel's
   // button and stops before the next header line.
   static int Read(CTextCursor& cursor, CPanel& panel, const CFunctionList& functions);
-  // "%4d,%4d,%4d, %s"
+  // "%4d,%4d,%4d, %s", as the section writes it, without its line end.
   static std::string ButtonLine(int32_t number, int32_t group, int32_t opcode, const std::string& name);
-  // The same line appended to `out`, without its line end.
-  static void AppendButtonLine(std::string& out, int32_t number, int32_t group, int32_t opcode, std::string_view name);
+
+ private:
+  static void AddButtonFields(config_text::LineBuilder& line, int32_t number, int32_t group, int32_t opcode,
+                              std::string_view name);
 };

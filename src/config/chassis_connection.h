@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class CArchive;
 
@@ -20,11 +21,11 @@ class CChassisConnection {
   int32_t GetConnectMode() const { return m_connectMode; }
   void SetConnectMode(int32_t connectMode) { m_connectMode = connectMode; }
   const std::string& GetNetworkName() const { return m_networkName; }
-  void SetNetworkName(const std::string& networkName) { m_networkName = networkName; }
+  void SetNetworkName(std::string_view networkName) { m_networkName.assign(networkName); }
   int32_t GetPort() const { return m_port; }
   void SetPort(int32_t port) { m_port = port; }
   const std::string& GetIpAddress() const { return m_ipAddress; }
-  void SetIpAddress(const std::string& ipAddress) { m_ipAddress = ipAddress; }
+  void SetIpAddress(std::string_view ipAddress) { m_ipAddress.assign(ipAddress); }
   int32_t GetActive() const { return m_active; }
   void SetActive(int32_t active) { m_active = active; }
 

@@ -8,8 +8,10 @@
 
 namespace {
 
-// After the header line, up to the separator above the slot lines.
-constexpr std::string_view kCommentBlock[] = {
+// From the empty line before the header line to the separator above the slot lines.
+constexpr std::string_view kOpeningLines[] = {
+    "",
+    config_headers::kChassisConnect,
     "# This section is used to define the chassis a panel may connect to.  We define",
     "#  up to 10 target chassis.  The data is made up from the folowing fields.",
     "#",
@@ -46,47 +48,56 @@ constexpr size_t kIpAddressWidth = 20;
 constexpr size_t kPortWidth = 10;
 
 // Reads one field and trims it; false when the text ended first.
-bool ReadTrimmedField(CTextCursor& cursor, std::string& text) {
+bool ReadTrimmedField(CTextCursor& cursor, std::string_view& text) {
   if (config_scan::ReadField(cursor, text) == config_scan::FieldEnd::kTextEnd) return false;
-  config_scan::TrimSpaces(text);
+  text = config_scan::TrimSpaces(text);
   return true;
 }
 
 }  // namespace
 
 std::string CChassisConnectionSection::SlotLine(const CChassisConnection& slot) {
-  using config_text::PadRight;
-  std::string line;
-  line += PadRight(slot.GetActive() ? "YES" : "NO", kActiveWidth) + ",";
-  line += PadRight(slot.GetConnectMode() == CChassisConnection::kConnectModeIp ? "IP" : "NMS", kConnectModeWidth) + ",";
-  line += PadRight(slot.GetNetworkName(), kNetworkNameWidth) + ",";
-  line += PadRight(slot.GetIpAddress(), kIpAddressWidth) + ",";
-  line += PadRight(slot.GetPort() == CChassisConnection::kNoPort ? std::string() : std::to_string(slot.GetPort()),
-                   kPortWidth) +
-          ",";
-  line += slot.GetAutoConnect() ? 'X' : ' ';
-  line += slot.GetAutoFill() ? 'X' : ' ';
-  return line;
+  std::string text;
+  config_text::LineBuilder line(text);
+  AddSlotFields(line, slot);
+  line.End();
+  text.resize(text.size() - config_text::kLineEnd.size());
+  return text;
+}
+
+void CChassisConnectionSection::AddSlotFields(config_text::LineBuilder& line, const CChassisConnection& slot) {
+  using config_text::Align;
+  line.Padded(slot.GetActive() ? "YES" : "NO", kActiveWidth, Align::kLeft).Char(',');
+  line.Padded(slot.GetConnectMode() == CChassisConnection::kConnectModeIp ? "IP" : "NMS", kConnectModeWidth,
+              Align::kLeft)
+      .Char(',');
+  line.Padded(slot.GetNetworkName(), kNetworkNameWidth, Align::kLeft).Char(',');
+  line.Padded(slot.GetIpAddress(), kIpAddressWidth, Align::kLeft).Char(',');
+  line.Padded(slot.GetPort() == CChassisConnection::kNoPort ? std::string() : std::to_string(slot.GetPort()),
+              kPortWidth, Align::kLeft)
+      .Char(',');
+  line.Char(slot.GetAutoConnect() ? 'X' : ' ').Char(slot.GetAutoFill() ? 'X' : ' ');
 }
 
 void CChassisConnectionSection::Write(std::span<const CChassisConnection, kLastSlot + 1> records, std::string& out) {
-  config_text::AppendLine(out, "");
-  config_text::AppendLine(out, config_headers::kChassisConnect);
-  config_text::AppendLines(out, kCommentBlock);
+  static const config_text::FixedLines kOpening(kOpeningLines);
+  kOpening.AppendTo(out);
   for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-    config_text::AppendLine(out, SlotLine(records[static_cast<size_t>(slot)]));
+    config_text::LineBuilder line(out);
+    AddSlotFields(line, records[static_cast<size_t>(slot)]);
+    line.End();
   }
 }
 
 int CChassisConnectionSection::Read(CTextCursor& cursor, Records records) {
   int slotIndex = kFirstSlot;
+  // Lines beyond the tenth slot are read the same way, into this, and dropped.
+  CChassisConnection overflow;
   while (config_scan::NextDataLine(cursor)) {
-    // Lines beyond the tenth slot are read the same way and dropped.
-    CChassisConnection overflow;
     CChassisConnection& slot = slotIndex <= kLastSlot ? records[static_cast<size_t>(slotIndex)] : overflow;
     ++slotIndex;
 
-    std::string field;
+    std::string_view field;
     if (!ReadTrimmedField(cursor, field)) return 1;
     slot.SetActive(field == "YES" ? 1 : 0);
     if (!ReadTrimmedField(cursor, field)) return 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/chassis_connection.h"
+#include "config/config_text.h"
 #include "platform/text_cursor.h"
 
 // The chassis connection section: one line for each of the chassis slots 1
@@ -20,6 +21,9 @@ class CChassisConnectionSection {
   // Reads slot lines into slots 1, 2, ... in file order (an eleventh and
   // later line is read and dropped) and stops before the next header line.
   static int Read(CTextCursor& cursor, Records records);
-  // The slot line of one record.
+  // The slot line of one record, as the section writes it, without its line end.
   static std::string SlotLine(const CChassisConnection& slot);
+
+ private:
+  static void AddSlotFields(config_text::LineBuilder& line, const CChassisConnection& slot);
 };

@@ -1,12 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "config/config_scan.h"
 
+#include <cstring>
 #include <limits>
 
 namespace config_scan {
 namespace {
 
 bool IsDecimalDigit(int c) { return c >= '0' && c <= '9'; }
+
+// The characters of a set as 256 bits: a character is tested without a
+// search through the set.
+class CharSet {
+ public:
+  explicit CharSet(std::string_view chars) {
+    for (const char c : chars) m_bits[Byte(c) >> 6] |= uint64_t{1} << (Byte(c) & 63);
+  }
+  // 0 or 1.
+  uint64_t Holds(unsigned char c) const { return (m_bits[c >> 6] >> (c & 63)) & 1; }
+
+ private:
+  static unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+  uint64_t m_bits[4] = {};
+};
+
+// Eight characters at once, as one number.
+uint64_t Word(const char* at) {
+  uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
 
 int HexDigitValue(int c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -46,7 +69,7 @@ HeaderScan NextHeader(CTextCursor& cursor, std::string& text) {
   enum class State { kBetween, kInHeader, kComment } state = State::kBetween;
   for (;;) {
     if (state == State::kBetween) cursor.SkipToAny("[#");
-    if (state == State::kInHeader) cursor.AppendWhile(text, [](int c) { return c != ']'; });
+    if (state == State::kInHeader) cursor.AppendToAny(text, "]");
     const int c = cursor.Get();
     switch (state) {
       case State::kBetween:
@@ -83,27 +106,31 @@ HeaderScan NextHeader(CTextCursor& cursor, std::string& text) {
 
 LineSkip SkipLine(CTextCursor& cursor) { return cursor.SkipPastLineEnd() ? LineSkip::kSkipped : LineSkip::kTextEnded; }
 
-FieldEnd ReadField(CTextCursor& cursor, std::string& text) {
-  text.assign(cursor.TakeToAnyOnLine(","));
+FieldEnd ReadField(CTextCursor& cursor, std::string_view& text) {
+  text = cursor.TakeToAnyOnLine(",");
   const int c = cursor.Get();
   if (c == CTextCursor::kEnd) return FieldEnd::kTextEnd;
   if (c == ',') return FieldEnd::kComma;
   return FieldEnd::kLineEnd;
 }
 
-FieldEnd ReadLastField(CTextCursor& cursor, std::string& text) {
+FieldEnd ReadLastField(CTextCursor& cursor, std::string_view& text) {
   const FieldEnd ended = ReadField(cursor, text);
   return ended == FieldEnd::kTextEnd && !text.empty() ? FieldEnd::kLineEnd : ended;
 }
 
-void TrimSpaces(std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) {
-    text.clear();
-    return;
-  }
-  text.erase(text.find_last_not_of(' ') + 1);
-  text.erase(0, first);
+std::string_view TrimSpaces(std::string_view text) {
+  // Fields are padded to their width: the spaces go eight at a time, then
+  // one by one.
+  constexpr size_t kWord = sizeof(uint64_t);
+  constexpr uint64_t kSpaces = 0x2020202020202020u;
+  const char* first = text.data();
+  const char* end = first + text.size();
+  while (end - first >= static_cast<ptrdiff_t>(kWord) && Word(first) == kSpaces) first += kWord;
+  while (first < end && *first == ' ') ++first;
+  while (end - first >= static_cast<ptrdiff_t>(kWord) && Word(end - kWord) == kSpaces) end -= kWord;
+  while (end > first && end[-1] == ' ') --end;
+  return std::string_view(first, static_cast<size_t>(end - first));
 }
 
 bool IsNumeric(std::string_view text) {
@@ -121,8 +148,10 @@ void SkipCommentLines(CTextCursor& cursor) {
 }
 
 std::string ReadRunOf(CTextCursor& cursor, std::string_view set, size_t maxLength) {
+  const CharSet chars(set);
+  // The cursor hands on unsigned byte values (a CR LF pair as '\n').
   return ReadRun(
-      cursor, [set](int c) { return set.find(static_cast<char>(c)) != std::string_view::npos; }, maxLength);
+      cursor, [&chars](int c) { return chars.Holds(static_cast<unsigned char>(c)) != 0; }, maxLength);
 }
 
 std::string ReadToLineEnd(CTextCursor& cursor) { return std::string(cursor.TakeToLineEnd()); }
@@ -212,10 +241,16 @@ std::optional<int32_t> LeadingNumber(std::string_view text) {
 }
 
 std::string RemoveChars(std::string_view text, std::string_view chars) {
-  std::string kept;
-  kept.reserve(text.size());
-  for (char c : text)
-    if (chars.find(c) == std::string_view::npos) kept.push_back(c);
+  const CharSet removed(chars);
+  // Every character is copied; the next one overwrites it when it is one
+  // of those removed.
+  std::string kept(text.size(), '\0');
+  size_t count = 0;
+  for (const char c : text) {
+    kept[count] = c;
+    count += 1 - removed.Holds(static_cast<unsigned char>(c));
+  }
+  kept.resize(count);
   return kept;
 }
 

@@ -28,14 +28,15 @@ enum class FieldEnd { kComma, kLineEnd, kTextEnd };
 HeaderScan NextHeader(CTextCursor& cursor, std::string& text);
 // Consumes the rest of the line, line feed included.
 LineSkip SkipLine(CTextCursor& cursor);
-// The next field, up to a comma or a line end (consumed, not kept).
-FieldEnd ReadField(CTextCursor& cursor, std::string& text);
+// The next field, up to a comma or a line end (consumed, not kept). `text`
+// shows the cursor's text: it holds while the cursor does.
+FieldEnd ReadField(CTextCursor& cursor, std::string_view& text);
 // ReadField for the last field of a data line. Once the field has begun,
 // the end of the text ends it as a line end would, so a file's last line
 // needs no line end; kTextEnd only when the text ended before any character.
-FieldEnd ReadLastField(CTextCursor& cursor, std::string& text);
-// Removes leading and trailing spaces (not tabs).
-void TrimSpaces(std::string& text);
+FieldEnd ReadLastField(CTextCursor& cursor, std::string_view& text);
+// Without its leading and trailing spaces (not tabs).
+std::string_view TrimSpaces(std::string_view text);
 // True when every character is a digit or "-"; an empty text passes.
 bool IsNumeric(std::string_view text);
 

@@ -2,25 +2,122 @@
 #include "config/config_text.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace config_text {
+namespace {
 
-void AppendLine(std::string& out, std::string_view line) {
-  const size_t lineStart = out.size();
-  out.append(line);
-  EndLine(out, lineStart);
+// The longest number in decimal: a sign and ten digits.
+constexpr size_t kMaxDecimalLength = 11;
+
+// The number's digits, and its sign, at `at`; returns where they end.
+char* WriteDecimal(char* at, int32_t value) {
+  // From the last digit back, then the sign, then moved to `at`.
+  char digits[kMaxDecimalLength];
+  char* const end = digits + kMaxDecimalLength;
+  char* first = end;
+  uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--first = '-';
+  const size_t length = static_cast<size_t>(end - first);
+  std::memcpy(at, first, length);
+  return at + length;
 }
 
-void EndLine(std::string& out, size_t lineStart) {
-  std::replace_if(
-      out.begin() + static_cast<std::ptrdiff_t>(lineStart), out.end(), [](char c) { return c == '\r' || c == '\n'; },
-      ' ');
-  out.append(kLineEnd);
+// Writes every CR and LF in [begin, end) as a space. A line break inside a
+// line is rare: memchr finds one without a comparison per character.
+void ReplaceLineBreaks(char* begin, char* end) {
+  for (const char lineBreak : {'\r', '\n'}) {
+    for (char* c = begin; (c = static_cast<char*>(std::memchr(c, lineBreak, static_cast<size_t>(end - c)))) != nullptr;)
+      *c++ = ' ';
+  }
 }
+
+}  // namespace
+
+void AppendLine(std::string& out, std::string_view line) { LineBuilder(out).Text(line).End(); }
 
 void AppendLines(std::string& out, std::span<const std::string_view> lines) {
   for (std::string_view line : lines) AppendLine(out, line);
+}
+
+LineBuilder& LineBuilder::Text(std::string_view text) {
+  if (text.size() > kCapacity - m_size) {
+    Flush();
+    if (text.size() > kCapacity) {
+      const size_t start = m_out.size();
+      m_out.append(text);
+      ReplaceLineBreaks(m_out.data() + start, m_out.data() + m_out.size());
+      return *this;
+    }
+  }
+  std::memcpy(m_chars + m_size, text.data(), text.size());
+  m_size += text.size();
+  return *this;
+}
+
+LineBuilder& LineBuilder::Padded(std::string_view text, size_t width, Align align, char fill) {
+  const size_t fillCount = text.size() < width ? width - text.size() : 0;
+  if (align == Align::kRight) Fill(fillCount, fill);
+  Text(text);
+  if (align == Align::kLeft) Fill(fillCount, fill);
+  return *this;
+}
+
+LineBuilder& LineBuilder::Decimal(int32_t value, size_t width) {
+  const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  size_t length = value < 0 ? 2 : 1;
+  for (uint32_t rest = magnitude; rest >= 10; rest /= 10) ++length;
+  Fill(width > length ? width - length : 0, ' ');
+  MakeRoom(length);
+  // The digits from the last one back, in place.
+  size_t at = m_size + length;
+  uint32_t rest = magnitude;
+  do {
+    m_chars[--at] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (value < 0) m_chars[--at] = '-';
+  m_size += length;
+  return *this;
+}
+
+void LineBuilder::End() {
+  ReplaceLineBreaks(m_chars, m_chars + m_size);
+  std::memcpy(m_chars + m_size, kLineEnd.data(), kLineEnd.size());
+  m_out.append(m_chars, m_size + kLineEnd.size());
+  m_size = 0;
+}
+
+void LineBuilder::MakeRoom(size_t count) {
+  if (count > kCapacity - m_size) Flush();
+}
+
+LineBuilder& LineBuilder::Fill(size_t count, char fill) {
+  if (count == 0) return *this;
+  if (count <= kCapacity - m_size) {
+    std::memset(m_chars + m_size, fill, count);
+    m_size += count;
+    return *this;
+  }
+  while (count > 0) {
+    MakeRoom(std::min(count, kCapacity));
+    const size_t part = std::min(count, kCapacity - m_size);
+    std::memset(m_chars + m_size, fill, part);
+    m_size += part;
+    count -= part;
+  }
+  return *this;
+}
+
+void LineBuilder::Flush() {
+  ReplaceLineBreaks(m_chars, m_chars + m_size);
+  m_out.append(m_chars, m_size);
+  m_size = 0;
 }
 
 void AppendPadded(std::string& out, std::string_view text, size_t width, Align align, char fill) {
@@ -42,16 +139,10 @@ std::string PadLeft(std::string_view text, size_t width, char fill) {
   return padded;
 }
 
-void AppendDecimal(std::string& out, int32_t value, size_t width) {
-  char digits[16];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  AppendPadded(out, std::string_view(digits, static_cast<size_t>(end - digits)), width, Align::kRight);
-}
-
 std::string Decimal(int32_t value, size_t width) {
-  std::string text;
-  AppendDecimal(text, value, width);
-  return text;
+  char digits[kMaxDecimalLength];
+  const char* const end = WriteDecimal(digits, value);
+  return PadLeft(std::string_view(digits, static_cast<size_t>(end - digits)), width);
 }
 
 std::string ZeroPaddedDecimal(int32_t value, size_t width) {

@@ -11,14 +11,60 @@ namespace config_text {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// Every line of the file is ended here. A field never carries a line end
-// into the file: a CR or LF inside the line is written as a space.
+// Every line of the file is ended here or by a LineBuilder. A field never
+// carries a line end into the file: a CR or LF inside the line is written
+// as a space.
 void AppendLine(std::string& out, std::string_view line);
-// Ends the line that was appended to `out` from `lineStart` on, in place.
-void EndLine(std::string& out, size_t lineStart);
 void AppendLines(std::string& out, std::span<const std::string_view> lines);
 
+// Lines that never change, ended once as AppendLines ends them: a file
+// takes them with one copy.
+class FixedLines {
+ public:
+  explicit FixedLines(std::span<const std::string_view> lines) { AppendLines(m_text, lines); }
+  void AppendTo(std::string& out) const { out.append(m_text); }
+
+ private:
+  std::string m_text;
+};
+
 enum class Align { kLeft, kRight };
+
+// One line made of fields, built in a buffer of its own and appended to the
+// text with its line end at once (a line longer than the buffer in a few
+// appends): the same text as AppendLine of the fields joined.
+class LineBuilder {
+ public:
+  explicit LineBuilder(std::string& out) : m_out(out) {}
+  LineBuilder(const LineBuilder&) = delete;
+  LineBuilder& operator=(const LineBuilder&) = delete;
+
+  LineBuilder& Text(std::string_view text);
+  LineBuilder& Char(char c) {
+    if (m_size == kCapacity) Flush();
+    m_chars[m_size++] = c;
+    return *this;
+  }
+  // `text` in `width` characters, as AppendPadded pads it.
+  LineBuilder& Padded(std::string_view text, size_t width, Align align, char fill = ' ');
+  // "%Nd": the number right-aligned in `width` characters.
+  LineBuilder& Decimal(int32_t value, size_t width = 0);
+  // Appends what is left of the line and its line end to the text.
+  void End();
+
+ private:
+  static constexpr size_t kCapacity = 128;
+
+  // Room for `count` more characters (at most kCapacity), the line so far
+  // handed on to the text when the buffer lacks it.
+  void MakeRoom(size_t count);
+  LineBuilder& Fill(size_t count, char fill);
+  void Flush();
+
+  std::string& m_out;
+  size_t m_size = 0;
+  char m_chars[kCapacity + kLineEnd.size()];  // the line end always fits after the line
+};
 
 // Appends `text` in `width` characters: filled with `fill` after it (kLeft)
 // or before it (kRight). A longer text is appended whole.
@@ -29,8 +75,6 @@ std::string PadRight(std::string_view text, size_t width);
 std::string PadLeft(std::string_view text, size_t width, char fill = ' ');
 // "%Nd": the number right-aligned in `width` characters.
 std::string Decimal(int32_t value, size_t width = 0);
-// The same, appended to `out` without a string of its own.
-void AppendDecimal(std::string& out, int32_t value, size_t width = 0);
 // "%0Nd": the number with leading zeros to `width` digits.
 std::string ZeroPaddedDecimal(int32_t value, size_t width);
 // "%0Nx": the value as lower-case hexadecimal digits, at least `width` of them

@@ -8,7 +8,10 @@
 
 namespace {
 
-constexpr std::string_view kCommentBlock[] = {
+// From the line before the header line to the separator above the value lines.
+constexpr std::string_view kOpeningLines[] = {
+    "#",
+    config_headers::kDspPwm,
     "#",
     "# This section defines the starting pulse width modulation",
     "# values for the DSP button controllers.",
@@ -79,8 +82,10 @@ bool MatchValueLine(CTextCursor& cursor, ValueLine& line) {
 }  // namespace
 
 void CDspPwmSection::SetDefaults() {
+  // In place: the comments keep their storage from one read to the next.
   for (int i = 0; i < kEntryCount; ++i) {
-    m_entries[static_cast<size_t>(i)] = Entry{kDefaults[i].value, std::string(kDefaults[i].comment)};
+    m_entries[static_cast<size_t>(i)].value = kDefaults[i].value;
+    m_entries[static_cast<size_t>(i)].comment.assign(kDefaults[i].comment);
   }
 }
 
@@ -98,13 +103,13 @@ bool CDspPwmSection::SetPwm(int index, int32_t value, const std::string& comment
 }
 
 void CDspPwmSection::Write(std::string& out) const {
-  config_text::AppendLine(out, "#");
-  config_text::AppendLine(out, config_headers::kDspPwm);
-  config_text::AppendLines(out, kCommentBlock);
+  static const config_text::FixedLines kOpening(kOpeningLines);
+  kOpening.AppendTo(out);
   for (int index : CDspPwmSection::kWrittenEntries) {
     const Entry& entry = m_entries[static_cast<size_t>(index)];
-    config_text::AppendLine(out, config_text::ZeroPaddedDecimal(index, 4) + "," +
-                                     config_text::ZeroPaddedHex(entry.value, 4) + "," + entry.comment);
+    config_text::LineBuilder line(out);
+    line.Text(config_text::ZeroPaddedDecimal(index, 4)).Char(',');
+    line.Text(config_text::ZeroPaddedHex(entry.value, 4)).Char(',').Text(entry.comment).End();
   }
 }
 

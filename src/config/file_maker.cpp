@@ -39,11 +39,19 @@ std::string CFileMaker::FormatFileDate(const clock_util::Date& date) {
 }
 
 std::string CFileMaker::BuildConfigText(const ConfigFileRecords& records) const {
+  std::string text;
+  BuildConfigText(records, text);
+  return text;
+}
+
+void CFileMaker::BuildConfigText(const ConfigFileRecords& records, std::string& text) const {
   records.flashVersion.SetFileDate(FormatFileDate(clock_util::Today()));
 
-  std::string text;
+  static const config_text::FixedLines kHeader(kFileHeader);
+  static const config_text::FixedLines kTrailer(kFileTrailer);
+  text.clear();
   text.reserve(16 * 1024);  // a whole panel's file, so the text grows once
-  config_text::AppendLines(text, kFileHeader);
+  kHeader.AppendTo(text);
   records.flashVersion.Write(text);
   CRouterSection::Write(text);
   CChassisConnectionSection::Write(records.chassis, text);
@@ -51,8 +59,7 @@ std::string CFileMaker::BuildConfigText(const ConfigFileRecords& records) const 
   records.monitorSwitcher.Write(text);
   records.misc.Write(text);
   records.dspPwm.Write(text);
-  config_text::AppendLines(text, kFileTrailer);
-  return text;
+  kTrailer.AppendTo(text);
 }
 
 int CFileMaker::WriteConfigFile(const ConfigFileRecords& records, const std::string& path, FileAccess access) const {

@@ -21,6 +21,9 @@ class CFileMaker {
   // The whole file's text. Sets the flash version section's FILE_DATE to
   // today first (the records keep the date of the last write).
   std::string BuildConfigText(const ConfigFileRecords& records) const;
+  // The same into `text`, whose contents it replaces: a caller that builds
+  // many files keeps one buffer.
+  void BuildConfigText(const ConfigFileRecords& records, std::string& text) const;
 
   // "MM/DD/YYYY"
   static std::string FormatFileDate(const clock_util::Date& date);

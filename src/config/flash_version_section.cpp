@@ -8,9 +8,11 @@
 
 namespace {
 
-// The lines after the header line, as the panel's firmware expects them
+// The line before the header, the header and the lines after it, as the panel's firmware expects them
 // (FILE_DATA in the example is the file format's own spelling).
-constexpr std::string_view kCommentBlock[] = {
+constexpr std::string_view kOpeningLines[] = {
+    "#",
+    config_headers::kFlashVersion,
     "#",
     "# The following fields are required.",
     "# The format for this section is a FIELD LABEL followed by FIELD DATA",
@@ -42,13 +44,12 @@ constexpr std::string_view kRemovedFromValues = "\t";
 }  // namespace
 
 void CFlashVersionSection::SetDefaults() {
-  for (size_t i = 0; i < m_fields.size(); ++i) m_fields[i] = std::string(kFields[i].defaultValue);
+  for (size_t i = 0; i < m_fields.size(); ++i) m_fields[i].assign(kFields[i].defaultValue);
 }
 
 void CFlashVersionSection::Write(std::string& out) const {
-  config_text::AppendLine(out, "#");
-  config_text::AppendLine(out, config_headers::kFlashVersion);
-  config_text::AppendLines(out, kCommentBlock);
+  static const config_text::FixedLines kOpening(kOpeningLines);
+  kOpening.AppendTo(out);
   label_section::WriteLabelLines(out, kFields, m_fields);
 }
 

@@ -10,9 +10,7 @@ std::string_view LabelOf(const Field& field) { return field.writtenPrefix.substr
 
 void WriteLabelLines(std::string& out, std::span<const Field> fields, std::span<const std::string> values) {
   for (size_t i = 0; i < fields.size() && i < values.size(); ++i) {
-    std::string line(fields[i].writtenPrefix);
-    line += values[i];
-    config_text::AppendLine(out, line);
+    config_text::LineBuilder(out).Text(fields[i].writtenPrefix).Text(values[i]).End();
   }
   config_text::AppendLine(out, "");
 }

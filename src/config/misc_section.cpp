@@ -8,7 +8,10 @@
 
 namespace {
 
-constexpr std::string_view kCommentBlock[] = {
+// From the line before the header line to the last comment line.
+constexpr std::string_view kOpeningLines[] = {
+    "#",
+    config_headers::kMisc,
     "#",
     "# various single line items entries that need to be configured",
     "# uses same line format as flash version section",
@@ -59,7 +62,7 @@ constexpr AudioPotLinking kAudioPotLinkings[] = {
 }  // namespace
 
 void CMiscSection::SetDefaults() {
-  for (size_t i = 0; i < m_fields.size(); ++i) m_fields[i] = std::string(kFields[i].defaultValue);
+  for (size_t i = 0; i < m_fields.size(); ++i) m_fields[i].assign(kFields[i].defaultValue);
 }
 
 std::string CMiscSection::GetPassword() const {
@@ -83,9 +86,8 @@ void CMiscSection::SetAudioPotLinked(const std::string& displayText) {
 }
 
 void CMiscSection::Write(std::string& out) const {
-  config_text::AppendLine(out, "#");
-  config_text::AppendLine(out, config_headers::kMisc);
-  config_text::AppendLines(out, kCommentBlock);
+  static const config_text::FixedLines kOpening(kOpeningLines);
+  kOpening.AppendTo(out);
   label_section::WriteLabelLines(out, kFields, m_fields);
 }
 

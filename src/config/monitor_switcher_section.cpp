@@ -10,8 +10,10 @@
 
 namespace {
 
-// From the header line to the separator above the controller line.
-constexpr std::string_view kControllerCommentBlock[] = {
+// From the line before the header line to the separator above the controller line.
+constexpr std::string_view kControllerOpeningLines[] = {
+    "#",
+    config_headers::kMonitorSwitcher,
     "#  The data is made up from the folowing fields.",
     "#",
     "#  ACTIVE          - YES/NO, controls whether an Ostrel can be assigned to this slot",
@@ -41,8 +43,9 @@ constexpr std::string_view kControllerCommentBlock[] = {
     "#---------,-----,----------,--------------------,--------------------,----------,--------------------|",
 };
 
-// Between the controller line's empty line and the first channel line.
-constexpr std::string_view kChannelCommentBlock[] = {
+// From the empty line after the controller line to the first channel line.
+constexpr std::string_view kChannelCommentLines[] = {
+    "",
     "#",
     "#CHANNEL #",
     "#          ACTIVE",
@@ -148,37 +151,32 @@ int32_t CMonitorSwitcherSection::RouteValue(const std::string& text) {
 
 void CMonitorSwitcherSection::Write(std::string& out) const {
   using config_text::Align;
-  using config_text::AppendPadded;
-  using config_text::PadRight;
-  config_text::AppendLine(out, "#");
-  config_text::AppendLine(out, config_headers::kMonitorSwitcher);
-  config_text::AppendLines(out, kControllerCommentBlock);
+  static const config_text::FixedLines kControllerOpening(kControllerOpeningLines);
+  static const config_text::FixedLines kChannelComments(kChannelCommentLines);
+  kControllerOpening.AppendTo(out);
 
-  std::string controller(kControllerTag);
-  controller += PadRight(m_controllerActive ? "YES" : "NO", kActiveWidth) + ",";
-  controller += PadRight(m_controllerConnectMode == kConnectModeIp ? "IP" : "NMS", kConnectModeWidth) + ",";
-  controller += PadRight(m_controllerNetworkName, kNetworkNameWidth) + ",";
-  controller += PadRight(m_controllerIpAddress, kIpAddressWidth) + ",";
-  controller += PadRight(std::to_string(m_controllerPort), kPortWidth) + ",";
-  controller += m_controllerAutoConnect ? "X" : "";
-  config_text::AppendLine(out, controller);
-  config_text::AppendLine(out, "");
+  config_text::LineBuilder controller(out);
+  controller.Text(kControllerTag);
+  controller.Padded(m_controllerActive ? "YES" : "NO", kActiveWidth, Align::kLeft).Char(',');
+  controller.Padded(m_controllerConnectMode == kConnectModeIp ? "IP" : "NMS", kConnectModeWidth, Align::kLeft)
+      .Char(',');
+  controller.Padded(m_controllerNetworkName, kNetworkNameWidth, Align::kLeft).Char(',');
+  controller.Padded(m_controllerIpAddress, kIpAddressWidth, Align::kLeft).Char(',');
+  controller.Padded(std::to_string(m_controllerPort), kPortWidth, Align::kLeft).Char(',');
+  if (m_controllerAutoConnect) controller.Char('X');
+  controller.End();
 
-  config_text::AppendLines(out, kChannelCommentBlock);
+  kChannelComments.AppendTo(out);
   for (int n = 1; n <= kChannelCount; ++n) {
     const Channel& channel = m_channels[static_cast<size_t>(n - 1)];
-    std::string line(kChannelTag);
-    line += '0';
-    AppendPadded(line, std::to_string(n), 2, Align::kLeft);
-    line += ',';
-    AppendPadded(line, channel.active ? "YES" : "NO", kActiveWidth, Align::kLeft);
+    config_text::LineBuilder line(out);
+    line.Text(kChannelTag).Char('0').Padded(std::to_string(n), 2, Align::kLeft).Char(',');
+    line.Padded(channel.active ? "YES" : "NO", kActiveWidth, Align::kLeft);
     for (const Route& route : channel.routes) {
-      for (const std::string* text : {&route.inText, &route.outText, &route.levText}) {
-        line += ',';
-        AppendPadded(line, *text, kRouteTextWidth, Align::kLeft);
-      }
+      for (const std::string* text : {&route.inText, &route.outText, &route.levText})
+        line.Char(',').Padded(*text, kRouteTextWidth, Align::kLeft);
     }
-    config_text::AppendLine(out, line);
+    line.End();
   }
 }
 

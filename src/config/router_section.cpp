@@ -6,8 +6,10 @@
 
 namespace {
 
-// After the header line, up to and including the closing empty line.
+// The whole section, from the empty line before its header to the closing empty line.
 constexpr std::string_view kLines[] = {
+    "",
+    config_headers::kRouter,
     "# LEVEL1, 2, 3, 4, 5, 6, 7, 8  Index is logical, entry is physical",
     "#",
     "# EX Place video and 3 levels of audio on levels 5-8",
@@ -24,7 +26,6 @@ constexpr std::string_view kLines[] = {
 }  // namespace
 
 void CRouterSection::Write(std::string& out) {
-  config_text::AppendLine(out, "");
-  config_text::AppendLine(out, config_headers::kRouter);
-  config_text::AppendLines(out, kLines);
+  static const config_text::FixedLines kSection(kLines);
+  kSection.AppendTo(out);
 }

@@ -2,9 +2,9 @@
 #include "net/device_directory.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <chrono>
-#include <cstdio>
 #include <optional>
 
 #include "functions/choice_list.h"
@@ -25,10 +25,8 @@ constexpr char kValueMark = '@';
 
 constexpr int kPanelType = 2;
 
-const char* const kFamilyNames[] = {"Router", "Master Control", "Machine Control", "Miscellaneous"};
 const char* const kTypeNames[] = {"Controller", "Panel", "Signal Processor"};
-constexpr const char* kUnknownFamily = "Device Family Unknown";
-constexpr const char* kUnknownTypeFormat = "Unknown device type %d";
+constexpr std::string_view kUnknownType = "Unknown device type ";  // and the type's number
 
 std::string InFolder(const std::string& folder, const char* name) {
   if (folder.empty() || folder.back() == '/') return folder + name;
@@ -76,7 +74,7 @@ std::optional<std::string> ReadNetworkingFileAt(const std::string& path) {
 
 }  // namespace
 
-CDeviceDirectory::CDeviceDirectory() : m_devices(kDeviceSlots) {}
+CDeviceDirectory::CDeviceDirectory() = default;
 
 void CDeviceDirectory::SetNetworkingFileFolders(const std::string& configFolder, const std::string& programFolder) {
   m_configFolder = configFolder;
@@ -120,18 +118,15 @@ void CDeviceDirectory::SaveNetworkingFile(const std::string& address) {
   AtomicWriteFile(NetworkingFilePath(), std::string(kWrittenPrefix) + address);
 }
 
-void CDeviceDirectory::ClearDevices() {
-  for (CDeviceRecord& d : m_devices) d.Clear();
-  m_deviceCount = 0;
-}
+void CDeviceDirectory::ClearDevices() { m_devices.clear(); }
 
 bool CDeviceDirectory::ProcessAnswer(const uint8_t* data, size_t size) {
-  const auto answer = roll_call::ParseAnswer(data, size);
+  auto answer = roll_call::ParseAnswer(data, size);
   if (!answer) return false;
   if (FindDevice(answer->device.m_name) >= 0) return false;
   if (answer->describesNoDevice) return false;
-  if (m_deviceCount >= kUsableSlots) return false;
-  m_devices[static_cast<size_t>(m_deviceCount++)] = answer->device;
+  if (GetDeviceCount() >= kUsableSlots) return false;
+  m_devices.push_back(std::move(answer->device));
   return true;
 }
 
@@ -167,20 +162,22 @@ int CDeviceDirectory::RollCall(const CCancelFlag* cancel) {
     ProcessAnswer(buffer, r.bytes);
     deadline = std::min(windowEnd, SocketClock::now() + milliseconds(m_rollCallSettings.quietMs));
   }
-  return m_deviceCount;
+  return GetDeviceCount();
 }
 
 int CDeviceDirectory::FindDevice(const std::string& name) const {
+  // The empty slots after the stored devices match no name that is not empty.
   if (name.empty()) return -1;
-  int found = -1;
-  for (int i = 0; i < kUsableSlots; ++i) {
-    if (m_devices[static_cast<size_t>(i)].m_name == name) found = i;
+  for (int i = GetDeviceCount() - 1; i >= 0; --i) {
+    if (m_devices[static_cast<size_t>(i)].m_name == name) return i;
   }
-  return found;
+  return -1;
 }
 
 const CDeviceRecord* CDeviceDirectory::Device(int index) const {
-  return IsUsableSlot(index) ? &m_devices[static_cast<size_t>(index)] : nullptr;
+  static const CDeviceRecord kEmptySlot;
+  if (!IsUsableSlot(index)) return nullptr;
+  return index < GetDeviceCount() ? &m_devices[static_cast<size_t>(index)] : &kEmptySlot;
 }
 
 std::string CDeviceDirectory::DeviceName(int index) const {
@@ -219,17 +216,22 @@ int32_t CDeviceDirectory::TypeOf(const std::string& name) const {
 
 std::string CDeviceDirectory::ModelOf(const std::string& name) const { return DeviceModel(FindDevice(name)); }
 
-std::string CDeviceDirectory::FamilyName(int32_t family) {
-  if (family >= 1 && family <= 4) return kFamilyNames[family - 1];
-  return kUnknownFamily;
+const std::string& CDeviceDirectory::FamilyName(int32_t family) {
+  // Families 1 to 4, then the text for any other.
+  static const std::array<std::string, 5> kNames = {"Router", "Master Control", "Machine Control", "Miscellaneous",
+                                                    "Device Family Unknown"};
+  return family >= 1 && family <= 4 ? kNames[static_cast<size_t>(family - 1)] : kNames[4];
 }
 
-std::string CDeviceDirectory::TypeName(int32_t type) {
-  const int code = type & 0xFF;
-  if (code >= 1 && code <= 3) return kTypeNames[code - 1];
-  char text[64];
-  std::snprintf(text, sizeof text, kUnknownTypeFormat, code);
-  return text;
+const std::string& CDeviceDirectory::TypeName(int32_t type) {
+  // Only the low byte names the type.
+  static const std::array<std::string, 256> kNames = [] {
+    std::array<std::string, 256> names;
+    for (size_t code = 0; code < names.size(); ++code)
+      names[code] = code >= 1 && code <= 3 ? kTypeNames[code - 1] : std::string(kUnknownType) + std::to_string(code);
+    return names;
+  }();
+  return kNames[static_cast<size_t>(type & 0xFF)];
 }
 
 bool CDeviceDirectory::FillPanelList(std::vector<std::string>& names, const CCancelFlag* cancel) {

@@ -53,7 +53,7 @@ class CDeviceDirectory {
 
   // Broadcasts the request and collects the answers; returns the device count.
   int RollCall(const CCancelFlag* cancel = nullptr);
-  int GetDeviceCount() const { return m_deviceCount; }
+  int GetDeviceCount() const { return static_cast<int>(m_devices.size()); }
   // Why the last roll call could not be made ("" when it was made).
   const std::string& LastRollCallError() const { return m_lastRollCallError; }
   void SetRollCallSettings(const CRollCallSettings& settings) { m_rollCallSettings = settings; }
@@ -77,8 +77,9 @@ class CDeviceDirectory {
   int32_t TypeOf(const std::string& name) const;
   std::string ModelOf(const std::string& name) const;
 
-  static std::string FamilyName(int32_t family);
-  static std::string TypeName(int32_t type);
+  // Made once: a roll call's list shows them for every device.
+  static const std::string& FamilyName(int32_t family);
+  static const std::string& TypeName(int32_t type);
 
   // Empties `list`, runs a roll call and adds the name of every panel found,
   // in slot order. True if the roll call found any device.
@@ -94,8 +95,8 @@ class CDeviceDirectory {
  private:
   bool IsUsableSlot(int index) const { return index >= 0 && index < kUsableSlots; }
 
-  std::vector<CDeviceRecord> m_devices;  // kDeviceSlots
-  int m_deviceCount = 0;
+  // The devices stored, slots 0 up; every slot after them is empty.
+  std::vector<CDeviceRecord> m_devices;
   std::string m_broadcastAddress = kDefaultBroadcastAddress;
   std::string m_configFolder;
   std::string m_programFolder;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "panel/button_list.h"
@@ -31,6 +32,7 @@ class CButtonBlock {
   const CPanelButton* FindButton(int32_t number) const { return m_list.FindButton(number); }
   int32_t GetMaxButtonNumber() const { return m_list.GetMaxButtonNumber(); }
   const CPanelButton* GetButton(int32_t slot) const { return m_list.GetButton(slot); }
+  std::span<const CPanelButton> Buttons() const { return m_list.Buttons(); }
 
   void DrawButtons(IDrawingContext& dc, const CFunctionList* functions) const { m_list.DrawButtons(dc, functions); }
   // The outline rectangle with the current pen and brush, then the

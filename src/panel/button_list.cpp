@@ -49,8 +49,8 @@ int32_t CButtonList::HitTest(int32_t x, int32_t y) const {
 }
 
 CPanelButton* CButtonList::FindButton(int32_t number) {
-  for (int32_t slot = 0; slot < m_count; ++slot) {
-    if (At(slot).GetNumber() == number) return &At(slot);
+  for (CPanelButton& button : std::span(m_slots.data(), static_cast<size_t>(m_count))) {
+    if (button.GetNumber() == number) return &button;
   }
   return nullptr;
 }

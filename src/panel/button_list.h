@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "panel/panel_button.h"
@@ -40,6 +41,8 @@ class CButtonList {
   int32_t GetMaxButtonNumber() const;
   // The button in a slot in use; nullptr otherwise.
   const CPanelButton* GetButton(int32_t slot) const;
+  // The buttons of the slots in use, in slot order.
+  std::span<const CPanelButton> Buttons() const { return {m_slots.data(), static_cast<size_t>(m_count)}; }
 
   void DrawButtons(IDrawingContext& dc, const CFunctionList* functions) const;
   void DrawOutline(IDrawingContext& dc) const;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "functions/function_list.h"
 #include "layout/layout_math.h"
@@ -266,26 +267,80 @@ int32_t CPanel::GetMaxButtonNumber() const {
   return highest;
 }
 
-std::vector<const CPanelButton*> CPanel::ButtonsInNumberOrder() const {
-  std::vector<const CPanelButton*> buttons;
+CPanel::ButtonIndex::ButtonIndex(const CPanel& panel) {
+  size_t count = 0;
+  int32_t lowest = std::numeric_limits<int32_t>::max();
+  int32_t highest = std::numeric_limits<int32_t>::min();
   for (AreaId id : kSearchOrder) {
-    const CButtonBlock& block = Area(id).Block();
-    for (int32_t slot = 0; slot < block.GetButtonCount(); ++slot) {
-      const CPanelButton* button = block.GetButton(slot);
-      if (button->GetNumber() >= 0) buttons.push_back(button);
+    for (const CPanelButton& button : panel.Area(id).Block().Buttons()) {
+      ++count;
+      lowest = std::min(lowest, button.GetNumber());
+      highest = std::max(highest, button.GetNumber());
     }
   }
+  if (count == 0) return;
+
+  // Each place keeps the first button with its number in search order.
+  const auto span = static_cast<uint64_t>(int64_t{highest} - lowest) + 1;
+  if (span <= 4 * count + 64) {
+    m_byPlace = true;
+    m_lowest = lowest;
+    m_buttons.resize(span);
+    for (AreaId id : kSearchOrder) {
+      for (const CPanelButton& button : panel.Area(id).Block().Buttons()) {
+        const CPanelButton*& place = m_buttons[static_cast<size_t>(int64_t{button.GetNumber()} - lowest)];
+        if (place == nullptr) place = &button;
+      }
+    }
+    return;
+  }
   // Stable, so of the buttons sharing a number the first in search order
-  // stays first, and unique keeps it: the one FindButton finds.
+  // stays first, and unique keeps it.
+  m_buttons.reserve(count);
+  for (AreaId id : kSearchOrder) {
+    for (const CPanelButton& button : panel.Area(id).Block().Buttons()) m_buttons.push_back(&button);
+  }
   const auto byNumber = [](const CPanelButton* a, const CPanelButton* b) { return a->GetNumber() < b->GetNumber(); };
   const auto sameNumber = [](const CPanelButton* a, const CPanelButton* b) { return a->GetNumber() == b->GetNumber(); };
-  std::stable_sort(buttons.begin(), buttons.end(), byNumber);
-  buttons.erase(std::unique(buttons.begin(), buttons.end(), sameNumber), buttons.end());
+  std::stable_sort(m_buttons.begin(), m_buttons.end(), byNumber);
+  m_buttons.erase(std::unique(m_buttons.begin(), m_buttons.end(), sameNumber), m_buttons.end());
+}
+
+const CPanelButton* CPanel::ButtonIndex::Find(int32_t number) const {
+  if (m_byPlace) {
+    const int64_t place = int64_t{number} - m_lowest;
+    return place >= 0 && static_cast<uint64_t>(place) < m_buttons.size() ? m_buttons[static_cast<size_t>(place)]
+                                                                         : nullptr;
+  }
+  const auto found =
+      std::lower_bound(m_buttons.begin(), m_buttons.end(), number,
+                       [](const CPanelButton* candidate, int32_t wanted) { return candidate->GetNumber() < wanted; });
+  return found != m_buttons.end() && (*found)->GetNumber() == number ? *found : nullptr;
+}
+
+std::vector<const CPanelButton*> CPanel::ButtonsInNumberOrder() const {
+  std::vector<const CPanelButton*> buttons;
+  ForEachButtonInNumberOrder([&buttons](const CPanelButton& button) { buttons.push_back(&button); });
   return buttons;
 }
 
 void CPanel::AssignFunction(int32_t button, int32_t group, int32_t opcode, const CFunctionList& functions) {
   if (CPanelButton* found = FindButton(button)) found->SetFunction(functions.FindFunction(opcode, group));
+}
+
+void CPanel::FunctionAssigner::Assign(int32_t button, int32_t group, int32_t opcode) {
+  if (m_assignments < kAssignmentsBeforeIndexes) {
+    ++m_assignments;
+    m_panel.AssignFunction(button, group, opcode, m_functions);
+    return;
+  }
+  if (!m_codes) {
+    m_buttons.emplace(m_panel);
+    m_codes.emplace(m_functions);
+  }
+  // The button belongs to the panel this assigner was given to change.
+  if (const CPanelButton* found = m_buttons->Find(button))
+    const_cast<CPanelButton*>(found)->SetFunction(m_codes->Find(opcode, group));
 }
 
 void CPanel::Serialize(CArchive& ar) {

@@ -2,9 +2,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "functions/function_code_index.h"
 #include "layout/aud_pgm_area.h"
 #include "layout/aud_pst_area.h"
 #include "layout/aud_pvw_area.h"
@@ -91,12 +93,61 @@ class CPanel {
   int32_t GetMaxButtonNumber() const;
   // For every number from 0 upward that FindButton finds, the button it
   // finds, in ascending order of number: the same buttons as trying
-  // 0 .. GetMaxButtonNumber() one by one, in one pass over the blocks and
-  // without the walk over unused numbers (a stored number may be huge).
+  // 0 .. GetMaxButtonNumber() one by one, without the walk over unused
+  // numbers (a stored number may be huge).
   std::vector<const CPanelButton*> ButtonsInNumberOrder() const;
+  // visit(button) for each of them, without the list.
+  template <typename Visit>
+  void ForEachButtonInNumberOrder(Visit visit) const;
+
+  // The buttons FindButton finds, by number, for as long as no button of
+  // the panel is added or renumbered.
+  class ButtonIndex {
+   public:
+    explicit ButtonIndex(const CPanel& panel);
+    // What FindButton finds.
+    const CPanelButton* Find(int32_t number) const;
+    // visit(button) for every number FindButton finds, negative ones too,
+    // in ascending order of number.
+    template <typename Visit>
+    void ForEachInNumberOrder(Visit visit) const {
+      for (const CPanelButton* button : m_buttons)
+        if (button != nullptr) visit(*button);
+    }
+
+   private:
+    // A panel numbers its buttons from 0 up with few gaps: then the index
+    // has a place for every number from the lowest one on (nullptr where no
+    // button has it); otherwise it holds one button per number, sorted.
+    bool m_byPlace = false;
+    int32_t m_lowest = 0;
+    std::vector<const CPanelButton*> m_buttons;
+  };
+
   // Gives the button the function (group, operation code); an unknown button
   // number changes nothing, an unknown function leaves it unassigned.
   void AssignFunction(int32_t button, int32_t group, int32_t opcode, const CFunctionList& functions);
+
+  // AssignFunction for a whole table of assignments (a button map being
+  // read). A long table's buttons and functions are found through indexes
+  // made once, so it holds only while no button of the panel is added or
+  // renumbered and the function list is unchanged.
+  class FunctionAssigner {
+   public:
+    FunctionAssigner(CPanel& panel, const CFunctionList& functions) : m_panel(panel), m_functions(functions) {}
+    void Assign(int32_t button, int32_t group, int32_t opcode);
+
+   private:
+    // The first assignments are looked up as AssignFunction does: making
+    // the indexes costs about as much as that many lookups.
+    static constexpr int kAssignmentsBeforeIndexes = 8;
+
+    CPanel& m_panel;
+    const CFunctionList& m_functions;
+    int m_assignments = 0;
+    std::optional<ButtonIndex> m_buttons;
+    std::optional<CFunctionCodeIndex> m_codes;
+  };
 
   // The blocks in stored order. Loading keeps rectangles, the type and the
   // blocks that are not stored.
@@ -133,3 +184,10 @@ class CPanel {
   CBotGroup1 m_botGroup1;
   CTakeArea m_take;
 };
+
+template <typename Visit>
+void CPanel::ForEachButtonInNumberOrder(Visit visit) const {
+  ButtonIndex(*this).ForEachInNumberOrder([&visit](const CPanelButton& button) {
+    if (button.GetNumber() >= 0) visit(button);
+  });
+}

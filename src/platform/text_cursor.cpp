@@ -4,6 +4,38 @@
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// The first `c` in [begin, end), or end.
+const char* FindChar(const char* begin, const char* end, char c) {
+  const void* found = std::memchr(begin, c, static_cast<size_t>(end - begin));
+  return found != nullptr ? static_cast<const char*>(found) : end;
+}
+
+// Where the first character of `stops` lies in `text` from `from` on;
+// text.size() when there is none. memchr looks for each stop in turn, a
+// block at a time, so that a stop far away or missing is not looked for
+// over the whole rest of the text at every call.
+size_t FindFirstOf(const std::string& text, size_t from, std::string_view stops) {
+  constexpr size_t kBlock = 256;
+  for (size_t blockStart = from; blockStart < text.size(); blockStart += kBlock) {
+    const char* const block = text.data() + blockStart;
+    const char* const blockEnd = block + std::min(kBlock, text.size() - blockStart);
+    const char* first = blockEnd;
+    for (const char stop : stops) first = FindChar(block, first, stop);
+    if (first != blockEnd) return static_cast<size_t>(first - text.data());
+  }
+  return text.size();
+}
+
+size_t CountLineFeeds(const char* begin, const char* end) {
+  size_t count = 0;
+  for (const char* c = FindChar(begin, end, '\n'); c != end; c = FindChar(c + 1, end, '\n')) ++count;
+  return count;
+}
+
+}  // namespace
+
 void CTextCursor::PutBack() {
   if (m_pos == 0) return;
   if (m_pos >= 2 && m_text[m_pos - 1] == '\n' && m_text[m_pos - 2] == '\r') {
@@ -13,12 +45,18 @@ void CTextCursor::PutBack() {
   }
 }
 
+size_t CTextCursor::NextLineFeed() const {
+  if (m_pos < m_lineFeedSearchedFrom || m_pos > m_lineFeed) {
+    const char* const text = m_text.data();
+    m_lineFeedSearchedFrom = m_pos;
+    m_lineFeed = static_cast<size_t>(FindChar(text + m_pos, text + m_text.size(), '\n') - text);
+  }
+  return m_lineFeed;
+}
+
 size_t CTextCursor::LineEnd() const {
-  if (m_pos >= m_text.size()) return m_text.size();
-  const void* lf = std::memchr(m_text.data() + m_pos, '\n', m_text.size() - m_pos);
-  if (lf == nullptr) return m_text.size();
-  const size_t end = static_cast<size_t>(static_cast<const char*>(lf) - m_text.data());
-  return end > m_pos && m_text[end - 1] == '\r' ? end - 1 : end;
+  const size_t end = NextLineFeed();
+  return end < m_text.size() && end > m_pos && m_text[end - 1] == '\r' ? end - 1 : end;
 }
 
 std::string_view CTextCursor::TakeToLineEnd() {
@@ -28,79 +66,54 @@ std::string_view CTextCursor::TakeToLineEnd() {
 }
 
 std::string_view CTextCursor::TakeToAnyOnLine(std::string_view stops) {
-  const size_t start = m_pos;
-  const std::string_view line = std::string_view(m_text).substr(start, LineEnd() - start);
-  // One stop, the usual case, is found by memchr rather than byte by byte.
-  const size_t stop = stops.size() == 1 ? line.find(stops.front()) : line.find_first_of(stops);
-  m_pos = start + std::min(stop, line.size());
-  return line.substr(0, m_pos - start);
+  // A stop is never the CR of a line end: the stops are looked for up to
+  // the LF, and the CR counts only when none is found.
+  const char* const text = m_text.data();
+  const char* const start = text + m_pos;
+  const char* const lineFeed = text + NextLineFeed();
+  const char* end = lineFeed;
+  for (const char stop : stops) end = FindChar(start, end, stop);
+  if (end == lineFeed) end = text + LineEnd();
+  m_pos = static_cast<size_t>(end - text);
+  return std::string_view(start, static_cast<size_t>(end - start));
 }
 
 bool CTextCursor::SkipPastLineEnd() {
-  if (m_pos >= m_text.size()) return false;
-  const void* lf = std::memchr(m_text.data() + m_pos, '\n', m_text.size() - m_pos);
-  if (lf == nullptr) {
-    m_pos = m_text.size();
-    return false;
-  }
-  m_pos = static_cast<size_t>(static_cast<const char*>(lf) - m_text.data()) + 1;
-  return true;
+  const size_t lineFeed = NextLineFeed();
+  m_pos = lineFeed < m_text.size() ? lineFeed + 1 : m_text.size();
+  return lineFeed < m_text.size();
 }
 
 std::string_view CTextCursor::TakeLine(bool& ended) {
-  const char* start = m_text.data() + m_pos;
-  const size_t rest = m_text.size() - m_pos;
-  const auto* lf = static_cast<const char*>(std::memchr(start, '\n', rest));
-  ended = lf != nullptr;
-  if (!ended) {
-    m_pos = m_text.size();
-    return {start, rest};
-  }
-  m_pos = static_cast<size_t>(lf - m_text.data()) + 1;
-  const size_t length = static_cast<size_t>(lf - start);
-  return {start, length > 0 && lf[-1] == '\r' ? length - 1 : length};
+  const size_t start = m_pos;
+  const size_t lineFeed = NextLineFeed();
+  ended = lineFeed < m_text.size();
+  const size_t end = LineEnd();
+  m_pos = ended ? lineFeed + 1 : m_text.size();
+  return std::string_view(m_text).substr(start, end - start);
 }
 
 size_t CTextCursor::SkipToAny(std::string_view stops) {
-  const size_t start = m_pos;
-  const char* text = m_text.c_str();
-  if (stops.size() == 1) {
-    const void* stop = std::memchr(text + m_pos, stops.front(), m_text.size() - m_pos);
-    m_pos = stop == nullptr ? m_text.size() : static_cast<size_t>(static_cast<const char*>(stop) - text);
-    return CountLineFeeds(start, m_pos);
-  }
-  // strcspn finds the first stop in one library call; it also stops at a NUL
-  // byte, which inside the text is ordinary text and is stepped over.
-  const std::string stopSet(stops);
-  m_pos += std::strcspn(text + m_pos, stopSet.c_str());
-  while (m_pos < m_text.size() && text[m_pos] == '\0') {
-    ++m_pos;
-    m_pos += std::strcspn(text + m_pos, stopSet.c_str());
-  }
-  return CountLineFeeds(start, m_pos);
+  const size_t start = std::min(m_pos, m_text.size());
+  m_pos = FindFirstOf(m_text, start, stops);
+  return CountLineFeeds(m_text.data() + start, m_text.data() + m_pos);
 }
 
-size_t CTextCursor::CountLineFeeds(size_t from, size_t to) const {
-  size_t count = 0;
-  const char* const end = m_text.data() + to;
-  const char* next = m_text.data() + from;
-  while (next < end) {
-    const void* lf = std::memchr(next, '\n', static_cast<size_t>(end - next));
-    if (lf == nullptr) break;
-    ++count;
-    next = static_cast<const char*>(lf) + 1;
-  }
-  return count;
+void CTextCursor::AppendToAny(std::string& out, std::string_view stops) {
+  const size_t start = m_pos;
+  m_pos = FindFirstOf(m_text, start, stops);
+  AppendRun(out, start, true);
 }
 
 void CTextCursor::AppendRun(std::string& out, size_t start, bool pairs) const {
-  const std::string_view run = std::string_view(m_text).substr(start, m_pos - start);
-  if (!pairs) {
-    out.append(run);
-    return;
+  const char* from = m_text.data() + start;
+  const char* const end = m_text.data() + m_pos;
+  if (pairs) {
+    // Up to each LF, without the CR of a pair: the LF stands for the pair.
+    for (const char* lf = FindChar(from, end, '\n'); lf != end; lf = FindChar(lf + 1, end, '\n')) {
+      out.append(from, static_cast<size_t>((lf != from && lf[-1] == '\r' ? lf - 1 : lf) - from));
+      from = lf;
+    }
   }
-  for (size_t i = 0; i < run.size(); ++i) {
-    if (run[i] == '\r' && i + 1 < run.size() && run[i + 1] == '\n') continue;  // the LF stands for the pair
-    out.push_back(run[i]);
-  }
+  out.append(from, static_cast<size_t>(end - from));
 }

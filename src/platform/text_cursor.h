@@ -25,6 +25,7 @@ class CTextCursor {
   void Restart(std::string_view text) {
     m_text.assign(text);
     m_pos = 0;
+    m_lineFeedSearchedFrom = kNoLimit;
   }
 
   // The next character (as an unsigned byte value) or kEnd.
@@ -61,7 +62,7 @@ class CTextCursor {
   std::string_view TakeLine(bool& ended);
   // Consumes everything, line ends too, up to the first character of `stops`
   // (not consumed) or the end of the text; returns the number of line ends
-  // passed. `stops` holds neither CR, LF nor NUL.
+  // passed. `stops` holds neither CR nor LF.
   size_t SkipToAny(std::string_view stops);
 
   // Consumes characters while keep(c) holds, at most maxLength of them, and
@@ -73,7 +74,11 @@ class CTextCursor {
     m_pos = RunEnd(keep, maxLength, pairs);
     AppendRun(out, start, pairs);
   }
-  // The same without keeping them.
+  // Consumes up to the first character of `stops` (not consumed) or the end
+  // of the text and appends what it passed, as AppendWhile does. `stops`
+  // holds neither CR nor LF.
+  void AppendToAny(std::string& out, std::string_view stops);
+  // AppendWhile without keeping them.
   template <typename Keep>
   void SkipWhile(Keep keep) {
     bool pairs = false;
@@ -97,13 +102,17 @@ class CTextCursor {
     return pos;
   }
   // Appends the text from `start` to the cursor, each CR LF pair as '\n'
-  // when `pairs` says there are any.
+  // when `pairs` says there may be any.
   void AppendRun(std::string& out, size_t start, bool pairs) const;
   // Where the line the cursor is on ends: its CR LF or LF, or the text's end.
   size_t LineEnd() const;
-  // The number of LFs from `from` up to `to`.
-  size_t CountLineFeeds(size_t from, size_t to) const;
+  // Where the first LF from the cursor on is (the text's size when there is
+  // none). The readers look for it once for every field of a line: the last
+  // one found stands for every position from where the search began to it.
+  size_t NextLineFeed() const;
 
   std::string m_text;
   size_t m_pos = 0;
+  mutable size_t m_lineFeedSearchedFrom = kNoLimit;  // none yet
+  mutable size_t m_lineFeed = 0;
 };

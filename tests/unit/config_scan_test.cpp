@@ -82,7 +82,7 @@ TEST(ConfigScanTest, NextHeaderScansBetweenSections) {
 
 TEST(ConfigScanTest, FieldOperations) {
   CTextCursor cursor("a b,\tc \r\nlast");
-  std::string field;
+  std::string_view field;
   EXPECT_EQ(ReadField(cursor, field), FieldEnd::kComma);
   EXPECT_EQ(field, "a b");
   EXPECT_EQ(ReadField(cursor, field), FieldEnd::kLineEnd);
@@ -95,13 +95,17 @@ TEST(ConfigScanTest, FieldOperations) {
   EXPECT_EQ(lines.Text().substr(lines.Tell()), "next");
   EXPECT_EQ(SkipLine(lines), LineSkip::kTextEnded);
 
-  const std::pair<std::string, std::string> trims[] = {
-      {"  a b  ", "a b"}, {"\t a \t", "\t a \t"}, {"    ", ""}, {"", ""}, {" x", "x"}};
-  for (const auto& [in, out] : trims) {
-    std::string text = in;
-    TrimSpaces(text);
-    EXPECT_EQ(text, out) << "[" << in << "]";
-  }
+  const std::string padded = std::string(17, ' ') + "x y" + std::string(9, ' ');
+  const std::pair<std::string, std::string> trims[] = {{"  a b  ", "a b"},
+                                                       {"\t a \t", "\t a \t"},
+                                                       {"    ", ""},
+                                                       {"", ""},
+                                                       {" x", "x"},
+                                                       {padded, "x y"},
+                                                       {std::string(16, ' '), ""},
+                                                       {std::string(8, ' ') + "\t" + std::string(8, ' '), "\t"},
+                                                       {"12345678" + std::string(8, ' '), "12345678"}};
+  for (const auto& [in, out] : trims) EXPECT_EQ(TrimSpaces(in), out) << "[" << in << "]";
 
   const std::pair<std::string, bool> numbers[] = {{"", true},    {"-", true},   {"0123", true}, {"-5", true},
                                                   {"1-2", true}, {"+5", false}, {"1 2", false}, {"x", false}};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
 
 namespace {
@@ -35,6 +37,62 @@ TEST(ConfigTextTest, Padding) {
   }
   EXPECT_EQ(config_text::Decimal(-12, 5), "  -12");
   EXPECT_EQ(config_text::Decimal(123456, 3), "123456");
+}
+
+// A line built field by field is the fields joined, each CR and LF in it
+// written as a space, and CR LF: however long its fields are, and the same
+// line as AppendLine writes.
+TEST(ConfigTextTest, LineBuilderWritesWhatAppendLineWritesForTheJoinedFields) {
+  struct Case {
+    const char* name;
+    void (*build)(config_text::LineBuilder& line);
+    std::string joined;
+  };
+  const Case cases[] = {
+      {"Texts and characters", [](config_text::LineBuilder& l) { l.Text("ab").Char(',').Text("").Char('c'); }, "ab,c"},
+      {"Line breaks inside", [](config_text::LineBuilder& l) { l.Text("a\rb\nc").Char('\n').Text("\r\n"); },
+       "a\rb\nc\n\r\n"},
+      {"Decimals",
+       [](config_text::LineBuilder& l) {
+         l.Decimal(7, 4).Decimal(-12, 5).Decimal(123456, 3).Decimal(0).Decimal(-1, 2);
+       },
+       "   7  -121234560-1"},
+      {"Extreme decimals", [](config_text::LineBuilder& l) { l.Decimal(INT_MIN, 12).Char(',').Decimal(INT_MAX); },
+       " -2147483648,2147483647"},
+      {"A decimal wider than the buffer", [](config_text::LineBuilder& l) { l.Decimal(42, 300); },
+       std::string(298, ' ') + "42"},
+      {"Padding both ways",
+       [](config_text::LineBuilder& l) {
+         l.Padded("NO", 5, Align::kLeft)
+             .Char('|')
+             .Padded("ab", 4, Align::kRight, '0')
+             .Padded("TOO LONG", 3, Align::kLeft);
+       },
+       "NO   |00abTOO LONG"},
+      {"Padding wider than the buffer", [](config_text::LineBuilder& l) { l.Char('<').Padded("x", 400, Align::kLeft); },
+       "<x" + std::string(399, ' ')},
+      {"A text longer than the buffer",
+       [](config_text::LineBuilder& l) {
+         l.Text("head ").Text(std::string(200, 'a') + "\r\n" + std::string(100, 'b'));
+       },
+       "head " + std::string(200, 'a') + "\r\n" + std::string(100, 'b')},
+      {"Fields filling the buffer exactly and past it",
+       [](config_text::LineBuilder& l) { l.Text(std::string(127, 'n')).Char('\r').Char('x').Decimal(-5, 4); },
+       std::string(127, 'n') + "\rx  -5"},
+  };
+  for (const Case& c : cases) {
+    std::string built = "<";
+    config_text::LineBuilder line(built);
+    c.build(line);
+    line.End();
+    std::string spaced = c.joined;
+    std::replace(spaced.begin(), spaced.end(), '\r', ' ');
+    std::replace(spaced.begin(), spaced.end(), '\n', ' ');
+    EXPECT_EQ(built, "<" + spaced + "\r\n") << c.name;
+    std::string appended = "<";
+    config_text::AppendLine(appended, c.joined);
+    EXPECT_EQ(appended, built) << c.name;
+  }
 }
 
 }  // namespace

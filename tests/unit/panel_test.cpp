@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -518,6 +519,91 @@ TEST_F(PanelTest, AssignFunction) {
     for (int32_t slot = 0; slot < panel.Area(id).Block().GetButtonCount(); ++slot) {
       EXPECT_EQ(panel.Area(id).Block().GetButton(slot)->GetFunction(),
                 before.Area(id).Block().GetButton(slot)->GetFunction());
+    }
+  }
+}
+
+// Panels for the indexes: the defaults, the defaults with numbers shared
+// across blocks (searched or not) and negative ones, numbers far apart, none.
+std::vector<CPanel> IndexedPanels(const CPanel& defaults) {
+  std::vector<CPanel> panels(4, defaults);
+  CPanel& shared = panels[1];
+  for (const auto& [id, number] : std::vector<std::pair<AreaId, int32_t>>{{AreaId::kBotGroup1, 100},
+                                                                          {AreaId::kLcd, 100},
+                                                                          {AreaId::kKeypad, 101},
+                                                                          {AreaId::kTake, -5},
+                                                                          {AreaId::kKeyer, -5},
+                                                                          {AreaId::kBottom3, 500},
+                                                                          {AreaId::kPreset, 190}}) {
+    shared.Area(id).Block().AddButton(number, {});
+  }
+  CPanel& sparse = panels[2];
+  for (AreaId id : AllAreas()) sparse.Area(id).Block().Clear();
+  for (const auto& [id, number] : std::vector<std::pair<AreaId, int32_t>>{{AreaId::kAudPgm, 1000000},
+                                                                          {AreaId::kAudPst, INT32_MIN},
+                                                                          {AreaId::kTrans, INT32_MAX},
+                                                                          {AreaId::kLcd, 7},
+                                                                          {AreaId::kKeyer, 7},
+                                                                          {AreaId::kKeypad, 8},
+                                                                          {AreaId::kPreview, 0}}) {
+    sparse.Area(id).Block().AddButton(number, {});
+  }
+  for (AreaId id : AllAreas()) panels[3].Area(id).Block().Clear();
+  return panels;
+}
+
+// Every number a panel's blocks hold, its neighbours and the ends of the range.
+std::vector<int32_t> ProbedNumbers(const CPanel& panel) {
+  std::vector<int32_t> numbers = {INT32_MIN, INT32_MIN + 1, -1, 0, 1, INT32_MAX - 1, INT32_MAX};
+  for (AreaId id : AllAreas()) {
+    for (const CPanelButton& button : panel.Area(id).Block().Buttons()) {
+      for (int64_t near = int64_t{button.GetNumber()} - 1; near <= int64_t{button.GetNumber()} + 1; ++near)
+        if (near >= INT32_MIN && near <= INT32_MAX) numbers.push_back(static_cast<int32_t>(near));
+    }
+  }
+  return numbers;
+}
+
+TEST_F(PanelTest, ButtonIndexFindsWhatTheSearchOrderFinds) {
+  for (const CPanel& panel : IndexedPanels(DefaultPanel())) {
+    const CPanel::ButtonIndex index(panel);
+    std::map<int32_t, const CPanelButton*> found;  // the walk's answers, by number
+    for (int32_t number : ProbedNumbers(panel)) {
+      EXPECT_EQ(index.Find(number), panel.FindButton(number)) << number;
+      if (number >= 0 && panel.FindButton(number) != nullptr) found[number] = panel.FindButton(number);
+    }
+    std::vector<const CPanelButton*> inOrder;
+    for (const auto& [number, button] : found) inOrder.push_back(button);
+    EXPECT_EQ(panel.ButtonsInNumberOrder(), inOrder);
+  }
+}
+
+TEST_F(PanelTest, FunctionAssignerAssignsAsAssignFunctionDoes) {
+  // A second function with the code of Take: the first one is the one found.
+  m_functions.AddFunction("Take again", 3, 6, "TAKE", 0, 0);
+  for (const CPanel& panel : IndexedPanels(DefaultPanel())) {
+    CPanel assigned = panel;
+    CPanel walked = panel;
+    CPanel::FunctionAssigner assigner(assigned, m_functions);
+    // More assignments than the assigner walks for before its indexes.
+    int step = 0;
+    for (int round = 0; round < 3; ++round) {
+      for (int32_t number : ProbedNumbers(panel)) {
+        const int32_t group = step % 3 == 0 ? 6 : step % 3 == 1 ? 1 : 99;
+        const int32_t opcode = step % 5;
+        assigner.Assign(number, group, opcode);
+        walked.AssignFunction(number, group, opcode, m_functions);
+        ++step;
+      }
+    }
+    ASSERT_GT(step, 16);
+    for (AreaId id : AllAreas()) {
+      const auto assignedButtons = assigned.Area(id).Block().Buttons();
+      const auto walkedButtons = walked.Area(id).Block().Buttons();
+      ASSERT_EQ(assignedButtons.size(), walkedButtons.size());
+      for (size_t slot = 0; slot < assignedButtons.size(); ++slot)
+        EXPECT_EQ(assignedButtons[slot].GetFunction(), walkedButtons[slot].GetFunction())
+            << panel.Area(id).ClassName() << " slot " << slot;
     }
   }
 }

@@ -69,12 +69,29 @@ class TextCursorSpanTest : public ::testing::Test {
   }
 
   // Runs `check` for every text and start position with two cursors there.
+  // The last text is longer than the blocks the span calls search at a time,
+  // with stops and line ends on both sides of a block's end.
   void ForEveryStart(
       const std::function<void(CTextCursor& spans, CTextCursor& chars, const std::string& where)>& check) {
-    // A NUL byte is ordinary text, as the last texts check.
-    for (const std::string& text : std::vector<std::string>{
-             "", "abc", "a\r\nb", "\r\n\r\n", "a\rb\n", "x\r", "\r", "\n", "\r\r\n", "[A]\r\n#c,d\r\n]x", "a,b\r\n,c\n",
-             "  \t\r\n x\v\f[", "\xFF,\xFE\r\n", std::string("a\0,\r\n\0\0#x\0", 10), std::string(1, '\0')}) {
+    // A NUL byte is ordinary text, as the NUL texts check.
+    const std::string texts[] = {
+        "",
+        "abc",
+        "a\r\nb",
+        "\r\n\r\n",
+        "a\rb\n",
+        "x\r",
+        "\r",
+        "\n",
+        "\r\r\n",
+        "[A]\r\n#c,d\r\n]x",
+        "a,b\r\n,c\n",
+        "  \t\r\n x\v\f[",
+        "\xFF,\xFE\r\n",
+        std::string("a\0,\r\n\0\0#x\0", 10),
+        std::string(1, '\0'),
+        std::string(254, 'a') + ",\r\n" + std::string(250, ' ') + "x]\r\n\r#" + std::string(300, '\n') + "[\xFF"};
+    for (const std::string& text : texts) {
       for (size_t start = 0; start <= text.size(); ++start) {
         CTextCursor spans(text), chars(text);
         spans.Seek(start);
@@ -112,6 +129,8 @@ TEST_F(TextCursorSpanTest, StopCallsReadAsCharacterLoops) {
     ForEveryStart([stops](CTextCursor& spans, CTextCursor& chars, const std::string& where) {
       CTextCursor acrossLines = spans;
       CTextCursor acrossLinesByChars = chars;
+      CTextCursor appending = spans;
+      CTextCursor appendingByChars = chars;
       EXPECT_EQ(spans.TakeToAnyOnLine(stops),
                 TakeWhileByChars(chars, [stops](int c) { return c != '\n' && !In(stops, c); }))
           << where << " stops " << stops;
@@ -122,7 +141,37 @@ TEST_F(TextCursorSpanTest, StopCallsReadAsCharacterLoops) {
       EXPECT_EQ(lines, static_cast<size_t>(std::count(passed.begin(), passed.end(), '\n')))
           << where << " stops " << stops;
       EXPECT_EQ(acrossLines.Tell(), acrossLinesByChars.Tell()) << where << " stops " << stops;
+
+      std::string appended = "kept";
+      appending.AppendToAny(appended, stops);
+      EXPECT_EQ(appended, "kept" + TakeWhileByChars(appendingByChars, [stops](int c) { return !In(stops, c); }))
+          << where << " stops " << stops;
+      EXPECT_EQ(appending.Tell(), appendingByChars.Tell()) << where << " stops " << stops;
     });
+  }
+}
+
+// A cursor that went to another line and back, or past a line end, finds
+// the same line ends as one that starts there.
+TEST_F(TextCursorSpanTest, LineCallsAfterMovingReadAsFromAFreshCursor) {
+  const std::string text = "ab,c\r\nd\n\nlong,line,here\r\nlast";
+  for (size_t before = 0; before <= text.size(); ++before) {
+    for (size_t at = 0; at <= text.size(); ++at) {
+      const std::string where = "from " + std::to_string(before) + " to " + std::to_string(at);
+      CTextCursor moved(text);
+      moved.Seek(before);
+      moved.TakeToAnyOnLine(",");
+      moved.Seek(at);
+      CTextCursor fresh(text);
+      fresh.Seek(at);
+      CTextCursor movedAgain = moved;
+      CTextCursor freshAgain = fresh;
+      EXPECT_EQ(moved.TakeToAnyOnLine(","), fresh.TakeToAnyOnLine(",")) << where;
+      EXPECT_EQ(moved.Tell(), fresh.Tell()) << where;
+      EXPECT_EQ(movedAgain.SkipPastLineEnd(), freshAgain.SkipPastLineEnd()) << where;
+      EXPECT_EQ(movedAgain.Tell(), freshAgain.Tell()) << where;
+      EXPECT_EQ(movedAgain.TakeToLineEnd(), freshAgain.TakeToLineEnd()) << where;
+    }
   }
 }
 
