@@ -28,7 +28,7 @@ std::string PanelBytes(CPanel& panel) {
 }
 
 // A new document, made once: every input is read into a document whose
-// parts a read can change are as they are here.
+// sections, chassis records and current panel are as they are here.
 CVarnelDoc& Prototype() {
   static std::unique_ptr<CVarnelDoc> doc = [] {
     ::setenv("SOURCE_DATE_EPOCH", "1309780800", 1);
@@ -56,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CVarnelDoc& prototype = Prototype();
   static const std::string prototypePanel = PanelBytes(prototype.CurrentPanel());
   static std::unique_ptr<CVarnelDoc> doc = std::make_unique<CVarnelDoc>(prototype);
-  // The parts of the document the last input's read may have changed, made
-  // like the prototype again: those whose header it held (the checks below
-  // hold every other part to the prototype), and the flash version section,
-  // whose FILE_DATE the writer sets.
+  // What the last input's read may have changed is made like the prototype
+  // again: the sections whose header it held (the checks below hold every
+  // other one to the prototype), and the flash version section, whose
+  // FILE_DATE the writer sets.
   static struct { bool chassis, monitorSwitcher, misc, dspPwm, panel; } touched{};
   if (touched.chassis) doc->m_chassis = prototype.m_chassis;
   if (touched.monitorSwitcher) doc->m_monitorSwitcher = prototype.m_monitorSwitcher;

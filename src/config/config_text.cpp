@@ -106,10 +106,10 @@ LineBuilder& LineBuilder::Fill(size_t count, char fill) {
   }
   while (count > 0) {
     MakeRoom(std::min(count, kCapacity));
-    const size_t part = std::min(count, kCapacity - m_size);
-    std::memset(m_chars + m_size, fill, part);
-    m_size += part;
-    count -= part;
+    const size_t piece = std::min(count, kCapacity - m_size);
+    std::memset(m_chars + m_size, fill, piece);
+    m_size += piece;
+    count -= piece;
   }
   return *this;
 }
