@@ -81,12 +81,18 @@ void CVarnelDoc::Serialize(CArchive& ar, const TargetCheck& targetCheck) {
 }
 
 std::string CVarnelDoc::SaveToBytes() {
-  CArchive ar = CArchive::ForStoring();
-  Serialize(ar);
-  return ar.Bytes();
+  std::string bytes;
+  SaveTo(bytes);
+  return bytes;
 }
 
-bool CVarnelDoc::LoadFromBytes(const std::string& bytes, std::string& error, const TargetCheck& targetCheck) {
+void CVarnelDoc::SaveTo(std::string& bytes) {
+  CArchive ar = CArchive::ForStoring(std::move(bytes));
+  Serialize(ar);
+  bytes = ar.TakeBytes();
+}
+
+bool CVarnelDoc::LoadFromBytes(std::string_view bytes, std::string& error, const TargetCheck& targetCheck) {
   CArchive ar = CArchive::ForLoading(bytes);
   Serialize(ar, targetCheck);
   if (!ar.Failed() && (m_currentPanel < 0 || m_currentPanel >= kPanelCount)) {

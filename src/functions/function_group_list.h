@@ -2,9 +2,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "functions/function_group.h"
+#include "platform/reusable_slots.h"
 
 class CArchive;
 struct CChoiceList;
@@ -46,5 +46,7 @@ class CFunctionGroupList {
   bool IsInUse(int index) const { return index >= 0 && index < m_count; }
 
   int32_t m_count = 0;
-  std::vector<CFunctionGroup> m_slots = std::vector<CFunctionGroup>(kCapacity);
+  // Made as the count reaches them: a document is copied whole and holds
+  // far fewer groups than the capacity.
+  CReusableSlots<CFunctionGroup> m_slots;  // at least m_count slots reached
 };

@@ -8,7 +8,7 @@ namespace {
 std::string Stored(const std::string& s) {
   CArchive ar = CArchive::ForStoring();
   ar.WriteString(s);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 TEST(ArchiveTest, IntegersAreLittleEndianTwosComplement) {

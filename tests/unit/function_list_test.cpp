@@ -349,7 +349,7 @@ TEST(FunctionListTest, LoadingRefusesBadCounts) {
 TEST(FunctionListTest, TruncatedRecordsFailTheArchive) {
   CArchive out = CArchive::ForStoring();
   DefaultList().Serialize(out);
-  const std::string bytes = out.Bytes().substr(0, out.Bytes().size() - 2);
+  const std::string_view bytes = out.Bytes().substr(0, out.Bytes().size() - 2);
   CFunctionList list;
   CArchive in = CArchive::ForLoading(bytes);
   list.Serialize(in);
