@@ -23,6 +23,9 @@ namespace document_edits {
 // random input give small edits and keep most runs fast; each large form
 // stays one byte away (and the fuzzer learns the byte from the compare).
 constexpr uint8_t kLargeForm = 0xA5;
+// Large edits other than texts (which share a byte budget) per input. One
+// of each kind reaches all their code; repeating them only makes runs slow.
+constexpr int kLargeEditsPerInput = 3;
 
 // Takes values from the front of the fuzz input; zeros once it runs out.
 class CInputReader {
@@ -52,12 +55,20 @@ class CInputReader {
     while (text.size() < length && !AtEnd()) text.push_back(static_cast<char>(Byte()));
     return text;
   }
+  // Whether `marker` asks for the large form of an edit and the input may
+  // still have one.
+  bool LargeEdit(uint8_t marker) {
+    if (marker != kLargeForm || m_largeEditsLeft == 0) return false;
+    --m_largeEditsLeft;
+    return true;
+  }
 
  private:
   const uint8_t* m_data;
   size_t m_size;
   size_t m_pos = 0;
   size_t m_longTextBudget = 1 << 20;
+  int m_largeEditsLeft = kLargeEditsPerInput;
 };
 
 inline void EditButtons(CInputReader& in, CVarnelDoc& doc) {
@@ -67,7 +78,7 @@ inline void EditButtons(CInputReader& in, CVarnelDoc& doc) {
     case 0: {
       const uint8_t count = in.Byte();
       // Past the list's 1023 slots in the large form.
-      block.SetButtonCount(count == kLargeForm ? in.Int() % 1100 : count % 32);
+      block.SetButtonCount(in.LargeEdit(count) ? in.Int() % 1100 : count % 32);
       break;
     }
     case 1:
@@ -207,7 +218,7 @@ inline void EditFunctionTable(CInputReader& in, CVarnelDoc& doc) {
       break;
     }
     case 5:
-      if (in.Byte() == kLargeForm) NewDocument(doc);
+      if (in.LargeEdit(in.Byte())) NewDocument(doc);
       break;
   }
 }
@@ -242,7 +253,7 @@ inline void ApplyEdits(const uint8_t* data, size_t size, CVarnelDoc& doc) {
         // Many functions at once, to reach the list's capacity quickly: up
         // to 3060 in the large form.
         const uint8_t count = in.Byte();
-        const int n = count == kLargeForm ? in.Byte() * 12 : count % 16;
+        const int n = in.LargeEdit(count) ? in.Byte() * 12 : count % 16;
         const std::string name = in.Text().substr(0, 32);
         // Past the capacity every further one is refused alike: one refusal is enough.
         for (int i = 0; i < n; ++i) {

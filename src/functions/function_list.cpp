@@ -148,10 +148,12 @@ bool CFunctionList::AddFunction(const std::string& name, int32_t opcode, int32_t
 }
 
 int CFunctionList::FindFunction(int32_t opcode, int32_t group) const {
-  for (int i = 0; i < m_count; ++i) {
-    if (At(i).m_opcode == opcode && At(i).m_groupNumber == group) return i;
-  }
-  return -1;
+  // One pass over the slots in use: new panels look up every default button.
+  const CFunctionDef* const first = m_slots.Data();
+  const CFunctionDef* const last = first + m_count;
+  const CFunctionDef* const found = std::find_if(
+      first, last, [&](const CFunctionDef& f) { return f.m_opcode == opcode && f.m_groupNumber == group; });
+  return found == last ? -1 : static_cast<int>(found - first);
 }
 
 int CFunctionList::FindFunctionByName(const std::string& name, int32_t group) const {

@@ -7,8 +7,7 @@
 CArchive CArchive::ForStoring(std::string buffer) {
   CArchive ar(Direction::kStoring);
   ar.m_out = std::move(buffer);
-  // All the buffer's storage is room to write in.
-  ar.m_out.resize(ar.m_out.capacity());
+  ar.m_out.clear();  // keeps the storage: room is made in it as the bytes come
   return ar;
 }
 
@@ -24,6 +23,8 @@ std::string CArchive::TakeBytes() {
   return std::move(m_out);
 }
 
+// Doubles the room, so that the zeros resize() writes stay within twice
+// the bytes stored; within the buffer's capacity nothing is allocated.
 void CArchive::MakeRoom(size_t n) {
   constexpr size_t kFirstRoom = 4096;
   m_out.resize(std::max({m_used + n, 2 * m_out.size(), kFirstRoom}));

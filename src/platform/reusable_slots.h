@@ -53,6 +53,8 @@ class CReusableSlots {
   // Slots below Reached() only.
   T& operator[](size_t index) { return m_storage[index]; }
   const T& operator[](size_t index) const { return m_storage[index]; }
+  // The first slot; the reached ones follow it.
+  const T* Data() const { return m_storage.data(); }
 
  private:
   static void Renew(T& slot) {
