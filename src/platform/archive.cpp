@@ -57,25 +57,25 @@ bool CArchive::RanOut() {
 bool CArchive::ReadString(std::string& value) {
   const size_t left = m_in.size() - m_pos;
   if (left < 1) return RanOut();
-  const auto* b = reinterpret_cast<const unsigned char*>(m_in.data() + m_pos);
+  const char* const in = m_in.data() + m_pos;
+  const auto byte = [in](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(in[i])); };
   size_t header = 1;
-  uint32_t n = b[0];
+  uint32_t n = byte(0);
   if (n == 0xFF) {
     header = 3;
     if (left < header) return RanOut();
-    n = static_cast<uint32_t>(b[1]) | (static_cast<uint32_t>(b[2]) << 8);
+    n = byte(1) | (byte(2) << 8);
     if (n == 0xFFFF) {
       header = 7;
       if (left < header) return RanOut();
-      n = static_cast<uint32_t>(b[3]) | (static_cast<uint32_t>(b[4]) << 8) | (static_cast<uint32_t>(b[5]) << 16) |
-          (static_cast<uint32_t>(b[6]) << 24);
+      n = GetLittleEndian32(in + 3);
     }
   }
   if (left - header < n) return RanOut();
   if (n == 0) {
     value.clear();  // most stored strings are empty, and assign() is slow to empty one
   } else {
-    value.assign(m_in.data() + m_pos + header, n);
+    value.assign(in + header, n);
   }
   m_pos += header + n;
   return true;

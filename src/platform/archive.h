@@ -72,9 +72,7 @@ class CArchive {
   // Both leave the value alone when they fail.
   [[gnu::always_inline]] bool ReadInt(int32_t& value) {
     if (m_in.size() - m_pos < 4) return RanOut();
-    const auto* b = reinterpret_cast<const unsigned char*>(m_in.data() + m_pos);
-    value = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-                                 (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24));
+    value = static_cast<int32_t>(GetLittleEndian32(m_in.data() + m_pos));
     m_pos += 4;
     return true;
   }
@@ -102,11 +100,18 @@ class CArchive {
   enum class Direction : uint8_t { kStoring, kLoading };
   explicit CArchive(Direction direction) : m_direction(direction) {}
 
+  // One 4-byte copy rather than four accesses through the pointer, each of
+  // which carries its own checks in the sanitizer builds.
   [[gnu::always_inline]] static void PutLittleEndian32(char* out, uint32_t u) {
-    out[0] = static_cast<char>(u & 0xFF);
-    out[1] = static_cast<char>((u >> 8) & 0xFF);
-    out[2] = static_cast<char>((u >> 16) & 0xFF);
-    out[3] = static_cast<char>((u >> 24) & 0xFF);
+    const char bytes[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
+                           static_cast<char>((u >> 16) & 0xFF), static_cast<char>((u >> 24) & 0xFF)};
+    std::memcpy(out, bytes, sizeof bytes);
+  }
+  [[gnu::always_inline]] static uint32_t GetLittleEndian32(const char* in) {
+    unsigned char b[4];
+    std::memcpy(b, in, sizeof b);
+    return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
+           (static_cast<uint32_t>(b[3]) << 24);
   }
   // Where the next n bytes go; the caller writes them and adds n to m_used.
   [[gnu::always_inline]] char* Room(size_t n) {
