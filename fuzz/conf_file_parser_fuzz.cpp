@@ -24,7 +24,7 @@ constexpr size_t kMaxInput = 1 << 20;
 std::string PanelBytes(CPanel& panel) {
   CArchive ar = CArchive::ForStoring();
   panel.Serialize(ar);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 // A new document, made once: every input is read into a document whose

@@ -1,17 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edits of the document round trip's fuzz input: a run of operations on
-// a document (fields, strings, function table, buttons, counts, chassis
-// records, section records), each taking its values from the input. Shared
-// by the fuzz target and the regression test that replays its findings.
+// a document (File New, fields, strings, function table, buttons, counts,
+// chassis records, section records), each taking its values from the input.
+// Shared by the fuzz target and the regression test that replays its
+// findings; both start from a blank document, which File New turns into the
+// program's new document.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/varnel_doc.h"
+#include "functions/function_def_file.h"
 
 namespace document_edits {
+
+// The byte that asks for the large form of an edit: a long text, a large
+// button count, many functions at once, File New. A large document takes
+// many times longer to save and load than a small one, so the bytes of a
+// random input give small edits and keep most runs fast; each large form
+// stays one byte away (and the fuzzer learns the byte from the compare).
+constexpr uint8_t kLargeForm = 0xA5;
+// Large edits other than texts (which share a byte budget) per input. One
+// of each kind reaches all their code; repeating them only makes runs slow.
+constexpr int kLargeEditsPerInput = 3;
 
 // Takes values from the front of the fuzz input; zeros once it runs out.
 class CInputReader {
@@ -25,14 +39,14 @@ class CInputReader {
     return static_cast<int32_t>(v);
   }
   // Mostly short texts; a length byte of 255 reaches past the archive's
-  // one-byte length form, and a 0 marker gives a text of up to 70,000 bytes
-  // (its longest length form) of one repeated byte. Long texts share a
+  // one-byte length form, and 0 then kLargeForm gives a text of up to
+  // 70,000 bytes (its longest length form) of one repeated byte. Long texts share a
   // budget, so one input cannot make a document of gigabytes.
   std::string Text() {
     size_t length = Byte();
     if (length == 255) {
       length += size_t{Byte()} * 4;
-    } else if (length == 0 && Byte() == 0xA5) {
+    } else if (length == 0 && Byte() == kLargeForm) {
       const size_t big = std::min<size_t>(static_cast<uint32_t>(Int()) % 70000, m_longTextBudget);
       m_longTextBudget -= big;
       return std::string(big, static_cast<char>(Byte()));
@@ -41,21 +55,32 @@ class CInputReader {
     while (text.size() < length && !AtEnd()) text.push_back(static_cast<char>(Byte()));
     return text;
   }
+  // Whether `marker` asks for the large form of an edit and the input may
+  // still have one.
+  bool LargeEdit(uint8_t marker) {
+    if (marker != kLargeForm || m_largeEditsLeft == 0) return false;
+    --m_largeEditsLeft;
+    return true;
+  }
 
  private:
   const uint8_t* m_data;
   size_t m_size;
   size_t m_pos = 0;
   size_t m_longTextBudget = 1 << 20;
+  int m_largeEditsLeft = kLargeEditsPerInput;
 };
 
 inline void EditButtons(CInputReader& in, CVarnelDoc& doc) {
   CPanel& panel = doc.m_panels[in.Byte() % CVarnelDoc::kPanelCount];
   CButtonBlock& block = panel.Area(static_cast<CPanel::AreaId>(in.Byte() % CPanel::kAreaCount)).Block();
   switch (in.Byte() % 5) {
-    case 0:
-      block.SetButtonCount(in.Int() % 1100);
+    case 0: {
+      const uint8_t count = in.Byte();
+      // Past the list's 1023 slots in the large form.
+      block.SetButtonCount(in.LargeEdit(count) ? in.Int() % 1100 : count % 32);
       break;
+    }
     case 1:
       block.SetButtonFunction(in.Int() % 1100, in.Int());
       break;
@@ -156,8 +181,18 @@ inline void EditSections(CInputReader& in, CVarnelDoc& doc) {
   }
 }
 
+// File New on the open document when no function definition file can be
+// read: the built-in function table, the default panels on it and the flash
+// version defaults; the rest of the document stays. On a blank document it
+// makes the program's new document.
+inline void NewDocument(CVarnelDoc& doc) {
+  CFunctionDefFile builtInTable;
+  builtInTable.UseOnlyText(std::nullopt, "VarnelFunctionDef.txt", "not read");
+  doc.OnNewDocument(builtInTable);
+}
+
 inline void EditFunctionTable(CInputReader& in, CVarnelDoc& doc) {
-  switch (in.Byte() % 5) {
+  switch (in.Byte() % 6) {
     case 0: {
       const std::string name = in.Text();
       const int32_t opcode = in.Int(), group = in.Int();
@@ -182,6 +217,9 @@ inline void EditFunctionTable(CInputReader& in, CVarnelDoc& doc) {
       doc.AssignButtonFunction(button, group, opcode, in.Text());
       break;
     }
+    case 5:
+      if (in.LargeEdit(in.Byte())) NewDocument(doc);
+      break;
   }
 }
 
@@ -212,10 +250,15 @@ inline void ApplyEdits(const uint8_t* data, size_t size, CVarnelDoc& doc) {
         EditFunctionTable(in, doc);
         break;
       case 7: {
-        // Many functions at once, to reach the list's capacity quickly.
-        const int n = in.Byte() * 12;
+        // Many functions at once, to reach the list's capacity quickly: up
+        // to 3060 in the large form.
+        const uint8_t count = in.Byte();
+        const int n = in.LargeEdit(count) ? in.Byte() * 12 : count % 16;
         const std::string name = in.Text().substr(0, 32);
-        for (int i = 0; i < n; ++i) doc.m_functions.AddFunction(name, i, 1, name, 0, 0xFFFFFF);
+        // Past the capacity every further one is refused alike: one refusal is enough.
+        for (int i = 0; i < n; ++i) {
+          if (!doc.m_functions.AddFunction(name, i, 1, name, 0, 0xFFFFFF)) break;
+        }
         break;
       }
     }

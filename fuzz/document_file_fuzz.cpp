@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/varnel_doc.h"
 #include "functions/function_def_file.h"
@@ -54,7 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::unique_ptr<CVarnelDoc> doc = std::make_unique<CVarnelDoc>(prototype);
   static const std::unique_ptr<CVarnelDoc> again = std::make_unique<CVarnelDoc>(prototype);
 
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  // Files too: saving into the same strings reuses their storage.
+  static std::string saved;
+  static std::string savedAgain;
+
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   *doc = prototype;
   std::string error;
   std::string checkedName;
@@ -72,10 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(error.empty());
   Check(checks == 1 && checkedName == doc->TargetName());
   Check(WithinCapacities(*doc));
-  const std::string saved = doc->SaveToBytes();
+  doc->SaveTo(saved);
 
   *again = prototype;
   Check(again->LoadFromBytes(saved, error));
-  Check(again->SaveToBytes() == saved);
+  again->SaveTo(savedAgain);
+  Check(savedAgain == saved);
   return 0;
 }

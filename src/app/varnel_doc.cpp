@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "functions/function_def_file.h"
+#include "functions/function_lookup.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -45,7 +46,8 @@ bool CVarnelDoc::OnNewDocument(CFunctionDefFile& functionDefFile, const std::fun
   m_flashVersion.SetDefaults();
   if (rollCall) rollCall();
   functionDefFile.LoadFunctionTable(m_functionGroups, m_functions);
-  for (CPanel& panel : m_panels) panel.SetDefaults(m_functions);
+  const CFunctionLookup functions(m_functions);  // one for all the panels
+  for (CPanel& panel : m_panels) panel.SetDefaults(functions);
   SetModifiedFlag(false);
   return true;
 }
@@ -81,12 +83,18 @@ void CVarnelDoc::Serialize(CArchive& ar, const TargetCheck& targetCheck) {
 }
 
 std::string CVarnelDoc::SaveToBytes() {
-  CArchive ar = CArchive::ForStoring();
-  Serialize(ar);
-  return ar.Bytes();
+  std::string bytes;
+  SaveTo(bytes);
+  return bytes;
 }
 
-bool CVarnelDoc::LoadFromBytes(const std::string& bytes, std::string& error, const TargetCheck& targetCheck) {
+void CVarnelDoc::SaveTo(std::string& bytes) {
+  CArchive ar = CArchive::ForStoring(std::move(bytes));
+  Serialize(ar);
+  bytes = ar.TakeBytes();
+}
+
+bool CVarnelDoc::LoadFromBytes(std::string_view bytes, std::string& error, const TargetCheck& targetCheck) {
   CArchive ar = CArchive::ForLoading(bytes);
   Serialize(ar, targetCheck);
   if (!ar.Failed() && (m_currentPanel < 0 || m_currentPanel >= kPanelCount)) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "config/chassis_connection.h"
 #include "config/chassis_connection_section.h"
@@ -93,10 +94,13 @@ class CVarnelDoc {
 
   // The document file's bytes.
   std::string SaveToBytes();
+  // The same into `bytes`, reusing its storage: a caller that saves again
+  // and again allocates only when the file outgrows the last one.
+  void SaveTo(std::string& bytes);
   // Loads into this document; false (with the reason) when the bytes are
   // truncated or hold impossible counts. The document may be half loaded on
   // failure: use LoadDocumentFile to keep it intact.
-  bool LoadFromBytes(const std::string& bytes, std::string& error, const TargetCheck& targetCheck = {});
+  bool LoadFromBytes(std::string_view bytes, std::string& error, const TargetCheck& targetCheck = {});
 
   bool IsModified() const { return m_modified; }
   // Tells the modified observer when the flag changes.

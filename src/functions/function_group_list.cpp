@@ -26,7 +26,7 @@ CFunctionGroupList::CFunctionGroupList() { Reset(true); }
 
 bool CFunctionGroupList::AddGroup(int32_t number, const std::string& name) {
   if (m_count + 1 >= kCapacity) return false;
-  ProvideSlots(m_count + 1);
+  m_slots.Reach(static_cast<size_t>(m_count) + 1);
   CFunctionGroup& slot = m_slots[static_cast<size_t>(m_count)];
   slot.m_number = number;
   slot.m_name = name;
@@ -78,6 +78,6 @@ void CFunctionGroupList::Serialize(CArchive& ar) {
   int32_t count = 0;
   if (!ar.ReadCount(count, kMaxGroups, "function groups")) return;
   m_count = count;
-  ProvideSlots(count);
+  m_slots.Reach(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) m_slots[static_cast<size_t>(i)].Serialize(ar);
 }

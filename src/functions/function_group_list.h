@@ -2,9 +2,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "functions/function_group.h"
+#include "platform/reusable_slots.h"
 
 class CArchive;
 struct CChoiceList;
@@ -44,12 +44,9 @@ class CFunctionGroupList {
 
  private:
   bool IsInUse(int index) const { return index >= 0 && index < m_count; }
-  // Slots are made when the count first reaches them and never given back,
-  // so that emptying and refilling the list reuses them, names included.
-  void ProvideSlots(int32_t count) {
-    if (m_slots.size() < static_cast<size_t>(count)) m_slots.resize(static_cast<size_t>(count));
-  }
 
   int32_t m_count = 0;
-  std::vector<CFunctionGroup> m_slots;  // at least m_count slots
+  // Made as the count reaches them: a document is copied whole and holds
+  // far fewer groups than the capacity.
+  CReusableSlots<CFunctionGroup> m_slots;  // at least m_count slots reached
 };

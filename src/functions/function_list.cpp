@@ -105,6 +105,29 @@ std::string Numbered(const char* word, int n, bool twoDigits) {
 }
 
 bool IsWhiteOnDarkRed(int32_t group, int32_t opcode) { return group == 6 && (opcode == 1 || opcode == 3); }
+
+// The runs spelled out, made once: every new document starts from them.
+const std::vector<CFunctionDef>& BuiltInTable() {
+  static const std::vector<CFunctionDef> table = [] {
+    std::vector<CFunctionDef> functions;
+    for (const DefaultRun& run : DefaultRuns()) {
+      for (int k = 0; k < run.count; ++k) {
+        CFunctionDef& f = functions.emplace_back();
+        f.m_opcode = run.firstOpcode + k;
+        f.m_groupNumber = run.group;
+        f.m_name = run.nameWord ? Numbered(run.nameWord, k + 1, run.twoDigitNames)
+                                : std::string(run.names[static_cast<size_t>(k)]);
+        f.m_label =
+            run.labelWord ? Numbered(run.labelWord, k + 1, false) : std::string(run.labels[static_cast<size_t>(k)]);
+        const bool whiteOnDarkRed = IsWhiteOnDarkRed(run.group, f.m_opcode);
+        f.m_textColour = whiteOnDarkRed ? kWhite : kBlack;
+        f.m_buttonColour = whiteOnDarkRed ? kDarkRed : run.buttonColour;
+      }
+    }
+    return functions;
+  }();
+  return table;
+}
 }  // namespace
 
 bool CFunctionList::AddFunction(std::string_view name, int32_t opcode, int32_t group, std::string_view label,
@@ -126,10 +149,12 @@ bool CFunctionList::AddFunction(std::string_view name, int32_t opcode, int32_t g
 }
 
 int CFunctionList::FindFunction(int32_t opcode, int32_t group) const {
-  for (int i = 0; i < m_count; ++i) {
-    if (At(i).m_opcode == opcode && At(i).m_groupNumber == group) return i;
-  }
-  return -1;
+  // One pass over the slots in use: new panels look up every default button.
+  const CFunctionDef* const first = m_slots.Data();
+  const CFunctionDef* const last = first + m_count;
+  const CFunctionDef* const found = std::find_if(
+      first, last, [&](const CFunctionDef& f) { return f.m_opcode == opcode && f.m_groupNumber == group; });
+  return found == last ? -1 : static_cast<int>(found - first);
 }
 
 int CFunctionList::FindFunctionByName(const std::string& name, int32_t group) const {
@@ -163,7 +188,7 @@ int32_t CFunctionList::GetOpcode(int index) const { return IsInUse(index) ? At(i
 
 const CFunctionDef& CFunctionList::Slot(int index) const {
   static const CFunctionDef kNewSlot;
-  return static_cast<size_t>(index) < m_slots.size() ? At(index) : kNewSlot;
+  return static_cast<size_t>(index) < m_slots.Reached() ? At(index) : kNewSlot;
 }
 
 int32_t CFunctionList::GetGroupNumber(int index) const { return IsSlot(index) ? Slot(index).m_groupNumber : -1; }
@@ -192,19 +217,8 @@ bool CFunctionList::FillFunctionChoices(CChoiceList& choices, int32_t group, int
 void CFunctionList::Reset(bool useDefaults) {
   m_count = 0;
   if (!useDefaults) return;
-  for (const DefaultRun& run : DefaultRuns()) {
-    for (int k = 0; k < run.count; ++k) {
-      const int32_t opcode = run.firstOpcode + k;
-      const std::string name = run.nameWord ? Numbered(run.nameWord, k + 1, run.twoDigitNames)
-                                            : std::string(run.names[static_cast<size_t>(k)]);
-      const std::string label =
-          run.labelWord ? Numbered(run.labelWord, k + 1, false) : std::string(run.labels[static_cast<size_t>(k)]);
-      if (IsWhiteOnDarkRed(run.group, opcode)) {
-        AddFunction(name, opcode, run.group, label, kWhite, kDarkRed);
-      } else {
-        AddFunction(name, opcode, run.group, label, kBlack, run.buttonColour);
-      }
-    }
+  for (const CFunctionDef& f : BuiltInTable()) {
+    AddFunction(f.m_name, f.m_opcode, f.m_groupNumber, f.m_label, f.m_textColour, f.m_buttonColour);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "functions/function_def.h"
 #include "platform/rect.h"
+#include "platform/reusable_slots.h"
 
 class CArchive;
 class CFunctionGroupList;
@@ -70,12 +71,10 @@ class CFunctionList {
   const CFunctionDef& At(int index) const { return m_slots[static_cast<size_t>(index)]; }
   CFunctionDef& At(int index) { return m_slots[static_cast<size_t>(index)]; }
   // Slots are made when the count first reaches them (a new document uses
-  // about a hundred of the 3000, and documents are copied whole) and never
-  // given back, so every slot reached keeps its contents.
-  void ProvideSlots(int32_t count) {
-    if (m_slots.size() < static_cast<size_t>(count)) m_slots.resize(static_cast<size_t>(count));
-  }
+  // about a hundred of the 3000, and documents are copied whole), so every
+  // slot reached keeps its contents.
+  void ProvideSlots(int32_t count) { m_slots.Reach(static_cast<size_t>(count)); }
 
   int32_t m_count = 0;
-  std::vector<CFunctionDef> m_slots;  // at least m_count slots
+  CReusableSlots<CFunctionDef> m_slots;  // at least m_count slots reached
 };

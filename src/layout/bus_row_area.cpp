@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/bus_row_area.h"
 
+#include <array>
+
 #include "panel/labeler.h"
 
 void CBusRowArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) {
@@ -38,8 +40,9 @@ void CBusRowArea::DrawCaption(IDrawingContext& dc) const {
   CLabeler().DrawLabel(dc, captionRect, m_caption, kCaptionText, kCaptionBackground);
 }
 
-void CBusRowArea::SetDefaults(const CFunctionList& functions) {
-  std::vector<DefaultButton> buttons;
-  for (int32_t slot = 0; slot < kButtons; ++slot) buttons.push_back({m_group, slot, m_firstNumber + slot});
+void CBusRowArea::SetDefaults(const CFunctionLookup& functions) {
+  std::array<DefaultButton, kButtons> buttons;
+  for (int32_t slot = 0; slot < kButtons; ++slot)
+    buttons[static_cast<size_t>(slot)] = {m_group, slot, m_firstNumber + slot};
   ApplyDefaults(functions, buttons);
 }

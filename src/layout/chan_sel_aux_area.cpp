@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/chan_sel_aux_area.h"
 
+#include <array>
+
 void CChanSelAuxArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout) {
   StoreLayout(areaRect, buttonRect);
   PlaceSlotsInGrid(8, 4);
@@ -10,8 +12,9 @@ void CChanSelAuxArea::Draw(IDrawingContext& dc, const PanelDrawData& data, Panel
   DrawBlock(dc, data, PanelLayout::kVelkor);
 }
 
-void CChanSelAuxArea::SetDefaults(const CFunctionList& functions) {
-  std::vector<DefaultButton> buttons{{2, 20, 28}};
-  for (int32_t number = 29; number <= 35; ++number) buttons.push_back({2, -1, number});
+void CChanSelAuxArea::SetDefaults(const CFunctionLookup& functions) {
+  std::array<DefaultButton, 8> buttons;
+  buttons[0] = {2, 20, 28};
+  for (int32_t number = 29; number <= 35; ++number) buttons[static_cast<size_t>(number - 28)] = {2, -1, number};
   ApplyDefaults(functions, buttons);
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "panel/button_block.h"
 #include "platform/rect.h"
 
-class CFunctionList;
+class CFunctionLookup;
 class IDrawingContext;
 struct PanelDrawData;
 
@@ -29,7 +31,7 @@ class CPanelArea {
   // fallback layout, plus the area's own drawings.
   virtual void Draw(IDrawingContext& dc, const PanelDrawData& data, PanelLayout layout) const;
   // Fills the block with the VELKOR panel's default buttons.
-  virtual void SetDefaults(const CFunctionList& functions);
+  virtual void SetDefaults(const CFunctionLookup& functions);
 
   const CRect& GetAreaRect() const { return m_areaRect; }
   const CRect& GetButtonRect() const { return m_buttonRect; }
@@ -62,7 +64,12 @@ class CPanelArea {
   int32_t CellTop(int32_t row) const { return m_areaRect.top + row * ButtonHeight(); }
   void PlaceSlotsInGrid(int32_t slots, int32_t columns);
   void DrawBlock(IDrawingContext& dc, const PanelDrawData& data, PanelLayout layout) const;
-  void ApplyDefaults(const CFunctionList& functions, const std::vector<DefaultButton>& buttons);
+  // The buttons are given in place (no list is made for them): a new
+  // document sets the defaults of every area of eight panels.
+  void ApplyDefaults(const CFunctionLookup& functions, std::span<const DefaultButton> buttons);
+  void ApplyDefaults(const CFunctionLookup& functions, std::initializer_list<DefaultButton> buttons) {
+    ApplyDefaults(functions, std::span(buttons.begin(), buttons.size()));
+  }
 
   CRect m_areaRect;
   CRect m_buttonRect;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/right_util_area.h"
 
-#include "functions/function_list.h"
+#include "functions/function_lookup.h"
 
 void CRightUtilArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout) {
   StoreLayout(areaRect, buttonRect);
@@ -19,10 +19,10 @@ void CRightUtilArea::Draw(IDrawingContext& dc, const PanelDrawData& data, PanelL
   DrawBlock(dc, data, PanelLayout::kFallback);
 }
 
-void CRightUtilArea::SetDefaults(const CFunctionList& functions) {
+void CRightUtilArea::SetDefaults(const CFunctionLookup& functions) {
   constexpr int32_t kGroup = 20;
   constexpr int32_t kSlots = 8;
   m_block.SetButtonCount(kSlots);
-  m_block.SetButtonFunction(0, functions.FindFunction(0, kGroup));
-  for (int32_t slot = 1; slot < kSlots; ++slot) m_block.SetButtonFunction(slot, functions.FindFunction(-1, kGroup));
+  m_block.SetButtonFunction(0, functions.Find(0, kGroup));
+  for (int32_t slot = 1; slot < kSlots; ++slot) m_block.SetButtonFunction(slot, functions.Find(-1, kGroup));
 }

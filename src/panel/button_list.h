@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "panel/panel_button.h"
+#include "platform/reusable_slots.h"
 
 class CArchive;
 class CFunctionList;
@@ -56,12 +57,10 @@ class CButtonList {
   CPanelButton& At(int32_t slot) { return m_slots[static_cast<size_t>(slot)]; }
   const CPanelButton& At(int32_t slot) const { return m_slots[static_cast<size_t>(slot)]; }
   // Slots are made when the count first reaches them (a document holds 144
-  // lists, mostly far from full) and never given back, so every slot keeps
-  // its contents; the count stays within kSlotCount as before.
-  void ProvideSlots(int32_t count) {
-    if (m_slots.size() < static_cast<size_t>(count)) m_slots.resize(static_cast<size_t>(count));
-  }
+  // lists, mostly far from full), so every slot reached keeps its contents;
+  // the count stays within kSlotCount as before.
+  void ProvideSlots(int32_t count) { m_slots.Reach(static_cast<size_t>(count)); }
 
   int32_t m_count = 0;
-  std::vector<CPanelButton> m_slots;  // at least m_count slots
+  CReusableSlots<CPanelButton> m_slots;  // at least m_count slots reached
 };

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "functions/function_list.h"
+#include "functions/function_lookup.h"
 #include "layout/layout_math.h"
 #include "platform/archive.h"
 
@@ -110,10 +111,12 @@ CPanelArea& CPanel::Area(AreaId id) {
 
 const CPanelArea& CPanel::Area(AreaId id) const { return const_cast<CPanel*>(this)->Area(id); }
 
-void CPanel::SetDefaults(const CFunctionList& functions) {
+void CPanel::SetDefaults(const CFunctionLookup& functions) {
   m_type = kVelkorType;
   for (AreaId id : kDefaultsOrder) Area(id).SetDefaults(functions);
 }
+
+void CPanel::SetDefaults(const CFunctionList& functions) { SetDefaults(CFunctionLookup(functions)); }
 
 void CPanel::Draw(IDrawingContext& dc, const CRect& client, const PanelDrawData& data) {
   const PanelLayout layout = CurrentLayout();

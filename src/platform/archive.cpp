@@ -1,112 +1,91 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/archive.h"
 
-#include <cstring>
+#include <algorithm>
+#include <utility>
 
-CArchive CArchive::ForStoring() { return CArchive(true); }
-
-CArchive CArchive::ForLoading(std::string_view bytes) {
-  CArchive ar(false);
-  ar.m_bytes.assign(bytes.data(), bytes.size());
+CArchive CArchive::ForStoring(std::string buffer) {
+  CArchive ar(Direction::kStoring);
+  ar.m_out = std::move(buffer);
+  ar.m_out.clear();  // keeps the storage: room is made in it as the bytes come
   return ar;
 }
 
-void CArchive::WriteInt(int32_t value) {
-  const auto u = static_cast<uint32_t>(value);
-  const char b[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
-                     static_cast<char>((u >> 16) & 0xFF), static_cast<char>((u >> 24) & 0xFF)};
-  m_bytes.append(b, 4);
+CArchive CArchive::ForLoading(std::string_view bytes) {
+  CArchive ar(Direction::kLoading);
+  ar.m_in = bytes;
+  return ar;
 }
 
-void CArchive::WriteString(std::string_view value) {
+std::string CArchive::TakeBytes() {
+  m_out.resize(m_used);
+  m_used = 0;
+  return std::move(m_out);
+}
+
+// Doubles the room, so that the zeros resize() writes stay within twice
+// the bytes stored; within the buffer's capacity nothing is allocated.
+void CArchive::MakeRoom(size_t n) {
+  constexpr size_t kFirstRoom = 4096;
+  m_out.resize(std::max({m_used + n, 2 * m_out.size(), kFirstRoom}));
+}
+
+// 0xFF and a 16-bit length, or 0xFF 0xFFFF and a 32-bit length.
+void CArchive::WriteLongString(std::string_view value) {
   const size_t n = value.size();
-  auto put16 = [this](uint32_t v) {
-    m_bytes.push_back(static_cast<char>(v & 0xFF));
-    m_bytes.push_back(static_cast<char>((v >> 8) & 0xFF));
-  };
-  if (n < 0xFF) {
-    m_bytes.push_back(static_cast<char>(n));
-  } else if (n < 0xFFFE) {
-    m_bytes.push_back(static_cast<char>(0xFF));
-    put16(static_cast<uint32_t>(n));
+  char* out = Room(7 + n);
+  out[0] = '\xFF';
+  size_t header = 3;
+  if (n < 0xFFFE) {
+    out[1] = static_cast<char>(n & 0xFF);
+    out[2] = static_cast<char>((n >> 8) & 0xFF);
   } else {
-    m_bytes.push_back(static_cast<char>(0xFF));
-    put16(0xFFFF);
-    WriteInt(static_cast<int32_t>(static_cast<uint32_t>(n)));
+    out[1] = out[2] = '\xFF';
+    PutLittleEndian32(out + 3, static_cast<uint32_t>(n));
+    header = 7;
   }
-  m_bytes.append(value.data(), value.size());
+  std::memcpy(out + header, value.data(), n);
+  m_used += header + n;
 }
 
-bool CArchive::Take(void* out, size_t n) {
-  if (m_failed) return false;
-  if (m_bytes.size() - m_pos < n) {
-    Fail("unexpected end of file");
-    return false;
-  }
-  std::memcpy(out, m_bytes.data() + m_pos, n);
-  m_pos += n;
-  return true;
-}
-
-bool CArchive::ReadInt(int32_t& value) {
-  unsigned char b[4];
-  if (!Take(b, 4)) return false;
-  value = static_cast<int32_t>(static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-                               (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24));
-  return true;
+bool CArchive::RanOut() {
+  // Every read after a failure comes here: only the first makes the reason.
+  if (!m_failed) Fail("unexpected end of file");
+  return false;
 }
 
 bool CArchive::ReadString(std::string& value) {
-  unsigned char b1;
-  if (!Take(&b1, 1)) return false;
-  uint32_t n = b1;
-  if (b1 == 0xFF) {
-    unsigned char b2[2];
-    if (!Take(b2, 2)) return false;
-    n = static_cast<uint32_t>(b2[0]) | (static_cast<uint32_t>(b2[1]) << 8);
+  const size_t left = m_in.size() - m_pos;
+  if (left < 1) return RanOut();
+  const char* const in = m_in.data() + m_pos;
+  const auto byte = [in](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(in[i])); };
+  size_t header = 1;
+  uint32_t n = byte(0);
+  if (n == 0xFF) {
+    header = 3;
+    if (left < header) return RanOut();
+    n = byte(1) | (byte(2) << 8);
     if (n == 0xFFFF) {
-      int32_t n32;
-      if (!ReadInt(n32)) return false;
-      n = static_cast<uint32_t>(n32);
+      header = 7;
+      if (left < header) return RanOut();
+      n = GetLittleEndian32(in + 3);
     }
   }
-  if (m_bytes.size() - m_pos < n) {
-    Fail("unexpected end of file");
-    return false;
+  if (left - header < n) return RanOut();
+  if (n == 0) {
+    value.clear();  // most stored strings are empty, and assign() is slow to empty one
+  } else {
+    value.assign(in + header, n);
   }
-  value.assign(m_bytes.data() + m_pos, n);
-  m_pos += n;
+  m_pos += header + n;
   return true;
-}
-
-void CArchive::Exchange(int32_t& value) {
-  if (m_storing) {
-    WriteInt(value);
-  } else {
-    int32_t v;
-    if (ReadInt(v)) value = v;
-  }
-}
-
-void CArchive::Exchange(uint32_t& value) {
-  int32_t v = static_cast<int32_t>(value);
-  Exchange(v);
-  value = static_cast<uint32_t>(v);
-}
-
-void CArchive::Exchange(std::string& value) {
-  if (m_storing) {
-    WriteString(value);
-  } else {
-    std::string v;
-    if (ReadString(v)) value = std::move(v);
-  }
 }
 
 void CArchive::Fail(std::string reason) {
   if (m_failed) return;
   m_failed = true;
   m_failReason = std::move(reason);
+  m_pos = m_in.size();
 }
 
 bool CArchive::ReadCount(int32_t& count, int32_t capacity, std::string_view what) {

@@ -1,34 +1,81 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Reads and writes the document file's primitives: 32-bit little-endian
 // integers and length-prefixed 8-bit strings.
 //
-// Reading never throws and never reads past the end: the first read that
-// runs out of bytes (or a Fail() from a caller that found a bad count) puts
-// the archive into the failed state, later reads yield zero or empty, and the
-// loader checks Failed() once at the end.
+// Storing writes into a buffer that may come from an earlier save: its
+// storage is reused, so saving again and again allocates only when a file
+// outgrows the last one.
+//
+// Loading reads the caller's bytes in place (they must outlive the archive),
+// never throws and never reads past the end: the first read that runs out of
+// bytes (or a Fail() from a caller that found a bad count) puts the archive
+// into the failed state, which leaves no bytes to read, so later reads yield
+// nothing and the loader checks Failed() once at the end.
 class CArchive {
  public:
-  static CArchive ForStoring();
+  // `buffer` gives its storage (its contents are dropped); TakeBytes gives
+  // it back with the bytes written.
+  static CArchive ForStoring(std::string buffer = {});
   static CArchive ForLoading(std::string_view bytes);
+  // The bytes are read in place: a temporary would be gone before the reads.
+  static CArchive ForLoading(std::string&& bytes) = delete;
 
-  bool IsStoring() const { return m_storing; }
-  bool IsLoading() const { return !m_storing; }
+  bool IsStoring() const { return m_direction == Direction::kStoring; }
+  bool IsLoading() const { return !IsStoring(); }
 
   // Writes the value when storing, reads into it when loading. On a failed
   // load the value is left as it was.
-  void Exchange(int32_t& value);
-  void Exchange(uint32_t& value);
-  void Exchange(std::string& value);
+  [[gnu::always_inline]] void Exchange(int32_t& value) {
+    if (IsStoring()) {
+      WriteInt(value);
+    } else {
+      ReadInt(value);
+    }
+  }
+  [[gnu::always_inline]] void Exchange(uint32_t& value) {
+    if (IsStoring()) {
+      WriteInt(static_cast<int32_t>(value));
+    } else {
+      int32_t v;
+      if (ReadInt(v)) value = static_cast<uint32_t>(v);
+    }
+  }
+  [[gnu::always_inline]] void Exchange(std::string& value) {
+    if (IsStoring()) {
+      WriteString(value);
+    } else {
+      ReadString(value);
+    }
+  }
 
-  void WriteInt(int32_t value);
-  void WriteString(std::string_view value);
-  bool ReadInt(int32_t& value);
+  [[gnu::always_inline]] void WriteInt(int32_t value) {
+    PutLittleEndian32(Room(4), static_cast<uint32_t>(value));
+    m_used += 4;
+  }
+  [[gnu::always_inline]] void WriteString(std::string_view value) {
+    const size_t n = value.size();
+    if (n >= 0xFF) {
+      WriteLongString(value);
+      return;
+    }
+    char* out = Room(1 + n);
+    out[0] = static_cast<char>(n);
+    std::memcpy(out + 1, value.data(), n);
+    m_used += 1 + n;
+  }
+  // Both leave the value alone when they fail.
+  [[gnu::always_inline]] bool ReadInt(int32_t& value) {
+    if (m_in.size() - m_pos < 4) return RanOut();
+    value = static_cast<int32_t>(GetLittleEndian32(m_in.data() + m_pos));
+    m_pos += 4;
+    return true;
+  }
   bool ReadString(std::string& value);
 
   // Marks the load as failed with a reason (the first reason is kept).
@@ -40,16 +87,47 @@ class CArchive {
   // otherwise. Used by every container's stored form.
   bool ReadCount(int32_t& count, int32_t capacity, std::string_view what);
 
-  const std::string& Bytes() const { return m_bytes; }
+  // The bytes written so far, or the bytes being read.
+  std::string_view Bytes() const { return IsStoring() ? std::string_view(m_out.data(), m_used) : m_in; }
+  // The bytes written, moved out (the archive is empty afterwards).
+  std::string TakeBytes();
   size_t Position() const { return m_pos; }
-  bool AtEnd() const { return m_pos >= m_bytes.size(); }
+  bool AtEnd() const { return m_pos >= m_in.size(); }
 
  private:
-  explicit CArchive(bool storing) : m_storing(storing) {}
-  bool Take(void* out, size_t n);
+  // Not a bool: the direction is read at every field, and a bool load
+  // carries a validity check in the sanitizer builds.
+  enum class Direction : uint8_t { kStoring, kLoading };
+  explicit CArchive(Direction direction) : m_direction(direction) {}
 
-  bool m_storing;
-  std::string m_bytes;
+  // One 4-byte copy rather than four accesses through the pointer, each of
+  // which carries its own checks in the sanitizer builds.
+  [[gnu::always_inline]] static void PutLittleEndian32(char* out, uint32_t u) {
+    const char bytes[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
+                           static_cast<char>((u >> 16) & 0xFF), static_cast<char>((u >> 24) & 0xFF)};
+    std::memcpy(out, bytes, sizeof bytes);
+  }
+  [[gnu::always_inline]] static uint32_t GetLittleEndian32(const char* in) {
+    unsigned char b[4];
+    std::memcpy(b, in, sizeof b);
+    return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) | (static_cast<uint32_t>(b[2]) << 16) |
+           (static_cast<uint32_t>(b[3]) << 24);
+  }
+  // Where the next n bytes go; the caller writes them and adds n to m_used.
+  [[gnu::always_inline]] char* Room(size_t n) {
+    if (m_out.size() - m_used < n) MakeRoom(n);
+    return m_out.data() + m_used;
+  }
+  void MakeRoom(size_t n);
+  void WriteLongString(std::string_view value);
+  bool RanOut();
+
+  Direction m_direction;
+  // Storing: m_out's size is the room made, of which m_used bytes are written.
+  std::string m_out;
+  size_t m_used = 0;
+  // Loading.
+  std::string_view m_in;
   size_t m_pos = 0;
   bool m_failed = false;
   std::string m_failReason;

@@ -8,7 +8,7 @@ namespace {
 std::string Stored(const std::string& s) {
   CArchive ar = CArchive::ForStoring();
   ar.WriteString(s);
-  return ar.Bytes();
+  return ar.TakeBytes();
 }
 
 TEST(ArchiveTest, IntegersAreLittleEndianTwosComplement) {
@@ -24,6 +24,20 @@ TEST(ArchiveTest, IntegersAreLittleEndianTwosComplement) {
   EXPECT_EQ(a, 5580);
   EXPECT_EQ(b, -1);
   EXPECT_FALSE(in.Failed());
+}
+
+// What a save writes over: the buffer's bytes go, its storage stays.
+TEST(ArchiveTest, StoringIntoAGivenBufferDropsItsBytesAndKeepsItsStorage) {
+  std::string buffer(100000, 'x');
+  const char* storage = buffer.data();
+  CArchive ar = CArchive::ForStoring(std::move(buffer));
+  ar.WriteInt(7);
+  ar.WriteString("ab");
+  const std::string bytes = ar.TakeBytes();
+  EXPECT_EQ(bytes, std::string("\x07\0\0\0\x02"
+                               "ab",
+                               7));
+  EXPECT_EQ(bytes.data(), storage);
 }
 
 TEST(ArchiveTest, StringLengthPrefixesChangeAtTheirBounds) {

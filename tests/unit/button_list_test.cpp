@@ -72,6 +72,23 @@ TEST(ButtonListTest, ClearKeepsSlotsForLaterAdds) {
   EXPECT_EQ(list.GetButton(1)->GetNumber(), 31);
 }
 
+// Slots a copy did not bring read as new when a count reaches them again,
+// whatever the list held there before.
+TEST(ButtonListTest, SlotsPastACopiedCountComeBackNew) {
+  CButtonList many;
+  many.SetButtonCount(10);
+  many.SetButtonFunction(5, 42);
+  many.SetButtonNumber(5, 7);
+  CButtonList few;
+  few.AddButton(3, Cell(0));
+  CButtonList list = many;
+  list = few;
+  list.SetButtonCount(10);
+  EXPECT_EQ(list.GetButton(0)->GetNumber(), 3);
+  EXPECT_EQ(list.GetButton(5)->GetFunction(), -1);
+  EXPECT_EQ(list.GetButton(5)->GetNumber(), -1);
+}
+
 TEST(ButtonListTest, SlotOperationsOutsideTheListChangeNothing) {
   CButtonList list;
   list.AddButton(3, Cell(0));

@@ -138,7 +138,7 @@ TEST(DspPwmSectionTest, SerializesValueThenCommentForAllNineEntries) {
   section.SetPwm(5, 0x01020304, "five");
   CArchive out = CArchive::ForStoring();
   section.Serialize(out);
-  const std::string& bytes = out.Bytes();
+  const std::string_view bytes = out.Bytes();
   EXPECT_EQ(bytes.substr(0, 4), std::string("\x4F\x00\x00\x00", 4));
   EXPECT_NE(bytes.find(std::string("\x04\x03\x02\x01\x04"
                                    "five",

@@ -5,6 +5,7 @@
 
 #include "functions/choice_list.h"
 #include "functions/function_group_list.h"
+#include "functions/function_lookup.h"
 #include "platform/archive.h"
 #include "platform/prompts.h"
 
@@ -103,6 +104,26 @@ TEST(FunctionListTest, LookupsTakeTheFirstMatch) {
   EXPECT_EQ(list.CountInGroup(2), 2);
 }
 
+// The lookup a new document's panels use answers as FindFunction does, for
+// the built-in table and for one with repeated keys (behind and ahead of
+// other keys) and negative codes, over every key near the ones present.
+TEST(FunctionListTest, TheLookupFindsWhatFindFunctionFinds) {
+  CFunctionList repeats;
+  repeats.AddFunction("late", 5, 2, "", 0, 0);
+  repeats.AddFunction("minus", -1, 20, "", 0, 0);
+  repeats.AddFunction("early", 1, 2, "", 0, 0);
+  repeats.AddFunction("late twin", 5, 2, "", 0, 0);
+  repeats.AddFunction("minus twin", -1, 20, "", 0, 0);
+  for (const CFunctionList& list : {DefaultList(), repeats, CFunctionList()}) {
+    const CFunctionLookup lookup(list);
+    for (int32_t group = -2; group <= 22; ++group) {
+      for (int32_t opcode = -2; opcode <= 22; ++opcode) {
+        EXPECT_EQ(lookup.Find(opcode, group), list.FindFunction(opcode, group)) << opcode << " in " << group;
+      }
+    }
+  }
+}
+
 TEST(FunctionListTest, FindFunctionByName) {
   const CFunctionList list = DefaultList();
   EXPECT_EQ(list.FindFunctionByName("Preview 01", 0), 0);
@@ -164,8 +185,24 @@ TEST(FunctionListTest, SlotsReadAlikeWhetherOrNotTheCountReachedThem) {
   emptied.Reset(false);
   CFunctionList full;
   for (int i = 0; i < CFunctionList::kCapacity; ++i) full.AddFunction("F", i, 77, "L", 0x123456, 0x654321);
+  const CFunctionList defaults = DefaultList();
   CFunctionList overwritten = full;
-  overwritten = DefaultList();  // takes the default list's slots, new ones beyond them
+  overwritten = defaults;  // takes the default list's slots, new ones beyond them
+  // A count that reaches past the default slots again, in a file cut right
+  // after it: those slots read as new, though their storage held `full`'s.
+  CFunctionList reachedAgain = full;
+  reachedAgain = defaults;
+  {
+    CArchive cut = CArchive::ForStoring();
+    cut.WriteInt(300);
+    CArchive in = CArchive::ForLoading(cut.Bytes());
+    reachedAgain.Serialize(in);
+    ASSERT_TRUE(in.Failed());
+    ASSERT_EQ(reachedAgain.GetCount(), 300);
+    EXPECT_EQ(reachedAgain.GetName(200), "");
+    EXPECT_EQ(reachedAgain.GetLabel(200), "");
+    EXPECT_EQ(reachedAgain.GetOpcode(200), -1);
+  }
 
   struct Case {
     const char* what;
@@ -191,6 +228,8 @@ TEST(FunctionListTest, SlotsReadAlikeWhetherOrNotTheCountReachedThem) {
       {"loaded one", loadedOne, 16, 1, 0, 0xC8C8FF},
       {"loaded one", loadedOne, 1000, -1, 0, kWhite},
       {"full", full, 2999, 77, 0x123456, 0x654321},
+      {"reached again", reachedAgain, 16, 1, 0, 0xC8C8FF},
+      {"reached again", reachedAgain, 200, -1, 0, kWhite},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.list.GetGroupNumber(c.slot), c.group) << c.what << " slot " << c.slot;
@@ -349,7 +388,7 @@ TEST(FunctionListTest, LoadingRefusesBadCounts) {
 TEST(FunctionListTest, TruncatedRecordsFailTheArchive) {
   CArchive out = CArchive::ForStoring();
   DefaultList().Serialize(out);
-  const std::string bytes = out.Bytes().substr(0, out.Bytes().size() - 2);
+  const std::string_view bytes = out.Bytes().substr(0, out.Bytes().size() - 2);
   CFunctionList list;
   CArchive in = CArchive::ForLoading(bytes);
   list.Serialize(in);

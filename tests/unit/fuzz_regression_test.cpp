@@ -189,10 +189,10 @@ void OpenDocumentFile(const std::string& path, const std::string& /*bytes*/, CRe
   EXPECT_TRUE(again->SaveToBytes() == saved);
 }
 
-// The document round trip's edits: saved, loaded into a fresh document and
-// saved again, the same bytes.
+// The document round trip's edits, on a blank document as in the target:
+// saved, loaded into a fresh document and saved again, the same bytes.
 void RoundTripDocument(const std::string& /*path*/, const std::string& bytes, CRecordingPrompts& /*prompts*/) {
-  auto doc = NewDocument();
+  auto doc = std::make_unique<CVarnelDoc>();
   document_edits::ApplyEdits(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), *doc);
   const std::string first = doc->SaveToBytes();
   auto fresh = std::make_unique<CVarnelDoc>();

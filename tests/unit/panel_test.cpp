@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "functions/function_list.h"
@@ -623,7 +624,7 @@ TEST_F(PanelTest, KeypadButtonsCanBeClickedButNotAssigned) {
 }
 
 // Reads what Serialize wrote: per block a caption, a count and pairs.
-std::vector<std::vector<int32_t>> StoredNumbers(const std::string& bytes, size_t blocks) {
+std::vector<std::vector<int32_t>> StoredNumbers(std::string_view bytes, size_t blocks) {
   CArchive in = CArchive::ForLoading(bytes);
   std::vector<std::vector<int32_t>> out;
   for (size_t b = 0; b < blocks; ++b) {
@@ -700,7 +701,7 @@ TEST_F(PanelTest, LoadingKeepsRectanglesTypeAndUnstoredBlocks) {
 TEST_F(PanelTest, LoadFailsOnTruncatedOrOversizedBlocks) {
   CArchive out = CArchive::ForStoring();
   DefaultPanel().Serialize(out);
-  const std::string bytes = out.Bytes();
+  const std::string_view bytes = out.Bytes();
 
   CPanel truncated;
   CArchive in = CArchive::ForLoading(bytes.substr(0, bytes.size() - 1));

@@ -180,6 +180,11 @@ TEST(VarnelDocTest, SaveOpenSaveGivesTheSameBytesAndLongStringsSurvive) {
   EXPECT_EQ(reopened->m_currentPanel, 3);
   EXPECT_EQ(reopened->m_panels[3].FindButton(157)->GetFunction(), 12);
   EXPECT_EQ(reopened->SaveToBytes(), first);
+
+  // Saved into a buffer that held a longer file, the same bytes.
+  std::string reused = first + first;
+  reopened->SaveTo(reused);
+  EXPECT_EQ(reused, first);
 }
 
 TEST(VarnelDocTest, AFileInTheOriginalLayoutKeepsChassisRecordTen) {
