@@ -49,7 +49,7 @@ int32_t CButtonList::HitTest(int32_t x, int32_t y) const {
 }
 
 CPanelButton* CButtonList::FindButton(int32_t number) {
-  for (CPanelButton& button : std::span(m_slots.data(), static_cast<size_t>(m_count))) {
+  for (CPanelButton& button : std::span(m_slots.Data(), static_cast<size_t>(m_count))) {
     if (button.GetNumber() == number) return &button;
   }
   return nullptr;

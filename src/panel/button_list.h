@@ -43,7 +43,7 @@ class CButtonList {
   // The button in a slot in use; nullptr otherwise.
   const CPanelButton* GetButton(int32_t slot) const;
   // The buttons of the slots in use, in slot order.
-  std::span<const CPanelButton> Buttons() const { return {m_slots.data(), static_cast<size_t>(m_count)}; }
+  std::span<const CPanelButton> Buttons() const { return {m_slots.Data(), static_cast<size_t>(m_count)}; }
 
   void DrawButtons(IDrawingContext& dc, const CFunctionList* functions) const;
   void DrawOutline(IDrawingContext& dc) const;

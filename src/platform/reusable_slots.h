@@ -54,6 +54,7 @@ class CReusableSlots {
   T& operator[](size_t index) { return m_storage[index]; }
   const T& operator[](size_t index) const { return m_storage[index]; }
   // The first slot; the reached ones follow it.
+  T* Data() { return m_storage.data(); }
   const T* Data() const { return m_storage.data(); }
 
  private:
