@@ -17,6 +17,9 @@
 // bytes (or a Fail() from a caller that found a bad count) puts the archive
 // into the failed state, which leaves no bytes to read, so later reads yield
 // nothing and the loader checks Failed() once at the end.
+//
+// The primitives are inline, down to the buffer: they run for every field
+// of every save and load, and a call per field costs more than the field.
 class CArchive {
  public:
   // `buffer` gives its storage (its contents are dropped); TakeBytes gives
