@@ -5,7 +5,7 @@
 
 #include "app/configuration_loader.h"
 #include "app/varnel_doc.h"
-#include "functions/function_lookup.h"
+#include "functions/function_code_index.h"
 #include "platform/prompts.h"
 
 CPanelComparison::CPanelComparison(const CVarnelDoc& open) : m_panel(std::make_unique<CVarnelDoc>()) {
@@ -16,7 +16,7 @@ CPanelComparison::CPanelComparison(const CVarnelDoc& open) : m_panel(std::make_u
   doc.m_flashVersion.SetDefaults();
   doc.m_functionGroups = open.m_functionGroups;
   doc.m_functions = open.m_functions;
-  const CFunctionLookup functions(doc.m_functions);
+  const CFunctionCodeIndex functions(doc.m_functions);
   for (CPanel& panel : doc.m_panels) panel.SetDefaults(functions);
 }
 

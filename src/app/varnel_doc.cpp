@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
+#include "functions/function_code_index.h"
 #include "functions/function_def_file.h"
-#include "functions/function_lookup.h"
 #include "platform/archive.h"
 #include "platform/file_io.h"
 #include "platform/paths.h"
@@ -46,7 +46,7 @@ bool CVarnelDoc::OnNewDocument(CFunctionDefFile& functionDefFile, const std::fun
   m_flashVersion.SetDefaults();
   if (rollCall) rollCall();
   functionDefFile.LoadFunctionTable(m_functionGroups, m_functions);
-  const CFunctionLookup functions(m_functions);  // one for all the panels
+  const CFunctionCodeIndex functions(m_functions);  // one for all the panels
   for (CPanel& panel : m_panels) panel.SetDefaults(functions);
   SetModifiedFlag(false);
   return true;

@@ -8,7 +8,8 @@ class CFunctionList;
 // Answers CFunctionList::FindFunction (the first index with an operation
 // code and group number) without a walk over the list, for as long as the
 // list it was made from is unchanged: for a reader that looks up one
-// function per line of a long table.
+// function per line of a long table, and for a new document's panels, which
+// look up every default button.
 class CFunctionCodeIndex {
  public:
   explicit CFunctionCodeIndex(const CFunctionList& functions);

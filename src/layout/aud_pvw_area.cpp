@@ -12,6 +12,6 @@ void CAudPvwArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLa
   for (int32_t k = 0; k < 5; ++k) m_block.AddButton(17 + k, ButtonAt(CellLeft(k), top));
 }
 
-void CAudPvwArea::SetDefaults(const CFunctionLookup& functions) {
+void CAudPvwArea::SetDefaults(const CFunctionCodeIndex& functions) {
   ApplyDefaults(functions, {{13, 0, 0}, {13, 1, 1}, {13, 2, 2}, {13, 3, 3}});
 }

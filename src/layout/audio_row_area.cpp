@@ -20,7 +20,7 @@ void CAudioRowArea::Layout(const CRect& areaRect, const CRect& buttonRect, Panel
   m_block.AddButton(24, ButtonAt(left + 7 * bw + 2 * gap, top));
 }
 
-void CAudioRowArea::SetDefaults(const CFunctionLookup& functions) {
+void CAudioRowArea::SetDefaults(const CFunctionCodeIndex& functions) {
   ApplyDefaults(functions, {{m_group, 0, m_firstNumber},
                             {m_group, 1, m_firstNumber + 1},
                             {m_group, 2, m_firstNumber + 2},

@@ -9,7 +9,7 @@
 class CAudioRowArea : public CPanelArea {
  public:
   void Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) override;
-  void SetDefaults(const CFunctionLookup& functions) override;
+  void SetDefaults(const CFunctionCodeIndex& functions) override;
 
  protected:
   // The first four buttons take their functions from `group`, the last two

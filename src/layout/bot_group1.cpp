@@ -11,6 +11,6 @@ void CBotGroup1::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLay
   for (int32_t k = 0; k < 4; ++k) m_block.AddButton(6 + k, ButtonAt(CellLeft(k), top));
 }
 
-void CBotGroup1::SetDefaults(const CFunctionLookup& functions) {
+void CBotGroup1::SetDefaults(const CFunctionCodeIndex& functions) {
   ApplyDefaults(functions, {{4, 0, 148}, {4, 1, 149}, {4, -1, 150}, {4, -1, 151}, {4, -1, 152}});
 }

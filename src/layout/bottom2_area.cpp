@@ -11,6 +11,6 @@ void CBottom2Area::Layout(const CRect& areaRect, const CRect& buttonRect, PanelL
   for (int32_t k = 0; k < 4; ++k) m_block.AddButton(10 + k, ButtonAt(CellLeft(k), top));
 }
 
-void CBottom2Area::SetDefaults(const CFunctionLookup& functions) {
+void CBottom2Area::SetDefaults(const CFunctionCodeIndex& functions) {
   ApplyDefaults(functions, {{5, 0, 153}, {5, 1, 154}, {5, 2, 155}, {5, 3, 156}});
 }

@@ -7,5 +7,5 @@ class CBottom2Area : public CPanelArea {
  public:
   const char* ClassName() const override { return "CBottom2Area"; }
   void Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) override;
-  void SetDefaults(const CFunctionLookup& functions) override;
+  void SetDefaults(const CFunctionCodeIndex& functions) override;
 };

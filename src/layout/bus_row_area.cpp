@@ -40,7 +40,7 @@ void CBusRowArea::DrawCaption(IDrawingContext& dc) const {
   CLabeler().DrawLabel(dc, captionRect, m_caption, kCaptionText, kCaptionBackground);
 }
 
-void CBusRowArea::SetDefaults(const CFunctionLookup& functions) {
+void CBusRowArea::SetDefaults(const CFunctionCodeIndex& functions) {
   std::array<DefaultButton, kButtons> buttons;
   for (int32_t slot = 0; slot < kButtons; ++slot)
     buttons[static_cast<size_t>(slot)] = {m_group, slot, m_firstNumber + slot};

@@ -18,7 +18,7 @@ class CBusRowArea : public CPanelArea {
 
   void Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) override;
   void Draw(IDrawingContext& dc, const PanelDrawData& data, PanelLayout layout) const override;
-  void SetDefaults(const CFunctionLookup& functions) override;
+  void SetDefaults(const CFunctionCodeIndex& functions) override;
 
  protected:
   CBusRowArea(int32_t group, int32_t firstNumber, const char* caption)

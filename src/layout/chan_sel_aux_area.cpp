@@ -12,7 +12,7 @@ void CChanSelAuxArea::Draw(IDrawingContext& dc, const PanelDrawData& data, Panel
   DrawBlock(dc, data, PanelLayout::kVelkor);
 }
 
-void CChanSelAuxArea::SetDefaults(const CFunctionLookup& functions) {
+void CChanSelAuxArea::SetDefaults(const CFunctionCodeIndex& functions) {
   std::array<DefaultButton, 8> buttons;
   buttons[0] = {2, 20, 28};
   for (int32_t number = 29; number <= 35; ++number) buttons[static_cast<size_t>(number - 28)] = {2, -1, number};

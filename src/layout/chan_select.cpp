@@ -12,7 +12,7 @@ void CChanSelect::Draw(IDrawingContext& dc, const PanelDrawData& data, PanelLayo
   DrawBlock(dc, data, PanelLayout::kVelkor);
 }
 
-void CChanSelect::SetDefaults(const CFunctionLookup& functions) {
+void CChanSelect::SetDefaults(const CFunctionCodeIndex& functions) {
   std::array<DefaultButton, 12> buttons;
   for (int32_t code = 0; code < 10; ++code) buttons[static_cast<size_t>(code)] = {19, code, 16 + code};
   buttons[10] = {19, 20, 26};

@@ -9,5 +9,5 @@ class CChanSelect : public CPanelArea {
   // Always in the VELKOR manner.
   void Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) override;
   void Draw(IDrawingContext& dc, const PanelDrawData& data, PanelLayout layout) const override;
-  void SetDefaults(const CFunctionLookup& functions) override;
+  void SetDefaults(const CFunctionCodeIndex& functions) override;
 };

@@ -13,7 +13,7 @@ void CKeyerArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLay
   m_block.AddButton(29, ButtonAt(m_areaRect.left, m_areaRect.top + 4 * bh + (2 * bh) / 3));
 }
 
-void CKeyerArea::SetDefaults(const CFunctionLookup& functions) {
+void CKeyerArea::SetDefaults(const CFunctionCodeIndex& functions) {
   ApplyDefaults(functions, {{7, 0, 161},
                             {7, 1, 162},
                             {7, 2, 163},

@@ -64,6 +64,6 @@ void CLcdArea::Draw(IDrawingContext& dc, const PanelDrawData& data, PanelLayout)
   DrawBlock(dc, data, PanelLayout::kVelkor);
 }
 
-void CLcdArea::SetDefaults(const CFunctionLookup& functions) {
+void CLcdArea::SetDefaults(const CFunctionCodeIndex& functions) {
   ApplyDefaults(functions, {{18, 0, 36}, {18, 1, 37}, {18, 2, 38}, {18, 3, 39}, {18, 4, 40}, {18, 5, 41}});
 }

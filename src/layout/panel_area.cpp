@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/panel_area.h"
 
-#include "functions/function_lookup.h"
+#include "functions/function_code_index.h"
 #include "panel/panel_draw_data.h"
 
 void CPanelArea::Draw(IDrawingContext& dc, const PanelDrawData& data, PanelLayout layout) const {
   DrawBlock(dc, data, layout);
 }
 
-void CPanelArea::SetDefaults(const CFunctionLookup&) {}
+void CPanelArea::SetDefaults(const CFunctionCodeIndex&) {}
 
 void CPanelArea::StoreLayout(const CRect& areaRect, const CRect& buttonRect) {
   m_areaRect = areaRect;
@@ -38,7 +38,7 @@ void CPanelArea::DrawBlock(IDrawingContext& dc, const PanelDrawData& data, Panel
   }
 }
 
-void CPanelArea::ApplyDefaults(const CFunctionLookup& functions, std::span<const DefaultButton> buttons) {
+void CPanelArea::ApplyDefaults(const CFunctionCodeIndex& functions, std::span<const DefaultButton> buttons) {
   m_block.SetButtonCount(static_cast<int32_t>(buttons.size()));
   for (size_t slot = 0; slot < buttons.size(); ++slot) {
     const DefaultButton& button = buttons[slot];

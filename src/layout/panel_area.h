@@ -8,7 +8,7 @@
 #include "panel/button_block.h"
 #include "platform/rect.h"
 
-class CFunctionLookup;
+class CFunctionCodeIndex;
 class IDrawingContext;
 struct PanelDrawData;
 
@@ -31,7 +31,7 @@ class CPanelArea {
   // fallback layout, plus the area's own drawings.
   virtual void Draw(IDrawingContext& dc, const PanelDrawData& data, PanelLayout layout) const;
   // Fills the block with the VELKOR panel's default buttons.
-  virtual void SetDefaults(const CFunctionLookup& functions);
+  virtual void SetDefaults(const CFunctionCodeIndex& functions);
 
   const CRect& GetAreaRect() const { return m_areaRect; }
   const CRect& GetButtonRect() const { return m_buttonRect; }
@@ -66,8 +66,8 @@ class CPanelArea {
   void DrawBlock(IDrawingContext& dc, const PanelDrawData& data, PanelLayout layout) const;
   // The buttons are given in place (no list is made for them): a new
   // document sets the defaults of every area of eight panels.
-  void ApplyDefaults(const CFunctionLookup& functions, std::span<const DefaultButton> buttons);
-  void ApplyDefaults(const CFunctionLookup& functions, std::initializer_list<DefaultButton> buttons) {
+  void ApplyDefaults(const CFunctionCodeIndex& functions, std::span<const DefaultButton> buttons);
+  void ApplyDefaults(const CFunctionCodeIndex& functions, std::initializer_list<DefaultButton> buttons) {
     ApplyDefaults(functions, std::span(buttons.begin(), buttons.size()));
   }
 

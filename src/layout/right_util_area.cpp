@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout/right_util_area.h"
 
-#include "functions/function_lookup.h"
+#include "functions/function_code_index.h"
 
 void CRightUtilArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout) {
   StoreLayout(areaRect, buttonRect);
@@ -19,7 +19,7 @@ void CRightUtilArea::Draw(IDrawingContext& dc, const PanelDrawData& data, PanelL
   DrawBlock(dc, data, PanelLayout::kFallback);
 }
 
-void CRightUtilArea::SetDefaults(const CFunctionLookup& functions) {
+void CRightUtilArea::SetDefaults(const CFunctionCodeIndex& functions) {
   constexpr int32_t kGroup = 20;
   constexpr int32_t kSlots = 8;
   m_block.SetButtonCount(kSlots);

@@ -22,6 +22,6 @@ void CTakeArea::Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayo
   m_block.AddButton(5, ButtonAt(left + 6 * bw + 5 * gap, top));
 }
 
-void CTakeArea::SetDefaults(const CFunctionLookup& functions) {
+void CTakeArea::SetDefaults(const CFunctionCodeIndex& functions) {
   ApplyDefaults(functions, {{6, 0, 157}, {6, 1, 158}, {6, 2, 159}, {6, 3, 160}});
 }

@@ -7,5 +7,5 @@ class CTransArea : public CPanelArea {
  public:
   const char* ClassName() const override { return "CTransArea"; }
   void Layout(const CRect& areaRect, const CRect& buttonRect, PanelLayout layout) override;
-  void SetDefaults(const CFunctionLookup& functions) override;
+  void SetDefaults(const CFunctionCodeIndex& functions) override;
 };

@@ -5,8 +5,8 @@
 #include <array>
 #include <limits>
 
+#include "functions/function_code_index.h"
 #include "functions/function_list.h"
-#include "functions/function_lookup.h"
 #include "layout/layout_math.h"
 #include "platform/archive.h"
 
@@ -111,12 +111,12 @@ CPanelArea& CPanel::Area(AreaId id) {
 
 const CPanelArea& CPanel::Area(AreaId id) const { return const_cast<CPanel*>(this)->Area(id); }
 
-void CPanel::SetDefaults(const CFunctionLookup& functions) {
+void CPanel::SetDefaults(const CFunctionCodeIndex& functions) {
   m_type = kVelkorType;
   for (AreaId id : kDefaultsOrder) Area(id).SetDefaults(functions);
 }
 
-void CPanel::SetDefaults(const CFunctionList& functions) { SetDefaults(CFunctionLookup(functions)); }
+void CPanel::SetDefaults(const CFunctionList& functions) { SetDefaults(CFunctionCodeIndex(functions)); }
 
 void CPanel::Draw(IDrawingContext& dc, const CRect& client, const PanelDrawData& data) {
   const PanelLayout layout = CurrentLayout();

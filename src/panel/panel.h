@@ -29,7 +29,7 @@
 
 class CArchive;
 class CFunctionList;
-class CFunctionLookup;
+class CFunctionCodeIndex;
 class IDrawingContext;
 struct PanelDrawData;
 
@@ -72,7 +72,7 @@ class CPanel {
 
   // Type "VELKOR_PANEL" and every area's default buttons, functions found
   // in `functions`.
-  void SetDefaults(const CFunctionLookup& functions);
+  void SetDefaults(const CFunctionCodeIndex& functions);
   void SetDefaults(const CFunctionList& functions);
 
   // Lays the areas out for the client rectangle in the current layout and

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "functions/function_code_index.h"
 #include "functions/function_list.h"
-#include "functions/function_lookup.h"
 #include "layout/preset_area.h"
 #include "layout/preview_area.h"
 #include "layout/program_area.h"
@@ -28,7 +28,7 @@ class BusRowAreaTest : public testing::Test {
 
 TEST_F(BusRowAreaTest, PreviewDrawsFourGreyBankPlatesBeforeItsButtons) {
   CPreviewArea preview;
-  preview.SetDefaults(CFunctionLookup(m_functions));
+  preview.SetDefaults(CFunctionCodeIndex(m_functions));
   preview.Layout({90, 491, 1169, 556}, kButton, PanelLayout::kVelkor);
   preview.Draw(m_dc, m_data, PanelLayout::kVelkor);
 
@@ -56,7 +56,7 @@ TEST_F(BusRowAreaTest, PreviewDrawsFourGreyBankPlatesBeforeItsButtons) {
 
 TEST_F(BusRowAreaTest, ProgramAndPresetDrawNoPlates) {
   CProgramArea program;
-  program.SetDefaults(CFunctionLookup(m_functions));
+  program.SetDefaults(CFunctionCodeIndex(m_functions));
   program.Layout({90, 582, 1169, 647}, kButton, PanelLayout::kVelkor);
   program.Draw(m_dc, m_data, PanelLayout::kVelkor);
   EXPECT_EQ(m_dc.CallsOf(Kind::kRoundRect).size(), 16u);
@@ -93,7 +93,7 @@ TEST_F(BusRowAreaTest, FallbackRowsDrawOutlinesAndACaptionInTheFirstPlace) {
 
 TEST_F(BusRowAreaTest, FallbackRowIsRebuiltAtEveryLayout) {
   CPresetArea preset;
-  preset.SetDefaults(CFunctionLookup(m_functions));
+  preset.SetDefaults(CFunctionCodeIndex(m_functions));
   preset.Layout({0, 0, 905, 97}, kButton, PanelLayout::kFallback);
   EXPECT_EQ(preset.Block().GetButtonCount(), 13);
   // Slot k now carries number 17 + k and still its default function.

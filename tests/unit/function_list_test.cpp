@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "functions/choice_list.h"
+#include "functions/function_code_index.h"
 #include "functions/function_group_list.h"
-#include "functions/function_lookup.h"
 #include "platform/archive.h"
 #include "platform/prompts.h"
 
@@ -115,7 +115,7 @@ TEST(FunctionListTest, TheLookupFindsWhatFindFunctionFinds) {
   repeats.AddFunction("late twin", 5, 2, "", 0, 0);
   repeats.AddFunction("minus twin", -1, 20, "", 0, 0);
   for (const CFunctionList& list : {DefaultList(), repeats, CFunctionList()}) {
-    const CFunctionLookup lookup(list);
+    const CFunctionCodeIndex lookup(list);
     for (int32_t group = -2; group <= 22; ++group) {
       for (int32_t opcode = -2; opcode <= 22; ++opcode) {
         EXPECT_EQ(lookup.Find(opcode, group), list.FindFunction(opcode, group)) << opcode << " in " << group;

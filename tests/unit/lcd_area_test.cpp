@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "functions/function_code_index.h"
 #include "functions/function_list.h"
-#include "functions/function_lookup.h"
 #include "panel/panel_draw_data.h"
 #include "platform/recording_drawing_context.h"
 
@@ -17,7 +17,7 @@ class LcdAreaTest : public testing::Test {
     m_functions.Reset(true);
     m_data.functions = &m_functions;
     m_data.targetName = "<none selected>";
-    m_lcd.SetDefaults(CFunctionLookup(m_functions));
+    m_lcd.SetDefaults(CFunctionCodeIndex(m_functions));
     m_lcd.Layout({640, 0, 1140, 392}, {0, 0, 65, 65}, PanelLayout::kVelkor);
   }
   std::vector<CRecordingDrawingContext::Call> Texts() {
