@@ -89,7 +89,7 @@ void CArchive::Fail(std::string reason) {
 }
 
 bool CArchive::ReadCount(int32_t& count, int32_t capacity, std::string_view what) {
-  int32_t n;
+  int32_t n = 0;
   if (!ReadInt(n)) return false;
   if (n < 0 || n > capacity) {
     Fail("stored count of " + std::string(what) + " (" + std::to_string(n) + ") is outside 0.." +
