@@ -79,7 +79,7 @@ void CButtonMapSection::Write(const CPanel& panel, const CFunctionList& function
       AddButtonFields(line, number, kNoFunction, kNoFunction, kUnassigned);
     } else {
       AddButtonFields(line, number, functions.GetGroupNumber(function), functions.GetOpcode(function),
-                      functions.NameOf(function));
+                      functions.GetName(function));
     }
     line.End();
   });

@@ -20,7 +20,6 @@ class CFunctionDef {
 
   // Back to a new function's values, keeping the texts' storage: the list
   // reuses its slots.
-  void Renew();
 
   // Stored as name, label, operation code, group number, button colour, text colour.
   void Serialize(CArchive& ar);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cstring>
 #include <iterator>
 
 #include "functions/function_def_format.h"
@@ -43,11 +42,6 @@ int32_t NumberFromValue(std::string_view value) {
     magnitude = std::min(magnitude * 10 + (value[i] - '0'), kMaxMagnitude);
   if (negative) return static_cast<int32_t>(-magnitude);
   return static_cast<int32_t>(std::min<int64_t>(magnitude, INT32_MAX));
-}
-
-// Keywords match exactly, letter case included.
-bool IsKeyword(std::string_view text, std::string_view keyword) {
-  return text.size() == keyword.size() && std::memcmp(text.data(), keyword.data(), keyword.size()) == 0;
 }
 
 // A number value: unchanged when empty.
@@ -277,9 +271,9 @@ void CFunctionDefParser::ReadSectionLines(OnLine onLine) {
 
 void CFunctionDefParser::ReadGroupSection(CFunctionGroupList& groups) {
   ReadSectionLines([this](std::string_view keyword, std::string_view value, int64_t) {
-    if (IsKeyword(keyword, fmt::kGroupNumber)) {
+    if (keyword == fmt::kGroupNumber) {
       TakeNumber(value, m_groupNumber);
-    } else if (IsKeyword(keyword, fmt::kGroupName)) {
+    } else if (keyword == fmt::kGroupName) {
       TakeText(value, m_groupName);
     }
   });
@@ -289,17 +283,17 @@ void CFunctionDefParser::ReadGroupSection(CFunctionGroupList& groups) {
 void CFunctionDefParser::ReadFunctionSection(CFunctionList& functions) {
   m_pending.Clear();
   ReadSectionLines([this](std::string_view keyword, std::string_view value, int64_t lineNumber) {
-    if (IsKeyword(keyword, fmt::kFunctionName)) {
+    if (keyword == fmt::kFunctionName) {
       TakeText(value, m_pending.name);
-    } else if (IsKeyword(keyword, fmt::kFunctionOpcode)) {
+    } else if (keyword == fmt::kFunctionOpcode) {
       TakeNumber(value, m_pending.opcode);
-    } else if (IsKeyword(keyword, fmt::kFunctionLabel)) {
+    } else if (keyword == fmt::kFunctionLabel) {
       TakeText(value, m_pending.label);
-    } else if (IsKeyword(keyword, fmt::kFunctionTextColour)) {
+    } else if (keyword == fmt::kFunctionTextColour) {
       TakeText(value, m_pending.textColour);
-    } else if (IsKeyword(keyword, fmt::kFunctionButtonColour)) {
+    } else if (keyword == fmt::kFunctionButtonColour) {
       TakeText(value, m_pending.buttonColour);
-    } else if (IsKeyword(keyword, fmt::kGroupNumber)) {
+    } else if (keyword == fmt::kGroupNumber) {
       TakeNumber(value, m_groupNumber);
     } else {
       BuildUnknownKeywordMessage(m_message, lineNumber, keyword);

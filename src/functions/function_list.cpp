@@ -180,8 +180,6 @@ int CFunctionList::CountInGroup(int32_t group) const {
 
 const std::string& CFunctionList::GetName(int index) const { return IsInUse(index) ? At(index).m_name : kNoText; }
 
-std::string_view CFunctionList::NameOf(int index) const { return GetName(index); }
-
 const std::string& CFunctionList::GetLabel(int index) const { return IsInUse(index) ? At(index).m_label : kNoText; }
 
 int32_t CFunctionList::GetOpcode(int index) const { return IsInUse(index) ? At(index).m_opcode : -1; }

@@ -39,9 +39,6 @@ class CFunctionList {
 
   // "" / -1 outside 0..count-1.
   const std::string& GetName(int index) const;
-  // GetName as a view, valid while the list is unchanged (writers of whole
-  // tables).
-  std::string_view NameOf(int index) const;
   const std::string& GetLabel(int index) const;
   int32_t GetOpcode(int index) const;
   // -1 / white outside 0..kCapacity-1.

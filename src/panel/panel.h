@@ -29,7 +29,6 @@
 
 class CArchive;
 class CFunctionList;
-class CFunctionCodeIndex;
 class IDrawingContext;
 struct PanelDrawData;
 

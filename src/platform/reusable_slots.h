@@ -39,9 +39,8 @@ class CReusableSlots {
   // How many slots, from 0 upward, have been reached.
   size_t Reached() const { return m_reached; }
   // Makes the slots below `count` that were not reached yet new. A kept
-  // slot is made new by its Renew() when T has one (which keeps the texts'
-  // storage), else by copying a new T (which keeps a string's storage too,
-  // where moving would not).
+  // slot is made new by copying a new T into it, which keeps its strings'
+  // storage (moving would not).
   void Reach(size_t count) {
     if (count <= m_reached) return;
     const size_t kept = std::min(count, m_storage.size());
@@ -59,12 +58,8 @@ class CReusableSlots {
 
  private:
   static void Renew(T& slot) {
-    if constexpr (requires { slot.Renew(); }) {
-      slot.Renew();
-    } else {
-      static const T kNew{};
-      slot = kNew;
-    }
+    static const T kNew{};
+    slot = kNew;
   }
 
   std::vector<T> m_storage;  // at least m_reached elements
