@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the function definition file reader. Besides never crashing, a table
 // written by the writer and read back must write the same text again.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "functions/function_def_file.h"
+#include "functions/function_def_writer.h"
 #include "functions/function_group_list.h"
 #include "functions/function_list.h"
 #include "platform/prompts.h"
@@ -16,17 +19,25 @@ namespace {
 constexpr size_t kMaxInput = 1 << 20;
 
 bool HasRepeatedGroupNumbers(const CFunctionGroupList& groups) {
-  std::set<int32_t> seen;
-  for (int i = 0; i < groups.GetCount(); ++i) {
-    if (!seen.insert(groups.GetGroupNumberAt(i)).second) return true;
-  }
-  return false;
+  static std::vector<int32_t> numbers;  // kept for its buffer
+  numbers.clear();
+  for (int i = 0; i < groups.GetCount(); ++i) numbers.push_back(groups.GetGroupNumberAt(i));
+  std::sort(numbers.begin(), numbers.end());
+  return std::adjacent_find(numbers.begin(), numbers.end()) != numbers.end();
 }
+
+// Counts the messages instead of keeping copies of them: only whether a
+// read said anything is checked.
+class CCountingPrompts : public CRecordingPrompts {
+ public:
+  void Message(const std::string&) override { ++count; }
+  size_t count = 0;
+};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size > kMaxInput) return -1;
-  CRecordingPrompts prompts;
+  CCountingPrompts prompts;
   ScopedPrompts scope(prompts);
 
   // The lists are large; they are reused (every read empties them first).
@@ -41,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static CFunctionDefFile file;
   static CFunctionDefFile again;
   file = kFreshFile;
-  file.ReadFunctionTableText(std::string(reinterpret_cast<const char*>(data), size), groups, functions);
+  file.ReadFunctionTableText(std::string_view(reinterpret_cast<const char*>(data), size), groups, functions);
   if (groups.GetCount() > CFunctionGroupList::kMaxGroups || functions.GetCount() > CFunctionList::kCapacity) {
     std::abort();
   }
@@ -49,11 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A repeated group number has its functions written once per entry, so
   // only tables without repeats reproduce themselves.
   if (HasRepeatedGroupNumbers(groups)) return 0;
-  const std::string written = CFunctionDefFile::FunctionTableText(groups, functions);
+  // Writers keep their text buffers from one input to the next.
+  static CFunctionDefWriter writer;
+  static CFunctionDefWriter writer2;
+  const std::string& written = CFunctionDefFile::FunctionTableText(groups, functions, writer);
   again = kFreshFile;
-  prompts.messages.clear();
+  prompts.count = 0;
   again.ReadFunctionTableText(written, groups2, functions2);
-  if (!prompts.messages.empty()) std::abort();
-  if (CFunctionDefFile::FunctionTableText(groups2, functions2) != written) std::abort();
+  if (prompts.count != 0) std::abort();
+  if (CFunctionDefFile::FunctionTableText(groups2, functions2, writer2) != written) std::abort();
   return 0;
 }

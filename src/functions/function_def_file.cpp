@@ -135,6 +135,11 @@ std::string CFunctionDefFile::FunctionTableText(const CFunctionGroupList& groups
   return FunctionDefText(groups, functions);
 }
 
+const std::string& CFunctionDefFile::FunctionTableText(const CFunctionGroupList& groups, const CFunctionList& functions,
+                                                       CFunctionDefWriter& writer) {
+  return writer.Write(groups, functions);
+}
+
 bool CFunctionDefFile::WriteFunctionTable(const std::string& path, const CFunctionGroupList& groups,
                                           const CFunctionList& functions) const {
   std::string why = "no file name was given";

@@ -7,6 +7,7 @@
 
 #include "functions/function_def_parser.h"
 
+class CFunctionDefWriter;
 class CFunctionGroupList;
 class CFunctionList;
 
@@ -38,6 +39,10 @@ class CFunctionDefFile {
                           const CFunctionList& functions) const;
   // The text WriteFunctionTable writes (CR LF line ends).
   static std::string FunctionTableText(const CFunctionGroupList& groups, const CFunctionList& functions);
+  // The same text, in the writer's buffer (it stays until the writer's
+  // next table): a caller that writes many tables allocates rarely.
+  static const std::string& FunctionTableText(const CFunctionGroupList& groups, const CFunctionList& functions,
+                                              CFunctionDefWriter& writer);
 
   // The "Change" button of the Function Table File dialog: on confirmation
   // the chosen path becomes the file name at once and is returned.

@@ -50,22 +50,78 @@ void TakeNumber(std::string_view value, int32_t& field) {
 }
 
 // The message gets the line number at its "%d", then the keyword at its
-// "%s", which comes later. Put together in place: a text can hold many
-// unknown keywords.
-void BuildUnknownKeywordMessage(std::string& message, int64_t line, std::string_view keyword) {
-  constexpr std::string_view kFormat = fmt::kUnknownKeywordMessage;
-  constexpr size_t kLineAt = kFormat.find("%d");
-  constexpr size_t kKeywordAt = kFormat.find("%s");
-  static_assert(kLineAt < kKeywordAt && kKeywordAt != std::string_view::npos);
-  char digits[24];
-  const auto number = std::to_chars(std::begin(digits), std::end(digits), line);
-  message.assign(kFormat.substr(0, kLineAt));
-  message.append(std::begin(digits), number.ptr);
-  message.append(kFormat.substr(kLineAt + 2, kKeywordAt - kLineAt - 2));
-  message.append(keyword);
-  message.append(kFormat.substr(kKeywordAt + 2));
-}
+// "%s", which comes later.
+constexpr std::string_view kUnknownKeywordFormat = fmt::kUnknownKeywordMessage;
+constexpr size_t kLineAt = kUnknownKeywordFormat.find("%d");
+constexpr size_t kKeywordAt = kUnknownKeywordFormat.find("%s");
+static_assert(kLineAt < kKeywordAt && kKeywordAt != std::string_view::npos);
+constexpr std::string_view kBeforeLine = kUnknownKeywordFormat.substr(0, kLineAt);
+constexpr std::string_view kBeforeKeyword = kUnknownKeywordFormat.substr(kLineAt + 2, kKeywordAt - kLineAt - 2);
+constexpr std::string_view kAfterKeyword = kUnknownKeywordFormat.substr(kKeywordAt + 2);
+
+// The keywords of a section, found by length: their lengths all differ, so
+// the length picks the one keyword a word can be and a line costs one
+// comparison.
+template <typename Kind, size_t N>
+class CKeywordsByLength {
+ public:
+  struct Keyword {
+    std::string_view text;
+    Kind kind;
+  };
+  constexpr CKeywordsByLength(const Keyword (&keywords)[N], Kind none) : m_none(none) {
+    for (size_t length = 0; length < kMaxLength; ++length) m_byLength[length] = Keyword{{}, none};
+    for (const Keyword& keyword : keywords) {
+      if (keyword.text.size() >= kMaxLength || m_byLength[keyword.text.size()].kind != none) {
+        m_usable = false;
+      } else {
+        m_byLength[keyword.text.size()] = keyword;
+      }
+    }
+  }
+  // False when two keywords have one length or one is too long.
+  constexpr bool Usable() const { return m_usable; }
+  Kind Find(std::string_view word) const {
+    if (word.size() >= kMaxLength) return m_none;
+    const Keyword& candidate = m_byLength[word.size()];
+    return word == candidate.text ? candidate.kind : m_none;
+  }
+
+ private:
+  static constexpr size_t kMaxLength = 24;
+  Keyword m_byLength[kMaxLength]{};
+  Kind m_none;
+  bool m_usable = true;
+};
+
+enum class GroupKeyword { Number, Name, None };
+constexpr CKeywordsByLength<GroupKeyword, 2> kGroupKeywords({{fmt::kGroupNumber, GroupKeyword::Number},
+                                                             {fmt::kGroupName, GroupKeyword::Name}},
+                                                            GroupKeyword::None);
+
+enum class FunctionKeyword { Name, Opcode, Label, TextColour, ButtonColour, GroupNumber, None };
+constexpr CKeywordsByLength<FunctionKeyword, 6> kFunctionKeywords(
+    {{fmt::kFunctionName, FunctionKeyword::Name},
+     {fmt::kFunctionOpcode, FunctionKeyword::Opcode},
+     {fmt::kFunctionLabel, FunctionKeyword::Label},
+     {fmt::kFunctionTextColour, FunctionKeyword::TextColour},
+     {fmt::kFunctionButtonColour, FunctionKeyword::ButtonColour},
+     {fmt::kGroupNumber, FunctionKeyword::GroupNumber}},
+    FunctionKeyword::None);
+static_assert(kGroupKeywords.Usable() && kFunctionKeywords.Usable());
 }  // namespace
+
+CUnknownKeywordMessage::CUnknownKeywordMessage() : m_text(kBeforeLine) {}
+
+const std::string& CUnknownKeywordMessage::For(int64_t line, std::string_view keyword) {
+  m_text.resize(kBeforeLine.size());
+  char digits[24];
+  m_text.append(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), line).ptr);
+  m_text.append(kBeforeKeyword);
+  m_text.append(keyword);
+  m_text.append(kAfterKeyword);
+  return m_text;
+}
 
 void CDefineTable::Clear() {
   m_texts.clear();
@@ -271,10 +327,15 @@ void CFunctionDefParser::ReadSectionLines(OnLine onLine) {
 
 void CFunctionDefParser::ReadGroupSection(CFunctionGroupList& groups) {
   ReadSectionLines([this](std::string_view keyword, std::string_view value, int64_t) {
-    if (keyword == fmt::kGroupNumber) {
-      TakeNumber(value, m_groupNumber);
-    } else if (keyword == fmt::kGroupName) {
-      TakeText(value, m_groupName);
+    switch (kGroupKeywords.Find(keyword)) {
+      case GroupKeyword::Number:
+        TakeNumber(value, m_groupNumber);
+        break;
+      case GroupKeyword::Name:
+        TakeText(value, m_groupName);
+        break;
+      case GroupKeyword::None:
+        break;
     }
   });
   if (m_groupNumber != -1 && !m_groupName.empty()) groups.AddGroup(m_groupNumber, m_groupName);
@@ -283,21 +344,28 @@ void CFunctionDefParser::ReadGroupSection(CFunctionGroupList& groups) {
 void CFunctionDefParser::ReadFunctionSection(CFunctionList& functions) {
   m_pending.Clear();
   ReadSectionLines([this](std::string_view keyword, std::string_view value, int64_t lineNumber) {
-    if (keyword == fmt::kFunctionName) {
-      TakeText(value, m_pending.name);
-    } else if (keyword == fmt::kFunctionOpcode) {
-      TakeNumber(value, m_pending.opcode);
-    } else if (keyword == fmt::kFunctionLabel) {
-      TakeText(value, m_pending.label);
-    } else if (keyword == fmt::kFunctionTextColour) {
-      TakeText(value, m_pending.textColour);
-    } else if (keyword == fmt::kFunctionButtonColour) {
-      TakeText(value, m_pending.buttonColour);
-    } else if (keyword == fmt::kGroupNumber) {
-      TakeNumber(value, m_groupNumber);
-    } else {
-      BuildUnknownKeywordMessage(m_message, lineNumber, keyword);
-      Report(m_message);
+    switch (kFunctionKeywords.Find(keyword)) {
+      case FunctionKeyword::Name:
+        TakeText(value, m_pending.name);
+        break;
+      case FunctionKeyword::Opcode:
+        TakeNumber(value, m_pending.opcode);
+        break;
+      case FunctionKeyword::Label:
+        TakeText(value, m_pending.label);
+        break;
+      case FunctionKeyword::TextColour:
+        TakeText(value, m_pending.textColour);
+        break;
+      case FunctionKeyword::ButtonColour:
+        TakeText(value, m_pending.buttonColour);
+        break;
+      case FunctionKeyword::GroupNumber:
+        TakeNumber(value, m_groupNumber);
+        break;
+      case FunctionKeyword::None:
+        Report(m_unknownKeyword.For(lineNumber, keyword));
+        break;
     }
   });
   const PendingFunction& f = m_pending;

@@ -61,6 +61,19 @@ class CColourMemo {
   size_t m_count = 0;
 };
 
+// The message about an unknown keyword and the line it is on, put together
+// in a buffer that keeps the message's fixed start from one message to the
+// next: a text can hold many unknown keywords.
+class CUnknownKeywordMessage {
+ public:
+  CUnknownKeywordMessage();
+  // The message; it stays until the next one.
+  const std::string& For(int64_t line, std::string_view keyword);
+
+ private:
+  std::string m_text;  // always starts with the text before the line number
+};
+
 // Reads the text of a function definition file into a group list and a
 // function list: "[FUNCTION_GROUP_DEF]" and "[FUNCTION_DEF]" sections of
 // KEYWORD=value lines, free text with "!" comments and "#define NAME VALUE"
@@ -145,7 +158,7 @@ class CFunctionDefParser {
   int64_t m_refusedFunctions = 0;
   std::vector<std::string> m_reportsAfterRefusal;
   std::string m_unquoted;  // WithoutQuotes's work space, kept for its buffer
-  std::string m_message;   // the message being put together, kept for its buffer
+  CUnknownKeywordMessage m_unknownKeyword;
   CColourMemo m_textColours;
   CColourMemo m_buttonColours;
 };

@@ -107,75 +107,6 @@ class CColourText {
   size_t m_length = 0;  // 0 until the first colour
 };
 
-// The group numbers of a table and for each its first group entry and its
-// functions in list order, so that the writer finds them without a pass
-// over the lists for every group.
-class CTableIndex {
- public:
-  CTableIndex(const CFunctionGroupList& groups, const CFunctionList& functions) {
-    m_numbers.reserve(static_cast<size_t>(groups.GetCount()));
-    for (int g = 0; g < groups.GetCount(); ++g) m_numbers.push_back(Number{groups.GetGroupNumberAt(g)});
-    const auto byValue = [](const Number& a, const Number& b) { return a.value < b.value; };
-    const auto sameValue = [](const Number& a, const Number& b) { return a.value == b.value; };
-    std::sort(m_numbers.begin(), m_numbers.end(), byValue);
-    m_numbers.erase(std::unique(m_numbers.begin(), m_numbers.end(), sameValue), m_numbers.end());
-    for (int g = groups.GetCount() - 1; g >= 0; --g) m_numbers[SlotOf(groups.GetGroupNumberAt(g))].firstGroup = g;
-
-    // The functions by number in list order: count each number's, turn
-    // the counts into starts, then fill (each start moves to its end).
-    ForEachFunction(functions, [](int, Number& number) { ++number.functionsEnd; });
-    size_t start = 0;
-    for (Number& number : m_numbers) {
-      const size_t count = number.functionsEnd;
-      number.functionsEnd = start;
-      start += count;
-    }
-    m_functions.resize(start);
-    ForEachFunction(functions, [this](int f, Number& number) { m_functions[number.functionsEnd++] = f; });
-  }
-
-  // For the number of a group entry.
-  int FirstGroupWith(int32_t number) const { return m_numbers[SlotOf(number)].firstGroup; }
-  std::span<const int> FunctionsWith(int32_t number) const {
-    const size_t slot = SlotOf(number);
-    const size_t start = slot == 0 ? 0 : m_numbers[slot - 1].functionsEnd;
-    return std::span(m_functions).subspan(start, m_numbers[slot].functionsEnd - start);
-  }
-
- private:
-  struct Number {
-    int32_t value;
-    int firstGroup = -1;
-    size_t functionsEnd = 0;
-  };
-  static constexpr size_t kNone = static_cast<size_t>(-1);
-
-  size_t SlotOf(int32_t number) const {
-    const auto at = std::lower_bound(m_numbers.begin(), m_numbers.end(), number,
-                                     [](const Number& entry, int32_t value) { return entry.value < value; });
-    return at != m_numbers.end() && at->value == number ? static_cast<size_t>(at - m_numbers.begin()) : kNone;
-  }
-  // Calls visit(function, its number) for every function whose number has
-  // a group entry, in list order. Functions of a group mostly follow each
-  // other, so the last number's slot is tried first.
-  template <typename Visit>
-  void ForEachFunction(const CFunctionList& functions, Visit visit) {
-    int32_t lastNumber = -1;
-    size_t lastSlot = SlotOf(lastNumber);
-    for (int f = 0; f < functions.GetCount(); ++f) {
-      const int32_t number = functions.GetGroupNumber(f);
-      if (number != lastNumber) {
-        lastNumber = number;
-        lastSlot = SlotOf(number);
-      }
-      if (lastSlot != kNone) visit(f, m_numbers[lastSlot]);
-    }
-  }
-
-  std::vector<Number> m_numbers;  // ascending, each once
-  std::vector<int> m_functions;   // by number; a number's end is the next one's start
-};
-
 // Room for a typical table's text, so that the output grows rarely.
 size_t ExpectedTextSize(const CFunctionGroupList& groups, const CFunctionList& functions) {
   constexpr size_t kPerGroup = 64;
@@ -184,15 +115,67 @@ size_t ExpectedTextSize(const CFunctionGroupList& groups, const CFunctionList& f
 }
 }  // namespace
 
-std::string FunctionDefText(const CFunctionGroupList& groups, const CFunctionList& functions) {
+void CGroupedFunctionIndex::Build(const CFunctionGroupList& groups, const CFunctionList& functions) {
+  m_numbers.clear();
+  m_numbers.reserve(static_cast<size_t>(groups.GetCount()));
+  for (int g = 0; g < groups.GetCount(); ++g) m_numbers.push_back(Number{groups.GetGroupNumberAt(g)});
+  const auto byValue = [](const Number& a, const Number& b) { return a.value < b.value; };
+  const auto sameValue = [](const Number& a, const Number& b) { return a.value == b.value; };
+  std::sort(m_numbers.begin(), m_numbers.end(), byValue);
+  m_numbers.erase(std::unique(m_numbers.begin(), m_numbers.end(), sameValue), m_numbers.end());
+  for (int g = groups.GetCount() - 1; g >= 0; --g) m_numbers[SlotOf(groups.GetGroupNumberAt(g))].firstGroup = g;
+
+  // The functions by number in list order: count each number's, turn the
+  // counts into starts, then fill (each start moves to its end).
+  ForEachFunction(functions, [](int, Number& number) { ++number.functionsEnd; });
+  size_t start = 0;
+  for (Number& number : m_numbers) {
+    const size_t count = number.functionsEnd;
+    number.functionsEnd = start;
+    start += count;
+  }
+  m_functions.resize(start);
+  ForEachFunction(functions, [this](int f, Number& number) { m_functions[number.functionsEnd++] = f; });
+}
+
+std::span<const int> CGroupedFunctionIndex::FunctionsWith(int32_t number) const {
+  const size_t slot = SlotOf(number);
+  const size_t start = slot == 0 ? 0 : m_numbers[slot - 1].functionsEnd;
+  return std::span(m_functions).subspan(start, m_numbers[slot].functionsEnd - start);
+}
+
+size_t CGroupedFunctionIndex::SlotOf(int32_t number) const {
+  const auto at = std::lower_bound(m_numbers.begin(), m_numbers.end(), number,
+                                   [](const Number& entry, int32_t value) { return entry.value < value; });
+  return at != m_numbers.end() && at->value == number ? static_cast<size_t>(at - m_numbers.begin()) : kNone;
+}
+
+// Functions of a group mostly follow each other, so the last number's slot
+// is tried first.
+template <typename Visit>
+void CGroupedFunctionIndex::ForEachFunction(const CFunctionList& functions, Visit visit) {
+  int32_t lastNumber = -1;
+  size_t lastSlot = SlotOf(lastNumber);
+  for (int f = 0; f < functions.GetCount(); ++f) {
+    const int32_t number = functions.GetGroupNumber(f);
+    if (number != lastNumber) {
+      lastNumber = number;
+      lastSlot = SlotOf(number);
+    }
+    if (lastSlot != kNone) visit(f, m_numbers[lastSlot]);
+  }
+}
+
+const std::string& CFunctionDefWriter::Write(const CFunctionGroupList& groups, const CFunctionList& functions) {
   // A group's sections hold the name of the first group with its number
   // and every function with that number, once per group entry.
-  const CTableIndex index(groups, functions);
+  m_index.Build(groups, functions);
   const CSectionLayout& group = GroupLayout();
   const CSectionLayout& function = FunctionLayout();
   CColourText textColours;
   CColourText buttonColours;
-  std::string out;
+  std::string& out = m_text;
+  out.clear();
   out.reserve(ExpectedTextSize(groups, functions));
   for (int g = 0; g < groups.GetCount(); ++g) {
     const int32_t number = groups.GetGroupNumberAt(g);
@@ -200,9 +183,9 @@ std::string FunctionDefText(const CFunctionGroupList& groups, const CFunctionLis
     out += group.Before(0);
     AppendNumber(out, number);
     out += group.Before(1);
-    AppendText(out, groups.GetGroupNameAt(index.FirstGroupWith(number)));
+    AppendText(out, groups.GetGroupNameAt(m_index.FirstGroupWith(number)));
     out += group.Before(2);
-    for (const int f : index.FunctionsWith(number)) {
+    for (const int f : m_index.FunctionsWith(number)) {
       out += function.Before(0);
       AppendText(out, functions.GetName(f));
       out += function.Before(1);
@@ -217,4 +200,9 @@ std::string FunctionDefText(const CFunctionGroupList& groups, const CFunctionLis
     }
   }
   return out;
+}
+
+std::string FunctionDefText(const CFunctionGroupList& groups, const CFunctionList& functions) {
+  CFunctionDefWriter writer;
+  return writer.Write(groups, functions);
 }

@@ -85,12 +85,18 @@ bool CTextCursor::SkipPastLineEnd() {
 }
 
 std::string_view CTextCursor::TakeLine(bool& ended) {
-  const size_t start = m_pos;
+  // LineEnd() and SkipPastLineEnd() from one look at the line feed.
+  const char* const start = m_text.data() + m_pos;
   const size_t lineFeed = NextLineFeed();
   ended = lineFeed < m_text.size();
-  const size_t end = LineEnd();
-  m_pos = ended ? lineFeed + 1 : m_text.size();
-  return std::string_view(m_text).substr(start, end - start);
+  const char* end = m_text.data() + lineFeed;
+  if (ended) {
+    m_pos = lineFeed + 1;
+    if (end != start && end[-1] == '\r') --end;
+  } else {
+    m_pos = lineFeed;
+  }
+  return std::string_view(start, static_cast<size_t>(end - start));
 }
 
 size_t CTextCursor::SkipToAny(std::string_view stops) {
