@@ -2,8 +2,8 @@
 #include "functions/function_def_parser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
+#include <cstring>
 #include <iterator>
 
 #include "functions/function_def_format.h"
@@ -17,8 +17,11 @@ namespace fmt = function_def_format;
 namespace {
 constexpr Colour kWhite = CFunctionList::kWhite;
 
-bool IsDigit(int c) { return c >= '0' && c <= '9'; }
-bool IsNumberSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+// One unsigned comparison for a range of characters: below the range the
+// difference wraps to a large value. The scans below test every character.
+bool IsDigit(int c) { return static_cast<unsigned>(c - '0') <= 9; }
+// ' ' and '\t' '\n' '\v' '\f' '\r', which follow each other.
+bool IsNumberSpace(int c) { return c == ' ' || static_cast<unsigned>(c - '\t') <= '\r' - '\t'; }
 
 // Adds a decimal digit, staying at INT32_MAX once there.
 int64_t AppendDigit(int64_t value, char digit) {
@@ -47,6 +50,13 @@ int32_t NumberFromValue(std::string_view value) {
 // A number value: unchanged when empty.
 void TakeNumber(std::string_view value, int32_t& field) {
   if (!value.empty()) field = NumberFromValue(value);
+}
+
+// Whether two texts are equal. string_view's == compares them in full
+// again after their lengths match, which the readers' many short compares
+// feel.
+bool SameText(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
 // The message gets the line number at its "%d", then the keyword at its
@@ -84,7 +94,7 @@ class CKeywordsByLength {
   Kind Find(std::string_view word) const {
     if (word.size() >= kMaxLength) return m_none;
     const Keyword& candidate = m_byLength[word.size()];
-    return word == candidate.text ? candidate.kind : m_none;
+    return SameText(word, candidate.text) ? candidate.kind : m_none;
   }
 
  private:
@@ -114,12 +124,22 @@ static_assert(kGroupKeywords.Usable() && kFunctionKeywords.Usable());
 CUnknownKeywordMessage::CUnknownKeywordMessage() : m_text(kBeforeLine) {}
 
 const std::string& CUnknownKeywordMessage::For(int64_t line, std::string_view keyword) {
+  // The line number and the text after it are put together from the back
+  // in one piece, a digit a step.
+  char piece[24 + kBeforeKeyword.size()];
+  char* const end = std::end(piece);
+  char* first = end - kBeforeKeyword.size();
+  kBeforeKeyword.copy(first, kBeforeKeyword.size());
+  uint64_t magnitude = line < 0 ? 0 - static_cast<uint64_t>(line) : static_cast<uint64_t>(line);
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (line < 0) *--first = '-';
   m_text.resize(kBeforeLine.size());
-  char digits[24];
-  m_text.append(std::begin(digits), std::to_chars(std::begin(digits), std::end(digits), line).ptr);
-  m_text.append(kBeforeKeyword);
+  m_text.append(first, end);
   m_text.append(keyword);
-  m_text.append(kAfterKeyword);
+  if constexpr (!kAfterKeyword.empty()) m_text.append(kAfterKeyword);
   return m_text;
 }
 
@@ -144,7 +164,7 @@ std::string_view CDefineTable::Value(const Entry& entry) const {
 
 std::optional<std::string_view> CDefineTable::Find(std::string_view name) const {
   for (const Entry& entry : m_entries) {
-    if (Name(entry) == name) return Value(entry);
+    if (SameText(Name(entry), name)) return Value(entry);
   }
   return std::nullopt;
 }
@@ -220,7 +240,7 @@ void CFunctionDefParser::ReadDirective() {
 
   const std::string_view word = m_cursor.TakeToAnyOnLine(" ");
   // Another word is ignored and the rest of its line is free text.
-  if (word != fmt::kDefineWord || m_cursor.Peek() != ' ') return;
+  if (!SameText(word, fmt::kDefineWord) || m_cursor.Peek() != ' ') return;
   m_cursor.SkipWhile(isSpace);
   const std::string_view name = m_cursor.TakeToAnyOnLine(" ");
   m_cursor.SkipWhile(isSpace);
@@ -238,7 +258,7 @@ void CFunctionDefParser::AddDefine(std::string_view name, std::string_view value
 std::optional<Colour> CColourMemo::Find(std::string_view text) const {
   for (size_t age = 0; age < m_count; ++age) {
     const Entry& entry = m_entries[(m_newest + kPlaces - age) % kPlaces];
-    if (entry.text == text) return entry.colour;
+    if (SameText(entry.text, text)) return entry.colour;
   }
   return std::nullopt;
 }
@@ -306,14 +326,18 @@ void CFunctionDefParser::ReadSectionLines(OnLine onLine) {
     const size_t lineStart = m_cursor.Tell();
     bool ended = false;
     std::string_view keyword = m_cursor.TakeLine(ended);
+    const int64_t lineNumber = m_line;
+    if (keyword.empty()) {
+      if (ended) ++m_line;
+      continue;
+    }
     // A header ends the section; it is left for ReadToHeader.
-    if (!keyword.empty() && keyword.front() == fmt::kHeaderOpen) {
+    if (keyword.front() == fmt::kHeaderOpen) {
       m_cursor.Seek(lineStart);
       return;
     }
-    const int64_t lineNumber = m_line;
     if (ended) ++m_line;
-    if (keyword.empty() || keyword.front() == fmt::kComment) continue;
+    if (keyword.front() == fmt::kComment) continue;
     // The line is split at its first '=' (if any) into keyword and value.
     std::string_view value;
     if (const size_t equals = keyword.find(fmt::kValueSeparator); equals != std::string_view::npos) {
@@ -411,9 +435,9 @@ void CFunctionDefParser::Read(std::string_view text, CFunctionGroupList& groups,
   m_cursor.Restart(text);
   std::string_view header;
   while (ReadToHeader() && ReadHeader(header)) {
-    if (header == fmt::kGroupHeader) {
+    if (SameText(header, fmt::kGroupHeader)) {
       ReadGroupSection(groups);
-    } else if (header == fmt::kFunctionHeader) {
+    } else if (SameText(header, fmt::kFunctionHeader)) {
       ReadFunctionSection(functions);
     }
   }

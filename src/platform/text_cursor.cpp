@@ -17,6 +17,13 @@ const char* FindChar(const char* begin, const char* end, char c) {
 // block at a time, so that a stop far away or missing is not looked for
 // over the whole rest of the text at every call.
 size_t FindFirstOf(const std::string& text, size_t from, std::string_view stops) {
+  // Readers often stand right before the stop (a header after a section):
+  // that needs no search.
+  if (from < text.size()) {
+    for (const char stop : stops) {
+      if (text[from] == stop) return from;
+    }
+  }
   constexpr size_t kBlock = 256;
   for (size_t blockStart = from; blockStart < text.size(); blockStart += kBlock) {
     const char* const block = text.data() + blockStart;
@@ -46,10 +53,13 @@ void CTextCursor::PutBack() {
 }
 
 size_t CTextCursor::NextLineFeed() const {
-  if (m_pos < m_lineFeedSearchedFrom || m_pos > m_lineFeed) {
+  // One unsigned comparison tells whether the cursor is in the span: before
+  // it, the difference wraps to a large value.
+  if (m_pos - m_lineFeedSearchedFrom >= m_lineFeedSpan) {
     const char* const text = m_text.data();
     m_lineFeedSearchedFrom = m_pos;
     m_lineFeed = static_cast<size_t>(FindChar(text + m_pos, text + m_text.size(), '\n') - text);
+    m_lineFeedSpan = m_lineFeed - m_pos + 1;
   }
   return m_lineFeed;
 }
@@ -102,7 +112,7 @@ std::string_view CTextCursor::TakeLine(bool& ended) {
 size_t CTextCursor::SkipToAny(std::string_view stops) {
   const size_t start = std::min(m_pos, m_text.size());
   m_pos = FindFirstOf(m_text, start, stops);
-  return CountLineFeeds(m_text.data() + start, m_text.data() + m_pos);
+  return m_pos == start ? 0 : CountLineFeeds(m_text.data() + start, m_text.data() + m_pos);
 }
 
 void CTextCursor::AppendToAny(std::string& out, std::string_view stops) {

@@ -25,7 +25,7 @@ class CTextCursor {
   void Restart(std::string_view text) {
     m_text.assign(text);
     m_pos = 0;
-    m_lineFeedSearchedFrom = kNoLimit;
+    m_lineFeedSpan = 0;
   }
 
   // The next character (as an unsigned byte value) or kEnd.
@@ -113,6 +113,9 @@ class CTextCursor {
 
   std::string m_text;
   size_t m_pos = 0;
-  mutable size_t m_lineFeedSearchedFrom = kNoLimit;  // none yet
+  // The positions m_lineFeedSearchedFrom + [0, m_lineFeedSpan) have
+  // m_lineFeed as their next LF; none yet.
+  mutable size_t m_lineFeedSearchedFrom = 0;
+  mutable size_t m_lineFeedSpan = 0;
   mutable size_t m_lineFeed = 0;
 };
