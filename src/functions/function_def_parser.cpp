@@ -52,9 +52,10 @@ void TakeNumber(std::string_view value, int32_t& field) {
   if (!value.empty()) field = NumberFromValue(value);
 }
 
-// Whether two texts are equal. string_view's == compares them in full
-// again after their lengths match, which the readers' many short compares
-// feel.
+// Whether two texts are equal. Not string_view's ==: that calls compare(),
+// which orders the two lengths again after the bytes; under the fuzzers'
+// instrumentation that is a call and several counted comparisons for each
+// of the reader's many short compares (keywords, headers, colour texts).
 bool SameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
