@@ -156,11 +156,11 @@ void CDefineTable::Add(std::string_view name, std::string_view value) {
 }
 
 std::string_view CDefineTable::Name(const Entry& entry) const {
-  return std::string_view(m_texts).substr(entry.nameStart, entry.nameLength);
+  return std::string_view(m_texts.data() + entry.nameStart, entry.nameLength);
 }
 
 std::string_view CDefineTable::Value(const Entry& entry) const {
-  return std::string_view(m_texts).substr(entry.nameStart + entry.nameLength, entry.valueLength);
+  return std::string_view(m_texts.data() + entry.nameStart + entry.nameLength, entry.valueLength);
 }
 
 std::optional<std::string_view> CDefineTable::Find(std::string_view name) const {
@@ -231,7 +231,7 @@ bool CFunctionDefParser::ReadHeader(std::string_view& header) {
   if (m_cursor.Get() == CTextCursor::kEnd) return false;
   // Brackets included. One that spans a line end matches no header, so its
   // line ends can stay as they are in the text.
-  header = std::string_view(m_cursor.Text()).substr(open, m_cursor.Tell() - open);
+  header = std::string_view(m_cursor.Text().data() + open, m_cursor.Tell() - open);
   return true;
 }
 
@@ -288,7 +288,7 @@ std::string_view CFunctionDefParser::WithoutQuotes(std::string_view value) {
   if (quote == std::string_view::npos) return value;
   m_unquoted.clear();
   for (; quote != std::string_view::npos; quote = value.find('"')) {
-    m_unquoted.append(value.substr(0, quote));
+    m_unquoted.append(value.data(), quote);
     value.remove_prefix(quote + 1);
   }
   m_unquoted.append(value);

@@ -72,7 +72,7 @@ size_t CTextCursor::LineEnd() const {
 std::string_view CTextCursor::TakeToLineEnd() {
   const size_t start = m_pos;
   m_pos = LineEnd();
-  return std::string_view(m_text).substr(start, m_pos - start);
+  return std::string_view(m_text.data() + start, m_pos - start);
 }
 
 std::string_view CTextCursor::TakeToAnyOnLine(std::string_view stops) {
