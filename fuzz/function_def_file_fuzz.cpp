@@ -60,14 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A repeated group number has its functions written once per entry, so
   // only tables without repeats reproduce themselves.
   if (HasRepeatedGroupNumbers(groups)) return 0;
-  // Writers keep their text buffers from one input to the next.
+  // The first table is written by a writer that keeps its buffers from one
+  // input to the next; the one read back goes through the one-shot text the
+  // exports write, so both ways of writing are checked against each other.
   static CFunctionDefWriter writer;
-  static CFunctionDefWriter writer2;
   const std::string& written = CFunctionDefFile::FunctionTableText(groups, functions, writer);
   again = kFreshFile;
   prompts.count = 0;
   again.ReadFunctionTableText(written, groups2, functions2);
   if (prompts.count != 0) std::abort();
-  if (CFunctionDefFile::FunctionTableText(groups2, functions2, writer2) != written) std::abort();
+  if (CFunctionDefFile::FunctionTableText(groups2, functions2) != written) std::abort();
   return 0;
 }
