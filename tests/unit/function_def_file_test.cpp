@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "functions/function_def_writer.h"
 #include "functions/function_group_list.h"
 #include "functions/function_list.h"
 #include "platform/paths.h"
@@ -282,6 +283,34 @@ TEST_F(FunctionDefFileTest, WriterSkipsUnlistedGroupsAndRepeatsDuplicateOnes) {
       "[FUNCTION_DEF]\r\nFUNCTIONNAME=In one\r\nFUNCTIONOPCODE=0\r\nFUNCTIONLABEL=a\r\n"
       "FUNCTIONTEXTCOLOR=(RGB(0, 0, 0))\r\nFUNCTIONBUTTONCOLOR=(RGB(86, 52, 18))\r\n\r\n";
   EXPECT_EQ(CFunctionDefFile::FunctionTableText(groups, functions), section + section);
+}
+
+// A writer keeps its buffers from table to table: what a larger table left
+// in them must not show in the smaller ones written after it.
+TEST_F(FunctionDefFileTest, AKeptWriterWritesEachTableAsAFreshOneDoes) {
+  CFunctionDefWriter writer;
+  groups.Reset(true);
+  functions.Reset(true);
+  EXPECT_EQ(CFunctionDefFile::FunctionTableText(groups, functions, writer),
+            ReadFile(DataDir() + "/functions/default_table.txt"));
+
+  groups.Reset(false);
+  groups.AddGroup(2, "Two");
+  groups.AddGroup(1, "One");
+  functions.Reset(false);
+  functions.AddFunction("In one", 4, 1, "a", 0x010203, 0);
+  functions.AddFunction("In two", 5, 2, "b", 0, 0xFFFFFF);
+  EXPECT_EQ(CFunctionDefFile::FunctionTableText(groups, functions, writer),
+            "[FUNCTION_GROUP_DEF]\r\nGROUPNUM=2\r\nGROUPNAME=Two\r\n\r\n"
+            "[FUNCTION_DEF]\r\nFUNCTIONNAME=In two\r\nFUNCTIONOPCODE=5\r\nFUNCTIONLABEL=b\r\n"
+            "FUNCTIONTEXTCOLOR=(RGB(0, 0, 0))\r\nFUNCTIONBUTTONCOLOR=(RGB(255, 255, 255))\r\n\r\n"
+            "[FUNCTION_GROUP_DEF]\r\nGROUPNUM=1\r\nGROUPNAME=One\r\n\r\n"
+            "[FUNCTION_DEF]\r\nFUNCTIONNAME=In one\r\nFUNCTIONOPCODE=4\r\nFUNCTIONLABEL=a\r\n"
+            "FUNCTIONTEXTCOLOR=(RGB(3, 2, 1))\r\nFUNCTIONBUTTONCOLOR=(RGB(0, 0, 0))\r\n\r\n");
+
+  groups.Reset(false);
+  functions.Reset(false);
+  EXPECT_EQ(CFunctionDefFile::FunctionTableText(groups, functions, writer), "");
 }
 
 TEST_F(FunctionDefFileTest, LineEndsInsideNamesAndLabelsAreWrittenAsSpaces) {
