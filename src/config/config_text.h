@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,7 +40,12 @@ class LineBuilder {
   LineBuilder(const LineBuilder&) = delete;
   LineBuilder& operator=(const LineBuilder&) = delete;
 
-  LineBuilder& Text(std::string_view text);
+  LineBuilder& Text(std::string_view text) {
+    if (text.size() > kCapacity - m_size) return LongText(text);
+    std::memcpy(m_chars + m_size, text.data(), text.size());
+    m_size += text.size();
+    return *this;
+  }
   LineBuilder& Char(char c) {
     if (m_size == kCapacity) Flush();
     m_chars[m_size++] = c;
@@ -49,7 +55,8 @@ class LineBuilder {
   LineBuilder& Padded(std::string_view text, size_t width, Align align, char fill = ' ');
   // "%Nd": the number right-aligned in `width` characters.
   LineBuilder& Decimal(int32_t value, size_t width = 0);
-  // Appends what is left of the line and its line end to the text.
+  // Appends what is left of the line and its line end to the text; the
+  // builder then starts the next line.
   void End();
 
  private:
@@ -58,7 +65,13 @@ class LineBuilder {
   // Room for `count` more characters (at most kCapacity), the line so far
   // handed on to the text when the buffer lacks it.
   void MakeRoom(size_t count);
+  // Text() for a text that does not fit in what is left of the buffer.
+  LineBuilder& LongText(std::string_view text);
   LineBuilder& Fill(size_t count, char fill);
+  // Fill() and Decimal() for what the buffer's room or the table of small
+  // numbers does not take; apart, so that the usual case stays short.
+  LineBuilder& LongFill(size_t count, char fill);
+  LineBuilder& LongDecimal(int32_t value, size_t width);
   void Flush();
 
   std::string& m_out;

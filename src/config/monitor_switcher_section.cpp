@@ -167,9 +167,9 @@ void CMonitorSwitcherSection::Write(std::string& out) const {
   controller.End();
 
   kChannelComments.AppendTo(out);
+  config_text::LineBuilder& line = controller;
   for (int n = 1; n <= kChannelCount; ++n) {
     const Channel& channel = m_channels[static_cast<size_t>(n - 1)];
-    config_text::LineBuilder line(out);
     line.Text(kChannelTag).Char('0').Padded(std::to_string(n), 2, Align::kLeft).Char(',');
     line.Padded(channel.active ? "YES" : "NO", kActiveWidth, Align::kLeft);
     for (const Route& route : channel.routes) {
