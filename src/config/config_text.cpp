@@ -41,14 +41,14 @@ void ReplaceLineBreaks(char* begin, char* end) {
   ReplaceWithSpaces(begin, end, '\n');
 }
 
-// "%4d" of the numbers most fields hold (button numbers, groups, codes,
-// -1 for none), made at compile time: a field takes its digits with one
-// copy instead of a division and a comparison per digit.
+// The table of LineBuilder's small numbers, with the length of each one's
+// digits and sign.
 class SmallDecimals {
  public:
   static constexpr int32_t kLowest = -999;
   static constexpr int32_t kHighest = 9999;
   static constexpr size_t kWidth = 4;
+  static constexpr uint32_t kCount = static_cast<uint32_t>(kHighest - kLowest) + 1;
 
   constexpr SmallDecimals() {
     for (int32_t value = kLowest; value <= kHighest; ++value) {
@@ -67,7 +67,6 @@ class SmallDecimals {
 
   // The value's place in the table; kCount or more when it has none.
   static uint32_t Place(int32_t value) { return static_cast<uint32_t>(value) - static_cast<uint32_t>(kLowest); }
-  static constexpr uint32_t kCount = static_cast<uint32_t>(kHighest - kLowest) + 1;
   // The number right-aligned in kWidth characters, and the number of them its digits and sign take.
   const char* Field(uint32_t place) const { return m_entries[place].field; }
   size_t Length(uint32_t place) const { return m_entries[place].length; }
@@ -107,7 +106,13 @@ LineBuilder& LineBuilder::Padded(std::string_view text, size_t width, Align alig
   return *this;
 }
 
-LineBuilder& LineBuilder::Decimal(int32_t value, size_t width) {
+const char* LineBuilder::SmallDecimalField(uint32_t place) {
+  static_assert(SmallDecimals::kLowest == kSmallDecimalLowest && SmallDecimals::kHighest == kSmallDecimalHighest &&
+                SmallDecimals::kWidth == kSmallDecimalWidth);
+  return kSmallDecimals.Field(place);
+}
+
+LineBuilder& LineBuilder::OtherDecimal(int32_t value, size_t width) {
   const uint32_t place = SmallDecimals::Place(value);
   if (place >= SmallDecimals::kCount || width > SmallDecimals::kWidth) return LongDecimal(value, width);
   // The table's field ends with the digits: its last `length` characters

@@ -54,13 +54,37 @@ class LineBuilder {
   // `text` in `width` characters, as AppendPadded pads it.
   LineBuilder& Padded(std::string_view text, size_t width, Align align, char fill = ' ');
   // "%Nd": the number right-aligned in `width` characters.
-  LineBuilder& Decimal(int32_t value, size_t width = 0);
+  LineBuilder& Decimal(int32_t value, size_t width = 0) {
+    // The usual field, a small number in four characters, in one copy.
+    const uint32_t place = SmallDecimalPlace(value);
+    if (width != kSmallDecimalWidth || place >= kSmallDecimalCount || m_size > kCapacity - kSmallDecimalWidth)
+      return OtherDecimal(value, width);
+    std::memcpy(m_chars + m_size, SmallDecimalField(place), kSmallDecimalWidth);
+    m_size += kSmallDecimalWidth;
+    return *this;
+  }
   // Appends what is left of the line and its line end to the text; the
   // builder then starts the next line.
   void End();
 
  private:
   static constexpr size_t kCapacity = 128;
+
+  // "%4d" of the numbers most fields hold (button numbers, groups, codes,
+  // -1 for none) is kept in a table made at compile time: a field takes its
+  // digits without a division and a comparison per digit.
+  static constexpr int32_t kSmallDecimalLowest = -999;
+  static constexpr int32_t kSmallDecimalHighest = 9999;
+  static constexpr uint32_t kSmallDecimalCount = static_cast<uint32_t>(kSmallDecimalHighest - kSmallDecimalLowest) + 1;
+  static constexpr size_t kSmallDecimalWidth = 4;
+  // The value's place in the table; kSmallDecimalCount or more when it has none.
+  static uint32_t SmallDecimalPlace(int32_t value) {
+    return static_cast<uint32_t>(value) - static_cast<uint32_t>(kSmallDecimalLowest);
+  }
+  // The number at `place`, right-aligned in kSmallDecimalWidth characters.
+  static const char* SmallDecimalField(uint32_t place);
+  // Decimal() for any other number or width.
+  LineBuilder& OtherDecimal(int32_t value, size_t width);
 
   // Room for `count` more characters (at most kCapacity), the line so far
   // handed on to the text when the buffer lacks it.
