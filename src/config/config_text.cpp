@@ -52,31 +52,30 @@ class SmallDecimals {
 
   constexpr SmallDecimals() {
     for (int32_t value = kLowest; value <= kHighest; ++value) {
-      Entry& entry = m_entries[static_cast<size_t>(value - kLowest)];
+      const auto place = static_cast<size_t>(value - kLowest);
+      char* const field = m_fields[place];
       uint32_t rest = static_cast<uint32_t>(value < 0 ? -value : value);
       size_t at = kWidth;
       do {
-        entry.field[--at] = static_cast<char>('0' + rest % 10);
+        field[--at] = static_cast<char>('0' + rest % 10);
         rest /= 10;
       } while (rest != 0);
-      if (value < 0) entry.field[--at] = '-';
-      entry.length = static_cast<unsigned char>(kWidth - at);
-      while (at > 0) entry.field[--at] = ' ';
+      if (value < 0) field[--at] = '-';
+      m_lengths[place] = static_cast<unsigned char>(kWidth - at);
+      while (at > 0) field[--at] = ' ';
     }
   }
 
   // The value's place in the table; kCount or more when it has none.
   static uint32_t Place(int32_t value) { return static_cast<uint32_t>(value) - static_cast<uint32_t>(kLowest); }
   // The number right-aligned in kWidth characters, and the number of them its digits and sign take.
-  const char* Field(uint32_t place) const { return m_entries[place].field; }
-  size_t Length(uint32_t place) const { return m_entries[place].length; }
+  constexpr const char (*Fields() const)[kWidth] { return m_fields; }
+  const char* Field(uint32_t place) const { return m_fields[place]; }
+  size_t Length(uint32_t place) const { return m_lengths[place]; }
 
  private:
-  struct Entry {
-    char field[kWidth] = {};
-    unsigned char length = 0;
-  };
-  Entry m_entries[kCount];
+  char m_fields[kCount][kWidth] = {};
+  unsigned char m_lengths[kCount] = {};
 };
 
 constexpr SmallDecimals kSmallDecimals;
@@ -106,13 +105,12 @@ LineBuilder& LineBuilder::Padded(std::string_view text, size_t width, Align alig
   return *this;
 }
 
-const char* LineBuilder::SmallDecimalField(uint32_t place) {
-  static_assert(SmallDecimals::kLowest == kSmallDecimalLowest && SmallDecimals::kHighest == kSmallDecimalHighest &&
-                SmallDecimals::kWidth == kSmallDecimalWidth);
-  return kSmallDecimals.Field(place);
-}
+constinit const char (*const LineBuilder::kSmallDecimalFields)[LineBuilder::kSmallDecimalWidth] =
+    kSmallDecimals.Fields();
 
 LineBuilder& LineBuilder::OtherDecimal(int32_t value, size_t width) {
+  static_assert(SmallDecimals::kLowest == kSmallDecimalLowest && SmallDecimals::kHighest == kSmallDecimalHighest &&
+                SmallDecimals::kWidth == kSmallDecimalWidth);
   const uint32_t place = SmallDecimals::Place(value);
   if (place >= SmallDecimals::kCount || width > SmallDecimals::kWidth) return LongDecimal(value, width);
   // The table's field ends with the digits: its last `length` characters

@@ -40,13 +40,15 @@ class LineBuilder {
   LineBuilder(const LineBuilder&) = delete;
   LineBuilder& operator=(const LineBuilder&) = delete;
 
-  LineBuilder& Text(std::string_view text) {
+  // The usual case of Text(), Char() and Decimal() is written out where the
+  // line is built: a line of a few fields then costs no call per field.
+  [[gnu::always_inline]] LineBuilder& Text(std::string_view text) {
     if (text.size() > kCapacity - m_size) return LongText(text);
     std::memcpy(m_chars + m_size, text.data(), text.size());
     m_size += text.size();
     return *this;
   }
-  LineBuilder& Char(char c) {
+  [[gnu::always_inline]] LineBuilder& Char(char c) {
     if (m_size == kCapacity) Flush();
     m_chars[m_size++] = c;
     return *this;
@@ -54,12 +56,12 @@ class LineBuilder {
   // `text` in `width` characters, as AppendPadded pads it.
   LineBuilder& Padded(std::string_view text, size_t width, Align align, char fill = ' ');
   // "%Nd": the number right-aligned in `width` characters.
-  LineBuilder& Decimal(int32_t value, size_t width = 0) {
+  [[gnu::always_inline]] LineBuilder& Decimal(int32_t value, size_t width = 0) {
     // The usual field, a small number in four characters, in one copy.
     const uint32_t place = SmallDecimalPlace(value);
     if (width != kSmallDecimalWidth || place >= kSmallDecimalCount || m_size > kCapacity - kSmallDecimalWidth)
       return OtherDecimal(value, width);
-    std::memcpy(m_chars + m_size, SmallDecimalField(place), kSmallDecimalWidth);
+    std::memcpy(m_chars + m_size, kSmallDecimalFields[place], kSmallDecimalWidth);
     m_size += kSmallDecimalWidth;
     return *this;
   }
@@ -81,8 +83,8 @@ class LineBuilder {
   static uint32_t SmallDecimalPlace(int32_t value) {
     return static_cast<uint32_t>(value) - static_cast<uint32_t>(kSmallDecimalLowest);
   }
-  // The number at `place`, right-aligned in kSmallDecimalWidth characters.
-  static const char* SmallDecimalField(uint32_t place);
+  // By place, the number right-aligned in kSmallDecimalWidth characters.
+  static const char (*const kSmallDecimalFields)[kSmallDecimalWidth];
   // Decimal() for any other number or width.
   LineBuilder& OtherDecimal(int32_t value, size_t width);
 

@@ -65,19 +65,21 @@ constexpr size_t kIpAddressWidth = 20;
 constexpr size_t kPortWidth = 10;
 constexpr size_t kRouteTextWidth = 4;
 
-constexpr std::string_view kActiveChars = "YESNO ";
-constexpr std::string_view kConnectModeChars = "NMSIP ";
-constexpr std::string_view kIpAddressChars = "0123456789. ";
-constexpr std::string_view kNumberChars = "0123456789- ";
-constexpr std::string_view kStartupActionChars = "X ";
+using config_scan::CharSet;
+constexpr CharSet kActiveChars("YESNO ");
+constexpr CharSet kConnectModeChars("NMSIP ");
+constexpr CharSet kIpAddressChars("0123456789. ");
+constexpr CharSet kNumberChars("0123456789- ");
+constexpr CharSet kStartupActionChars("X ");
+constexpr CharSet kSpacesAndCommas(" ,");
 
 // A run of 1 to `width` characters of `set`; false when there is none.
-bool ReadField(CTextCursor& cursor, std::string_view set, size_t width, std::string& text) {
+bool ReadField(CTextCursor& cursor, const CharSet& set, size_t width, std::string& text) {
   text = config_scan::ReadRunOf(cursor, set, width);
   return !text.empty();
 }
 
-std::string WithoutSpaces(const std::string& text) { return config_scan::RemoveChars(text, " ,"); }
+std::string WithoutSpaces(const std::string& text) { return config_scan::RemoveChars(text, kSpacesAndCommas); }
 
 // A channel's ACTIVE field and the white space before it. The white space
 // swallows a field of spaces only; its last spaces are then the field.
