@@ -66,8 +66,6 @@ class SmallDecimals {
     }
   }
 
-  // The value's place in the table; kCount or more when it has none.
-  static uint32_t Place(int32_t value) { return static_cast<uint32_t>(value) - static_cast<uint32_t>(kLowest); }
   // The number right-aligned in kWidth characters, and the number of them its digits and sign take.
   constexpr const char (*Fields() const)[kWidth] { return m_fields; }
   const char* Field(uint32_t place) const { return m_fields[place]; }
@@ -111,14 +109,14 @@ constinit const char (*const LineBuilder::kSmallDecimalFields)[LineBuilder::kSma
 LineBuilder& LineBuilder::OtherDecimal(int32_t value, size_t width) {
   static_assert(SmallDecimals::kLowest == kSmallDecimalLowest && SmallDecimals::kHighest == kSmallDecimalHighest &&
                 SmallDecimals::kWidth == kSmallDecimalWidth);
-  const uint32_t place = SmallDecimals::Place(value);
-  if (place >= SmallDecimals::kCount || width > SmallDecimals::kWidth) return LongDecimal(value, width);
+  const uint32_t place = SmallDecimalPlace(value);
+  if (place >= kSmallDecimalCount || width > kSmallDecimalWidth) return LongDecimal(value, width);
   // The table's field ends with the digits: its last `length` characters
   // are the digits and as much of the padding as the width asks.
   const size_t digits = kSmallDecimals.Length(place);
   const size_t length = width > digits ? width : digits;
   MakeRoom(length);
-  std::memcpy(m_chars + m_size, kSmallDecimals.Field(place) + SmallDecimals::kWidth - length, length);
+  std::memcpy(m_chars + m_size, kSmallDecimals.Field(place) + kSmallDecimalWidth - length, length);
   m_size += length;
   return *this;
 }
@@ -150,13 +148,6 @@ void LineBuilder::End() {
 
 void LineBuilder::MakeRoom(size_t count) {
   if (count > kCapacity - m_size) Flush();
-}
-
-LineBuilder& LineBuilder::Fill(size_t count, char fill) {
-  if (count > kCapacity - m_size) return LongFill(count, fill);
-  std::memset(m_chars + m_size, fill, count);
-  m_size += count;
-  return *this;
 }
 
 LineBuilder& LineBuilder::LongFill(size_t count, char fill) {

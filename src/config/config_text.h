@@ -93,7 +93,12 @@ class LineBuilder {
   void MakeRoom(size_t count);
   // Text() for a text that does not fit in what is left of the buffer.
   LineBuilder& LongText(std::string_view text);
-  LineBuilder& Fill(size_t count, char fill);
+  [[gnu::always_inline]] LineBuilder& Fill(size_t count, char fill) {
+    if (count > kCapacity - m_size) return LongFill(count, fill);
+    std::memset(m_chars + m_size, fill, count);
+    m_size += count;
+    return *this;
+  }
   // Fill() and Decimal() for what the buffer's room or the table of small
   // numbers does not take; apart, so that the usual case stays short.
   LineBuilder& LongFill(size_t count, char fill);

@@ -157,19 +157,17 @@ void CMonitorSwitcherSection::Write(std::string& out) const {
   static const config_text::FixedLines kChannelComments(kChannelCommentLines);
   kControllerOpening.AppendTo(out);
 
-  config_text::LineBuilder controller(out);
-  controller.Text(kControllerTag);
-  controller.Padded(m_controllerActive ? "YES" : "NO", kActiveWidth, Align::kLeft).Char(',');
-  controller.Padded(m_controllerConnectMode == kConnectModeIp ? "IP" : "NMS", kConnectModeWidth, Align::kLeft)
-      .Char(',');
-  controller.Padded(m_controllerNetworkName, kNetworkNameWidth, Align::kLeft).Char(',');
-  controller.Padded(m_controllerIpAddress, kIpAddressWidth, Align::kLeft).Char(',');
-  controller.Padded(std::to_string(m_controllerPort), kPortWidth, Align::kLeft).Char(',');
-  if (m_controllerAutoConnect) controller.Char('X');
-  controller.End();
+  config_text::LineBuilder line(out);  // the controller line, then each channel line
+  line.Text(kControllerTag);
+  line.Padded(m_controllerActive ? "YES" : "NO", kActiveWidth, Align::kLeft).Char(',');
+  line.Padded(m_controllerConnectMode == kConnectModeIp ? "IP" : "NMS", kConnectModeWidth, Align::kLeft).Char(',');
+  line.Padded(m_controllerNetworkName, kNetworkNameWidth, Align::kLeft).Char(',');
+  line.Padded(m_controllerIpAddress, kIpAddressWidth, Align::kLeft).Char(',');
+  line.Padded(std::to_string(m_controllerPort), kPortWidth, Align::kLeft).Char(',');
+  if (m_controllerAutoConnect) line.Char('X');
+  line.End();
 
   kChannelComments.AppendTo(out);
-  config_text::LineBuilder& line = controller;
   for (int n = 1; n <= kChannelCount; ++n) {
     const Channel& channel = m_channels[static_cast<size_t>(n - 1)];
     line.Text(kChannelTag).Char('0').Padded(std::to_string(n), 2, Align::kLeft).Char(',');
