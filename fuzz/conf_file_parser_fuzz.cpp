@@ -3,9 +3,11 @@
 // read must leave alone what the file does not reach: chassis record 0
 // always, and every section whose header the input does not contain. The
 // writer then runs on whatever the read produced.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +45,32 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+// The section headers the checks below look for, in the order of HeldHeaders.
+constexpr std::string_view kHeaders[] = {
+    "[Velkor_CHASSIS_CONNECT_DEFINTIONS_START]",
+    "[MONITOR_SWITCHER_DEFINTIONS_START]",
+    "[MISC_START]",
+    "[DSP_PWM_DEFINITIONS_START]",
+    "[BUTTON_MAP_DEFINITIONS_START]",
+    "[FLASH_VERSION_DATA_START]",
+};
+constexpr size_t kHeaderCount = std::size(kHeaders);
+
+// Which of kHeaders occur anywhere in `text`, in one pass over it instead of
+// a search for each: a header holds no bracket but its first and last one,
+// so each occurrence runs from a "[" to the first "]" after it.
+std::array<bool, kHeaderCount> HeldHeaders(std::string_view text) {
+  std::array<bool, kHeaderCount> held{};
+  size_t close = 0;
+  for (size_t open = text.find('['); open != std::string_view::npos; open = text.find('[', open + 1)) {
+    if (close <= open) close = text.find(']', open);
+    if (close == std::string_view::npos) break;
+    const std::string_view bracketed = text.substr(open, close - open + 1);
+    for (size_t i = 0; i < kHeaderCount; ++i) held[i] = held[i] || bracketed == kHeaders[i];
+  }
+  return held;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -69,10 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   doc->m_flashVersion = prototype.m_flashVersion;
 
   std::string text(reinterpret_cast<const char*>(data), size);
-  const auto holds = [&text](std::string_view header) { return text.find(header) != std::string::npos; };
-  touched = {holds("[Velkor_CHASSIS_CONNECT_DEFINTIONS_START]"), holds("[MONITOR_SWITCHER_DEFINTIONS_START]"),
-             holds("[MISC_START]"), holds("[DSP_PWM_DEFINITIONS_START]"), holds("[BUTTON_MAP_DEFINITIONS_START]")};
-  const bool holdsFlashVersion = holds("[FLASH_VERSION_DATA_START]");
+  const std::array<bool, kHeaderCount> held = HeldHeaders(text);
+  touched = {held[0], held[1], held[2], held[3], held[4]};
+  const bool holdsFlashVersion = held[5];
 
   const int result = doc->ReadConfigText(std::move(text));
   Check(result == 0 || result == 1);

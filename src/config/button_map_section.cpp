@@ -24,9 +24,11 @@ constexpr std::string_view kOpeningLines[] = {
     "#--- ---- ----, xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
 };
 
-constexpr std::string_view kUnassigned = "UNASSIGNED";
 constexpr int32_t kNoFunction = -1;
 constexpr size_t kNumberWidth = 4;
+// What follows the button number on a line of a button without a function:
+// its group and code fields (-1) and the comment, made once.
+constexpr std::string_view kUnassignedAfterNumber = ",  -1,  -1, UNASSIGNED";
 
 enum class FieldResult { kNumber, kNotANumber, kFileEnded };
 
@@ -71,12 +73,12 @@ void CButtonMapSection::Write(const CPanel& panel, const CFunctionList& function
   static const config_text::FixedLines kOpening(kOpeningLines);
   kOpening.AppendTo(out);
   // The numbers 0 .. GetMaxButtonNumber() that have a button, in order.
+  config_text::LineBuilder line(out);
   panel.ForEachButtonInNumberOrder([&](const CPanelButton& button) {
     const int32_t number = button.GetNumber();
     const int32_t function = button.GetFunction();
-    config_text::LineBuilder line(out);
     if (function == kNoFunction) {
-      AddButtonFields(line, number, kNoFunction, kNoFunction, kUnassigned);
+      line.Decimal(number, kNumberWidth).Text(kUnassignedAfterNumber);
     } else {
       AddButtonFields(line, number, functions.GetGroupNumber(function), functions.GetOpcode(function),
                       functions.GetName(function));

@@ -82,8 +82,8 @@ void CChassisConnectionSection::AddSlotFields(config_text::LineBuilder& line, co
 void CChassisConnectionSection::Write(std::span<const CChassisConnection, kLastSlot + 1> records, std::string& out) {
   static const config_text::FixedLines kOpening(kOpeningLines);
   kOpening.AppendTo(out);
+  config_text::LineBuilder line(out);
   for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
-    config_text::LineBuilder line(out);
     AddSlotFields(line, records[static_cast<size_t>(slot)]);
     line.End();
   }

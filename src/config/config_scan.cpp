@@ -9,21 +9,6 @@ namespace {
 
 bool IsDecimalDigit(int c) { return c >= '0' && c <= '9'; }
 
-// The characters of a set as 256 bits: a character is tested without a
-// search through the set.
-class CharSet {
- public:
-  explicit CharSet(std::string_view chars) {
-    for (const char c : chars) m_bits[Byte(c) >> 6] |= uint64_t{1} << (Byte(c) & 63);
-  }
-  // 0 or 1.
-  uint64_t Holds(unsigned char c) const { return (m_bits[c >> 6] >> (c & 63)) & 1; }
-
- private:
-  static unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
-  uint64_t m_bits[4] = {};
-};
-
 // Eight characters at once, as one number.
 uint64_t Word(const char* at) {
   uint64_t word;
@@ -148,7 +133,10 @@ void SkipCommentLines(CTextCursor& cursor) {
 }
 
 std::string ReadRunOf(CTextCursor& cursor, std::string_view set, size_t maxLength) {
-  const CharSet chars(set);
+  return ReadRunOf(cursor, CharSet(set), maxLength);
+}
+
+std::string ReadRunOf(CTextCursor& cursor, const CharSet& chars, size_t maxLength) {
   // The cursor hands on unsigned byte values (a CR LF pair as '\n').
   return ReadRun(
       cursor, [&chars](int c) { return chars.Holds(static_cast<unsigned char>(c)) != 0; }, maxLength);
@@ -240,8 +228,9 @@ std::optional<int32_t> LeadingNumber(std::string_view text) {
   return Saturate(negative, magnitude);
 }
 
-std::string RemoveChars(std::string_view text, std::string_view chars) {
-  const CharSet removed(chars);
+std::string RemoveChars(std::string_view text, std::string_view chars) { return RemoveChars(text, CharSet(chars)); }
+
+std::string RemoveChars(std::string_view text, const CharSet& removed) {
   // Every character is copied; the next one overwrites it when it is one
   // of those removed.
   std::string kept(text.size(), '\0');

@@ -63,8 +63,24 @@ std::string ReadRun(CTextCursor& cursor, Accept accept, size_t maxLength = kNoLi
   return run;
 }
 
+// The characters of a set as 256 bits: a character is tested without a
+// search through the set. A set that is a constant is made at compile time.
+class CharSet {
+ public:
+  constexpr explicit CharSet(std::string_view chars) {
+    for (const char c : chars) m_bits[Byte(c) >> 6] |= uint64_t{1} << (Byte(c) & 63);
+  }
+  // 0 or 1.
+  uint64_t Holds(unsigned char c) const { return (m_bits[c >> 6] >> (c & 63)) & 1; }
+
+ private:
+  static constexpr unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+  uint64_t m_bits[4] = {};
+};
+
 // Characters of `set`, at most `maxLength` of them.
 std::string ReadRunOf(CTextCursor& cursor, std::string_view set, size_t maxLength = kNoLimit);
+std::string ReadRunOf(CTextCursor& cursor, const CharSet& set, size_t maxLength = kNoLimit);
 // Everything up to the line end or the end of the text, the line end not included.
 std::string ReadToLineEnd(CTextCursor& cursor);
 
@@ -86,5 +102,6 @@ std::optional<int32_t> LeadingNumber(std::string_view text);
 
 // `text` without any of the characters in `chars`.
 std::string RemoveChars(std::string_view text, std::string_view chars);
+std::string RemoveChars(std::string_view text, const CharSet& chars);
 
 }  // namespace config_scan

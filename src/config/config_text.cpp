@@ -28,14 +28,55 @@ char* WriteDecimal(char* at, int32_t value) {
   return at + length;
 }
 
-// Writes every CR and LF in [begin, end) as a space. A line break inside a
+// Writes every `lineBreak` in [begin, end) as a space. A line break inside a
 // line is rare: memchr finds one without a comparison per character.
-void ReplaceLineBreaks(char* begin, char* end) {
-  for (const char lineBreak : {'\r', '\n'}) {
-    for (char* c = begin; (c = static_cast<char*>(std::memchr(c, lineBreak, static_cast<size_t>(end - c)))) != nullptr;)
-      *c++ = ' ';
-  }
+void ReplaceWithSpaces(char* begin, char* end, char lineBreak) {
+  for (char* c = begin; (c = static_cast<char*>(std::memchr(c, lineBreak, static_cast<size_t>(end - c)))) != nullptr;)
+    *c++ = ' ';
 }
+
+// Writes every CR and LF in [begin, end) as a space.
+void ReplaceLineBreaks(char* begin, char* end) {
+  ReplaceWithSpaces(begin, end, '\r');
+  ReplaceWithSpaces(begin, end, '\n');
+}
+
+// The table of LineBuilder's small numbers, with the length of each one's
+// digits and sign.
+class SmallDecimals {
+ public:
+  static constexpr int32_t kLowest = -999;
+  static constexpr int32_t kHighest = 9999;
+  static constexpr size_t kWidth = 4;
+  static constexpr uint32_t kCount = static_cast<uint32_t>(kHighest - kLowest) + 1;
+
+  constexpr SmallDecimals() {
+    for (int32_t value = kLowest; value <= kHighest; ++value) {
+      const auto place = static_cast<size_t>(value - kLowest);
+      char* const field = m_fields[place];
+      uint32_t rest = static_cast<uint32_t>(value < 0 ? -value : value);
+      size_t at = kWidth;
+      do {
+        field[--at] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+      } while (rest != 0);
+      if (value < 0) field[--at] = '-';
+      m_lengths[place] = static_cast<unsigned char>(kWidth - at);
+      while (at > 0) field[--at] = ' ';
+    }
+  }
+
+  // The number right-aligned in kWidth characters, and the number of them its digits and sign take.
+  constexpr const char (*Fields() const)[kWidth] { return m_fields; }
+  const char* Field(uint32_t place) const { return m_fields[place]; }
+  size_t Length(uint32_t place) const { return m_lengths[place]; }
+
+ private:
+  char m_fields[kCount][kWidth] = {};
+  unsigned char m_lengths[kCount] = {};
+};
+
+constexpr SmallDecimals kSmallDecimals;
 
 }  // namespace
 
@@ -45,18 +86,12 @@ void AppendLines(std::string& out, std::span<const std::string_view> lines) {
   for (std::string_view line : lines) AppendLine(out, line);
 }
 
-LineBuilder& LineBuilder::Text(std::string_view text) {
-  if (text.size() > kCapacity - m_size) {
-    Flush();
-    if (text.size() > kCapacity) {
-      const size_t start = m_out.size();
-      m_out.append(text);
-      ReplaceLineBreaks(m_out.data() + start, m_out.data() + m_out.size());
-      return *this;
-    }
-  }
-  std::memcpy(m_chars + m_size, text.data(), text.size());
-  m_size += text.size();
+LineBuilder& LineBuilder::LongText(std::string_view text) {
+  Flush();
+  if (text.size() <= kCapacity) return Text(text);
+  const size_t start = m_out.size();
+  m_out.append(text);
+  ReplaceLineBreaks(m_out.data() + start, m_out.data() + m_out.size());
   return *this;
 }
 
@@ -68,7 +103,25 @@ LineBuilder& LineBuilder::Padded(std::string_view text, size_t width, Align alig
   return *this;
 }
 
-LineBuilder& LineBuilder::Decimal(int32_t value, size_t width) {
+constinit const char (*const LineBuilder::kSmallDecimalFields)[LineBuilder::kSmallDecimalWidth] =
+    kSmallDecimals.Fields();
+
+LineBuilder& LineBuilder::OtherDecimal(int32_t value, size_t width) {
+  static_assert(SmallDecimals::kLowest == kSmallDecimalLowest && SmallDecimals::kHighest == kSmallDecimalHighest &&
+                SmallDecimals::kWidth == kSmallDecimalWidth);
+  const uint32_t place = SmallDecimalPlace(value);
+  if (place >= kSmallDecimalCount || width > kSmallDecimalWidth) return LongDecimal(value, width);
+  // The table's field ends with the digits: its last `length` characters
+  // are the digits and as much of the padding as the width asks.
+  const size_t digits = kSmallDecimals.Length(place);
+  const size_t length = width > digits ? width : digits;
+  MakeRoom(length);
+  std::memcpy(m_chars + m_size, kSmallDecimals.Field(place) + kSmallDecimalWidth - length, length);
+  m_size += length;
+  return *this;
+}
+
+LineBuilder& LineBuilder::LongDecimal(int32_t value, size_t width) {
   const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
   size_t length = value < 0 ? 2 : 1;
   for (uint32_t rest = magnitude; rest >= 10; rest /= 10) ++length;
@@ -97,13 +150,7 @@ void LineBuilder::MakeRoom(size_t count) {
   if (count > kCapacity - m_size) Flush();
 }
 
-LineBuilder& LineBuilder::Fill(size_t count, char fill) {
-  if (count == 0) return *this;
-  if (count <= kCapacity - m_size) {
-    std::memset(m_chars + m_size, fill, count);
-    m_size += count;
-    return *this;
-  }
+LineBuilder& LineBuilder::LongFill(size_t count, char fill) {
   while (count > 0) {
     MakeRoom(std::min(count, kCapacity));
     const size_t piece = std::min(count, kCapacity - m_size);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,8 +40,15 @@ class LineBuilder {
   LineBuilder(const LineBuilder&) = delete;
   LineBuilder& operator=(const LineBuilder&) = delete;
 
-  LineBuilder& Text(std::string_view text);
-  LineBuilder& Char(char c) {
+  // The usual case of Text(), Char() and Decimal() is written out where the
+  // line is built: a line of a few fields then costs no call per field.
+  [[gnu::always_inline]] LineBuilder& Text(std::string_view text) {
+    if (text.size() > kCapacity - m_size) return LongText(text);
+    std::memcpy(m_chars + m_size, text.data(), text.size());
+    m_size += text.size();
+    return *this;
+  }
+  [[gnu::always_inline]] LineBuilder& Char(char c) {
     if (m_size == kCapacity) Flush();
     m_chars[m_size++] = c;
     return *this;
@@ -48,17 +56,53 @@ class LineBuilder {
   // `text` in `width` characters, as AppendPadded pads it.
   LineBuilder& Padded(std::string_view text, size_t width, Align align, char fill = ' ');
   // "%Nd": the number right-aligned in `width` characters.
-  LineBuilder& Decimal(int32_t value, size_t width = 0);
-  // Appends what is left of the line and its line end to the text.
+  [[gnu::always_inline]] LineBuilder& Decimal(int32_t value, size_t width = 0) {
+    // The usual field, a small number in four characters, in one copy.
+    const uint32_t place = SmallDecimalPlace(value);
+    if (width != kSmallDecimalWidth || place >= kSmallDecimalCount || m_size > kCapacity - kSmallDecimalWidth)
+      return OtherDecimal(value, width);
+    std::memcpy(m_chars + m_size, kSmallDecimalFields[place], kSmallDecimalWidth);
+    m_size += kSmallDecimalWidth;
+    return *this;
+  }
+  // Appends what is left of the line and its line end to the text; the
+  // builder then starts the next line.
   void End();
 
  private:
   static constexpr size_t kCapacity = 128;
 
+  // "%4d" of the numbers most fields hold (button numbers, groups, codes,
+  // -1 for none) is kept in a table made at compile time: a field takes its
+  // digits without a division and a comparison per digit.
+  static constexpr int32_t kSmallDecimalLowest = -999;
+  static constexpr int32_t kSmallDecimalHighest = 9999;
+  static constexpr uint32_t kSmallDecimalCount = static_cast<uint32_t>(kSmallDecimalHighest - kSmallDecimalLowest) + 1;
+  static constexpr size_t kSmallDecimalWidth = 4;
+  // The value's place in the table; kSmallDecimalCount or more when it has none.
+  static uint32_t SmallDecimalPlace(int32_t value) {
+    return static_cast<uint32_t>(value) - static_cast<uint32_t>(kSmallDecimalLowest);
+  }
+  // By place, the number right-aligned in kSmallDecimalWidth characters.
+  static const char (*const kSmallDecimalFields)[kSmallDecimalWidth];
+  // Decimal() for any other number or width.
+  LineBuilder& OtherDecimal(int32_t value, size_t width);
+
   // Room for `count` more characters (at most kCapacity), the line so far
   // handed on to the text when the buffer lacks it.
   void MakeRoom(size_t count);
-  LineBuilder& Fill(size_t count, char fill);
+  // Text() for a text that does not fit in what is left of the buffer.
+  LineBuilder& LongText(std::string_view text);
+  [[gnu::always_inline]] LineBuilder& Fill(size_t count, char fill) {
+    if (count > kCapacity - m_size) return LongFill(count, fill);
+    std::memset(m_chars + m_size, fill, count);
+    m_size += count;
+    return *this;
+  }
+  // Fill() and Decimal() for what the buffer's room or the table of small
+  // numbers does not take; apart, so that the usual case stays short.
+  LineBuilder& LongFill(size_t count, char fill);
+  LineBuilder& LongDecimal(int32_t value, size_t width);
   void Flush();
 
   std::string& m_out;

@@ -105,9 +105,9 @@ bool CDspPwmSection::SetPwm(int index, int32_t value, const std::string& comment
 void CDspPwmSection::Write(std::string& out) const {
   static const config_text::FixedLines kOpening(kOpeningLines);
   kOpening.AppendTo(out);
+  config_text::LineBuilder line(out);
   for (int index : CDspPwmSection::kWrittenEntries) {
     const Entry& entry = m_entries[static_cast<size_t>(index)];
-    config_text::LineBuilder line(out);
     line.Text(config_text::ZeroPaddedDecimal(index, 4)).Char(',');
     line.Text(config_text::ZeroPaddedHex(entry.value, 4)).Char(',').Text(entry.comment).End();
   }

@@ -9,9 +9,9 @@ namespace label_section {
 std::string_view LabelOf(const Field& field) { return field.writtenPrefix.substr(0, field.writtenPrefix.find(':')); }
 
 void WriteLabelLines(std::string& out, std::span<const Field> fields, std::span<const std::string> values) {
-  for (size_t i = 0; i < fields.size() && i < values.size(); ++i) {
-    config_text::LineBuilder(out).Text(fields[i].writtenPrefix).Text(values[i]).End();
-  }
+  config_text::LineBuilder line(out);
+  for (size_t i = 0; i < fields.size() && i < values.size(); ++i)
+    line.Text(fields[i].writtenPrefix).Text(values[i]).End();
   config_text::AppendLine(out, "");
 }
 

@@ -65,19 +65,21 @@ constexpr size_t kIpAddressWidth = 20;
 constexpr size_t kPortWidth = 10;
 constexpr size_t kRouteTextWidth = 4;
 
-constexpr std::string_view kActiveChars = "YESNO ";
-constexpr std::string_view kConnectModeChars = "NMSIP ";
-constexpr std::string_view kIpAddressChars = "0123456789. ";
-constexpr std::string_view kNumberChars = "0123456789- ";
-constexpr std::string_view kStartupActionChars = "X ";
+using config_scan::CharSet;
+constexpr CharSet kActiveChars("YESNO ");
+constexpr CharSet kConnectModeChars("NMSIP ");
+constexpr CharSet kIpAddressChars("0123456789. ");
+constexpr CharSet kNumberChars("0123456789- ");
+constexpr CharSet kStartupActionChars("X ");
+constexpr CharSet kSpacesAndCommas(" ,");
 
 // A run of 1 to `width` characters of `set`; false when there is none.
-bool ReadField(CTextCursor& cursor, std::string_view set, size_t width, std::string& text) {
+bool ReadField(CTextCursor& cursor, const CharSet& set, size_t width, std::string& text) {
   text = config_scan::ReadRunOf(cursor, set, width);
   return !text.empty();
 }
 
-std::string WithoutSpaces(const std::string& text) { return config_scan::RemoveChars(text, " ,"); }
+std::string WithoutSpaces(const std::string& text) { return config_scan::RemoveChars(text, kSpacesAndCommas); }
 
 // A channel's ACTIVE field and the white space before it. The white space
 // swallows a field of spaces only; its last spaces are then the field.
@@ -155,21 +157,19 @@ void CMonitorSwitcherSection::Write(std::string& out) const {
   static const config_text::FixedLines kChannelComments(kChannelCommentLines);
   kControllerOpening.AppendTo(out);
 
-  config_text::LineBuilder controller(out);
-  controller.Text(kControllerTag);
-  controller.Padded(m_controllerActive ? "YES" : "NO", kActiveWidth, Align::kLeft).Char(',');
-  controller.Padded(m_controllerConnectMode == kConnectModeIp ? "IP" : "NMS", kConnectModeWidth, Align::kLeft)
-      .Char(',');
-  controller.Padded(m_controllerNetworkName, kNetworkNameWidth, Align::kLeft).Char(',');
-  controller.Padded(m_controllerIpAddress, kIpAddressWidth, Align::kLeft).Char(',');
-  controller.Padded(std::to_string(m_controllerPort), kPortWidth, Align::kLeft).Char(',');
-  if (m_controllerAutoConnect) controller.Char('X');
-  controller.End();
+  config_text::LineBuilder line(out);  // the controller line, then each channel line
+  line.Text(kControllerTag);
+  line.Padded(m_controllerActive ? "YES" : "NO", kActiveWidth, Align::kLeft).Char(',');
+  line.Padded(m_controllerConnectMode == kConnectModeIp ? "IP" : "NMS", kConnectModeWidth, Align::kLeft).Char(',');
+  line.Padded(m_controllerNetworkName, kNetworkNameWidth, Align::kLeft).Char(',');
+  line.Padded(m_controllerIpAddress, kIpAddressWidth, Align::kLeft).Char(',');
+  line.Padded(std::to_string(m_controllerPort), kPortWidth, Align::kLeft).Char(',');
+  if (m_controllerAutoConnect) line.Char('X');
+  line.End();
 
   kChannelComments.AppendTo(out);
   for (int n = 1; n <= kChannelCount; ++n) {
     const Channel& channel = m_channels[static_cast<size_t>(n - 1)];
-    config_text::LineBuilder line(out);
     line.Text(kChannelTag).Char('0').Padded(std::to_string(n), 2, Align::kLeft).Char(',');
     line.Padded(channel.active ? "YES" : "NO", kActiveWidth, Align::kLeft);
     for (const Route& route : channel.routes) {

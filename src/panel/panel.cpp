@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <span>
 
 #include "functions/function_code_index.h"
 #include "functions/function_list.h"
@@ -271,11 +272,15 @@ int32_t CPanel::GetMaxButtonNumber() const {
 }
 
 CPanel::ButtonIndex::ButtonIndex(const CPanel& panel) {
+  // The blocks' buttons in search order, asked of the panel once for the passes below.
+  std::array<std::span<const CPanelButton>, kSearchOrder.size()> blocks;
+  for (size_t i = 0; i < kSearchOrder.size(); ++i) blocks[i] = panel.Area(kSearchOrder[i]).Block().Buttons();
+
   size_t count = 0;
   int32_t lowest = std::numeric_limits<int32_t>::max();
   int32_t highest = std::numeric_limits<int32_t>::min();
-  for (AreaId id : kSearchOrder) {
-    for (const CPanelButton& button : panel.Area(id).Block().Buttons()) {
+  for (const std::span<const CPanelButton> block : blocks) {
+    for (const CPanelButton& button : block) {
       ++count;
       lowest = std::min(lowest, button.GetNumber());
       highest = std::max(highest, button.GetNumber());
@@ -289,8 +294,8 @@ CPanel::ButtonIndex::ButtonIndex(const CPanel& panel) {
     m_byPlace = true;
     m_lowest = lowest;
     m_buttons.resize(span);
-    for (AreaId id : kSearchOrder) {
-      for (const CPanelButton& button : panel.Area(id).Block().Buttons()) {
+    for (const std::span<const CPanelButton> block : blocks) {
+      for (const CPanelButton& button : block) {
         const CPanelButton*& place = m_buttons[static_cast<size_t>(int64_t{button.GetNumber()} - lowest)];
         if (place == nullptr) place = &button;
       }
@@ -300,8 +305,8 @@ CPanel::ButtonIndex::ButtonIndex(const CPanel& panel) {
   // Stable, so of the buttons sharing a number the first in search order
   // stays first, and unique keeps it.
   m_buttons.reserve(count);
-  for (AreaId id : kSearchOrder) {
-    for (const CPanelButton& button : panel.Area(id).Block().Buttons()) m_buttons.push_back(&button);
+  for (const std::span<const CPanelButton> block : blocks) {
+    for (const CPanelButton& button : block) m_buttons.push_back(&button);
   }
   const auto byNumber = [](const CPanelButton* a, const CPanelButton* b) { return a->GetNumber() < b->GetNumber(); };
   const auto sameNumber = [](const CPanelButton* a, const CPanelButton* b) { return a->GetNumber() == b->GetNumber(); };

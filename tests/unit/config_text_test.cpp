@@ -57,6 +57,14 @@ TEST(ConfigTextTest, LineBuilderWritesWhatAppendLineWritesForTheJoinedFields) {
          l.Decimal(7, 4).Decimal(-12, 5).Decimal(123456, 3).Decimal(0).Decimal(-1, 2);
        },
        "   7  -121234560-1"},
+      {"Four-character fields at the ends of the small numbers",
+       [](config_text::LineBuilder& l) {
+         l.Decimal(-999, 4).Decimal(-1000, 4).Decimal(9999, 4).Decimal(10000, 4).Decimal(-1, 4).Decimal(0, 4);
+       },
+       "-999-1000999910000  -1   0"},
+      {"A four-character field past the end of the buffer",
+       [](config_text::LineBuilder& l) { l.Text(std::string(126, 'n')).Decimal(42, 4); },
+       std::string(126, 'n') + "  42"},
       {"Extreme decimals", [](config_text::LineBuilder& l) { l.Decimal(INT_MIN, 12).Char(',').Decimal(INT_MAX); },
        " -2147483648,2147483647"},
       {"A decimal wider than the buffer", [](config_text::LineBuilder& l) { l.Decimal(42, 300); },
