@@ -136,7 +136,7 @@ bool CFunctionList::AddFunction(std::string_view name, int32_t opcode, int32_t g
     Prompts().Message(kTooManyMessage);
     return false;
   }
-  ProvideSlots(m_count + 1);
+  m_slots.ReachToOverwrite(static_cast<size_t>(m_count) + 1);  // every field is set here
   CFunctionDef& slot = At(m_count);
   slot.m_name = name;
   slot.m_opcode = opcode;
@@ -215,9 +215,11 @@ bool CFunctionList::FillFunctionChoices(CChoiceList& choices, int32_t group, int
 void CFunctionList::Reset(bool useDefaults) {
   m_count = 0;
   if (!useDefaults) return;
-  for (const CFunctionDef& f : BuiltInTable()) {
-    AddFunction(f.m_name, f.m_opcode, f.m_groupNumber, f.m_label, f.m_textColour, f.m_buttonColour);
-  }
+  // As adding them one by one would: the table is far below the capacity.
+  const std::vector<CFunctionDef>& table = BuiltInTable();
+  m_slots.ReachToOverwrite(table.size());
+  std::copy(table.begin(), table.end(), m_slots.Data());
+  m_count = static_cast<int32_t>(table.size());
 }
 
 void CFunctionList::Serialize(CArchive& ar) {

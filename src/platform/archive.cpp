@@ -31,21 +31,17 @@ void CArchive::MakeRoom(size_t n) {
 }
 
 // 0xFF and a 16-bit length, or 0xFF 0xFFFF and a 32-bit length.
-void CArchive::WriteLongString(std::string_view value) {
-  const size_t n = value.size();
-  char* out = Room(7 + n);
+void CArchive::PutLongLength(char*& out, size_t n) {
   out[0] = '\xFF';
-  size_t header = 3;
   if (n < 0xFFFE) {
     out[1] = static_cast<char>(n & 0xFF);
     out[2] = static_cast<char>((n >> 8) & 0xFF);
-  } else {
-    out[1] = out[2] = '\xFF';
-    PutLittleEndian32(out + 3, static_cast<uint32_t>(n));
-    header = 7;
+    out += 3;
+    return;
   }
-  std::memcpy(out + header, value.data(), n);
-  m_used += header + n;
+  out[1] = out[2] = '\xFF';
+  PutLittleEndian32(out + 3, static_cast<uint32_t>(n));
+  out += 7;
 }
 
 bool CArchive::RanOut() {

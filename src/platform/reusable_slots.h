@@ -44,7 +44,15 @@ class CReusableSlots {
   void Reach(size_t count) {
     if (count <= m_reached) return;
     const size_t kept = std::min(count, m_storage.size());
-    for (size_t i = m_reached; i < kept; ++i) Renew(m_storage[i]);
+    std::fill(m_storage.begin() + static_cast<std::ptrdiff_t>(m_reached),
+              m_storage.begin() + static_cast<std::ptrdiff_t>(kept), New());
+    if (count > m_storage.size()) m_storage.resize(count);
+    m_reached = count;
+  }
+  // Reach for a caller that writes every field of each slot it reaches
+  // before anything reads it: kept slots are not made new first.
+  void ReachToOverwrite(size_t count) {
+    if (count <= m_reached) return;
     if (count > m_storage.size()) m_storage.resize(count);
     m_reached = count;
   }
@@ -57,9 +65,9 @@ class CReusableSlots {
   const T* Data() const { return m_storage.data(); }
 
  private:
-  static void Renew(T& slot) {
+  static const T& New() {
     static const T kNew{};
-    slot = kNew;
+    return kNew;
   }
 
   std::vector<T> m_storage;  // at least m_reached elements
