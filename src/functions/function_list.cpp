@@ -231,6 +231,28 @@ void CFunctionList::Serialize(CArchive& ar) {
   int32_t count = 0;
   if (!ar.ReadCount(count, kCapacity, "functions")) return;
   m_count = count;
-  ProvideSlots(count);
-  for (int i = 0; i < count; ++i) At(i).Serialize(ar);
+  // A record read writes every field of its slot, so slots reached here
+  // first are made new only when the file ends before their fields.
+  const size_t firstReached = m_slots.Reached();
+  m_slots.ReachToOverwrite(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const size_t recordStart = ar.Position();
+    At(i).Serialize(ar);
+    if (ar.Failed()) {
+      RenewUnread(ar.Bytes().substr(recordStart), i, firstReached);
+      return;
+    }
+  }
+}
+
+void CFunctionList::RenewUnread(std::string_view cutRecord, int cut, size_t firstReached) {
+  const auto firstNew = static_cast<int>(std::min(firstReached, static_cast<size_t>(m_count)));
+  if (cut >= firstNew) {
+    // What the cut record read, over a new function.
+    CFunctionDef partial;
+    CArchive rest = CArchive::ForLoading(cutRecord);
+    partial.Serialize(rest);
+    At(cut) = partial;
+  }
+  for (int i = std::max(cut + 1, firstNew); i < m_count; ++i) At(i) = CFunctionDef{};
 }
