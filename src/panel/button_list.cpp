@@ -89,6 +89,6 @@ void CButtonList::Serialize(CArchive& ar) {
   } else {
     ProvideSlots(m_count);
   }
-  ar.ExchangeRecords<CPanelButton::kStoredSize>(static_cast<size_t>(m_count),
-                                                [this](auto& io, size_t slot) { m_slots[slot].Serialize(io); });
+  // Most stored lists are empty.
+  if (m_count > 0) ar.ExchangeRecords(m_slots.Data(), static_cast<size_t>(m_count));
 }

@@ -29,10 +29,10 @@ class CPanelButton : public CButtonDef {
 
   // The function index, then the number: kStoredSize bytes. `io` is an
   // archive or one of its record views (a list exchanges its buttons as a
-  // run of records).
+  // run of records); inline, so that a view stays in registers.
   static constexpr size_t kStoredSize = 8;
   template <class Io>
-  void Serialize(Io& io) {
+  [[gnu::always_inline]] void Serialize(Io& io) {
     io.ExchangeInts(m_function, NumberField());
   }
 

@@ -83,28 +83,29 @@ class CArchive {
     }
   }
 
-  // A run of `count` records of integers only, each `RecordSize` bytes
-  // (a list's buttons): exchange(io, i) passes record i's fields to
-  // io.ExchangeInts, where io is like this archive but checks neither room
-  // nor bytes left. Storing makes room for all the records at once; loading
-  // reads the whole records that are left with one bounds check, and a
-  // record cut short by the end as ExchangeInts would.
-  template <size_t RecordSize, class Exchange>
-  void ExchangeRecords(size_t count, Exchange exchange) {
+  // A run of records of integers only (a list's buttons), each
+  // Record::kStoredSize bytes and exchanged by its Serialize(io), where io
+  // is like this archive but checks neither room nor bytes left. Storing
+  // makes room for all the records at once; loading reads the whole
+  // records that are left with one bounds check, and a record cut short by
+  // the end as ExchangeInts would.
+  template <class Record>
+  void ExchangeRecords(Record* records, size_t count) {
+    constexpr size_t kRecordSize = Record::kStoredSize;
     if (IsStoring()) {
-      const size_t size = count * RecordSize;
+      const size_t size = count * kRecordSize;
       RecordWriter writer{Room(size)};
-      for (size_t i = 0; i < count; ++i) exchange(writer, i);
+      for (size_t i = 0; i < count; ++i) records[i].Serialize(writer);
       assert(writer.m_out == m_out.data() + m_used + size);
       m_used += size;
       return;
     }
-    const size_t whole = std::min(count, (m_in.size() - m_pos) / RecordSize);
+    const size_t whole = std::min(count, (m_in.size() - m_pos) / kRecordSize);
     RecordReader reader{m_in.data() + m_pos};
-    for (size_t i = 0; i < whole; ++i) exchange(reader, i);
-    assert(reader.m_in == m_in.data() + m_pos + whole * RecordSize);
-    m_pos += whole * RecordSize;
-    if (whole < count) exchange(*this, whole);  // fails: later records would read nothing
+    for (size_t i = 0; i < whole; ++i) records[i].Serialize(reader);
+    assert(reader.m_in == m_in.data() + m_pos + whole * kRecordSize);
+    m_pos += whole * kRecordSize;
+    if (whole < count) records[whole].Serialize(*this);  // fails: later records would read nothing
   }
 
   // Both leave the value alone when they fail.

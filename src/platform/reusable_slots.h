@@ -24,9 +24,11 @@ class CReusableSlots {
   CReusableSlots(CReusableSlots&& other) noexcept
       : m_storage(std::move(other.m_storage)), m_reached(std::exchange(other.m_reached, 0)) {}
   CReusableSlots& operator=(const CReusableSlots& other) {
-    if (this == &other) return *this;
-    if (m_storage.size() < other.m_reached) m_storage.resize(other.m_reached);
-    std::copy_n(other.m_storage.begin(), other.m_reached, m_storage.begin());
+    // Most copies are of lists that never reached a slot: a new document's.
+    if (other.m_reached != 0 && this != &other) {
+      if (m_storage.size() < other.m_reached) m_storage.resize(other.m_reached);
+      std::copy_n(other.m_storage.begin(), other.m_reached, m_storage.begin());
+    }
     m_reached = other.m_reached;
     return *this;
   }
