@@ -5,8 +5,8 @@
 #include <string>
 
 #include "panel/button_list.h"
+#include "platform/archive.h"
 
-class CArchive;
 class CFunctionList;
 class IDrawingContext;
 
@@ -40,8 +40,11 @@ class CButtonBlock {
   // buttons' outlines.
   void DrawOutline(IDrawingContext& dc) const;
 
-  // Caption, then the list.
-  void Serialize(CArchive& ar);
+  // Caption, then the list. Inline: a panel stores fourteen blocks.
+  void Serialize(CArchive& ar) {
+    ar.Exchange(m_caption);
+    m_list.Serialize(ar);
+  }
 
  private:
   std::string m_caption;

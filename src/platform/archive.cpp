@@ -84,14 +84,8 @@ void CArchive::Fail(std::string reason) {
   m_pos = m_in.size();
 }
 
-bool CArchive::ReadCount(int32_t& count, int32_t capacity, std::string_view what) {
-  int32_t n = 0;
-  if (!ReadInt(n)) return false;
-  if (n < 0 || n > capacity) {
-    Fail("stored count of " + std::string(what) + " (" + std::to_string(n) + ") is outside 0.." +
-         std::to_string(capacity));
-    return false;
-  }
-  count = n;
-  return true;
+bool CArchive::FailCount(int32_t count, int32_t capacity, std::string_view what) {
+  Fail("stored count of " + std::string(what) + " (" + std::to_string(count) + ") is outside 0.." +
+       std::to_string(capacity));
+  return false;
 }

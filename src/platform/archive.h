@@ -137,7 +137,13 @@ class CArchive {
 
   // Reads a count and checks it against 0..capacity; fails the archive
   // otherwise. Used by every container's stored form.
-  bool ReadCount(int32_t& count, int32_t capacity, std::string_view what);
+  bool ReadCount(int32_t& count, int32_t capacity, std::string_view what) {
+    int32_t n = 0;
+    if (!ReadInt(n)) return false;
+    if (n < 0 || n > capacity) return FailCount(n, capacity, what);
+    count = n;
+    return true;
+  }
 
   // The bytes written so far, or the bytes being read.
   std::string_view Bytes() const { return IsStoring() ? std::string_view(m_out.data(), m_used) : m_in; }
@@ -225,6 +231,7 @@ class CArchive {
     return m_out.data() + m_used;
   }
   void MakeRoom(size_t n);
+  bool FailCount(int32_t count, int32_t capacity, std::string_view what);
   bool RanOut();
 
   Direction m_direction;
