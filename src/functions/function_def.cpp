@@ -3,11 +3,14 @@
 
 #include "platform/archive.h"
 
+// A whole record in one write, and its four integers in one read: a table
+// holds up to thousands of functions.
 void CFunctionDef::Serialize(CArchive& ar) {
-  ar.Exchange(m_name);
-  ar.Exchange(m_label);
-  ar.Exchange(m_opcode);
-  ar.Exchange(m_groupNumber);
-  ar.Exchange(m_buttonColour);
-  ar.Exchange(m_textColour);
+  if (ar.IsStoring()) {
+    ar.WriteFields(m_name, m_label, m_opcode, m_groupNumber, m_buttonColour, m_textColour);
+    return;
+  }
+  if (ar.ReadString(m_name) && ar.ReadString(m_label)) {
+    ar.ReadInts(m_opcode, m_groupNumber, m_buttonColour, m_textColour);
+  }
 }

@@ -18,9 +18,6 @@ class CFunctionDef {
   std::string m_name;          // shown in the button editor
   int32_t m_opcode = -1;       // unique within its group in well-formed data
 
-  // Back to a new function's values, keeping the texts' storage: the list
-  // reuses its slots.
-
   // Stored as name, label, operation code, group number, button colour, text colour.
   void Serialize(CArchive& ar);
 };

@@ -136,7 +136,7 @@ bool CFunctionList::AddFunction(std::string_view name, int32_t opcode, int32_t g
     Prompts().Message(kTooManyMessage);
     return false;
   }
-  ProvideSlots(m_count + 1);
+  m_slots.ReachToOverwrite(static_cast<size_t>(m_count) + 1);  // every field is set here
   CFunctionDef& slot = At(m_count);
   slot.m_name = name;
   slot.m_opcode = opcode;
@@ -215,9 +215,11 @@ bool CFunctionList::FillFunctionChoices(CChoiceList& choices, int32_t group, int
 void CFunctionList::Reset(bool useDefaults) {
   m_count = 0;
   if (!useDefaults) return;
-  for (const CFunctionDef& f : BuiltInTable()) {
-    AddFunction(f.m_name, f.m_opcode, f.m_groupNumber, f.m_label, f.m_textColour, f.m_buttonColour);
-  }
+  // As adding them one by one would: the table is far below the capacity.
+  const std::vector<CFunctionDef>& table = BuiltInTable();
+  m_slots.ReachToOverwrite(table.size());
+  std::copy(table.begin(), table.end(), m_slots.Data());
+  m_count = static_cast<int32_t>(table.size());
 }
 
 void CFunctionList::Serialize(CArchive& ar) {
@@ -229,6 +231,28 @@ void CFunctionList::Serialize(CArchive& ar) {
   int32_t count = 0;
   if (!ar.ReadCount(count, kCapacity, "functions")) return;
   m_count = count;
-  ProvideSlots(count);
-  for (int i = 0; i < count; ++i) At(i).Serialize(ar);
+  // A record read writes every field of its slot, so slots reached here
+  // first are made new only when the file ends before their fields.
+  const size_t firstReached = m_slots.Reached();
+  m_slots.ReachToOverwrite(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const size_t recordStart = ar.Position();
+    At(i).Serialize(ar);
+    if (ar.Failed()) {
+      RenewUnread(ar.Bytes().substr(recordStart), i, firstReached);
+      return;
+    }
+  }
+}
+
+void CFunctionList::RenewUnread(std::string_view cutRecord, int cut, size_t firstReached) {
+  const auto firstNew = static_cast<int>(std::min(firstReached, static_cast<size_t>(m_count)));
+  if (cut >= firstNew) {
+    // What the cut record read, over a new function.
+    CFunctionDef partial;
+    CArchive rest = CArchive::ForLoading(cutRecord);
+    partial.Serialize(rest);
+    At(cut) = partial;
+  }
+  for (int i = std::max(cut + 1, firstNew); i < m_count; ++i) At(i) = CFunctionDef{};
 }

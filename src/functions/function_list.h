@@ -67,11 +67,14 @@ class CFunctionList {
   const CFunctionDef& Slot(int index) const;
   const CFunctionDef& At(int index) const { return m_slots[static_cast<size_t>(index)]; }
   CFunctionDef& At(int index) { return m_slots[static_cast<size_t>(index)]; }
+  // After a load that ran out of bytes in record `cut` (whose bytes from
+  // its start are `cutRecord`): the slots from firstReached on that the
+  // load first reached hold what they would had they been made new first.
+  void RenewUnread(std::string_view cutRecord, int cut, size_t firstReached);
+
+  int32_t m_count = 0;
   // Slots are made when the count first reaches them (a new document uses
   // about a hundred of the 3000, and documents are copied whole), so every
   // slot reached keeps its contents.
-  void ProvideSlots(int32_t count) { m_slots.Reach(static_cast<size_t>(count)); }
-
-  int32_t m_count = 0;
   CReusableSlots<CFunctionDef> m_slots;  // at least m_count slots reached
 };

@@ -39,10 +39,10 @@ void CPanelArea::DrawBlock(IDrawingContext& dc, const PanelDrawData& data, Panel
 }
 
 void CPanelArea::ApplyDefaults(const CFunctionCodeIndex& functions, std::span<const DefaultButton> buttons) {
-  m_block.SetButtonCount(static_cast<int32_t>(buttons.size()));
-  for (size_t slot = 0; slot < buttons.size(); ++slot) {
+  const std::span<CPanelButton> slots = m_block.SetButtonCountAndEdit(static_cast<int32_t>(buttons.size()));
+  for (size_t slot = 0; slot < slots.size(); ++slot) {
     const DefaultButton& button = buttons[slot];
-    m_block.SetButtonFunction(static_cast<int32_t>(slot), functions.Find(button.opcode, button.group));
-    m_block.SetButtonNumber(static_cast<int32_t>(slot), button.number);
+    slots[slot].SetFunction(functions.Find(button.opcode, button.group));
+    slots[slot].SetNumber(button.number);
   }
 }

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "panel/button_list.h"
+#include "platform/archive.h"
 
-class CArchive;
 class CFunctionList;
 class IDrawingContext;
 
@@ -23,6 +23,7 @@ class CButtonBlock {
   bool AddButton(int32_t number, const CRect& rect) { return m_list.AddButton(number, rect); }
   void Clear() { m_list.Clear(); }
   void SetButtonCount(int32_t count) { m_list.SetButtonCount(count); }
+  std::span<CPanelButton> SetButtonCountAndEdit(int32_t count) { return m_list.SetButtonCountAndEdit(count); }
   int32_t GetButtonCount() const { return m_list.GetButtonCount(); }
   bool SetButtonRect(int32_t slot, const CRect& rect) { return m_list.SetButtonRect(slot, rect); }
   bool SetButtonFunction(int32_t slot, int32_t function) { return m_list.SetButtonFunction(slot, function); }
@@ -39,8 +40,11 @@ class CButtonBlock {
   // buttons' outlines.
   void DrawOutline(IDrawingContext& dc) const;
 
-  // Caption, then the list.
-  void Serialize(CArchive& ar);
+  // Caption, then the list. Inline: a panel stores fourteen blocks.
+  void Serialize(CArchive& ar) {
+    ar.Exchange(m_caption);
+    m_list.Serialize(ar);
+  }
 
  private:
   std::string m_caption;

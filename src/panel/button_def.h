@@ -4,8 +4,6 @@
 
 #include "platform/rect.h"
 
-class CArchive;
-
 // Where a button is drawn and which physical button it is.
 class CButtonDef {
  public:
@@ -15,8 +13,10 @@ class CButtonDef {
   void SetNumber(int32_t number) { m_number = number; }
   bool PtInButton(int32_t x, int32_t y) const { return m_rect.Contains(x, y); }
 
-  // Only the number is stored; the rectangle comes from the layout.
-  void Serialize(CArchive& ar);
+ protected:
+  // Only the number is stored, in the record of the button that holds it;
+  // the rectangle comes from the layout.
+  int32_t& NumberField() { return m_number; }
 
  private:
   CRect m_rect;

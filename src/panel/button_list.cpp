@@ -23,6 +23,11 @@ void CButtonList::SetButtonCount(int32_t count) {
   ProvideSlots(m_count);
 }
 
+std::span<CPanelButton> CButtonList::SetButtonCountAndEdit(int32_t count) {
+  SetButtonCount(count);
+  return {m_slots.Data(), static_cast<size_t>(m_count)};
+}
+
 bool CButtonList::SetButtonRect(int32_t slot, const CRect& rect) {
   if (!InUse(slot)) return false;
   At(slot).SetRect(rect);
@@ -84,5 +89,6 @@ void CButtonList::Serialize(CArchive& ar) {
   } else {
     ProvideSlots(m_count);
   }
-  for (int32_t slot = 0; slot < m_count; ++slot) At(slot).Serialize(ar);
+  // Most stored lists are empty.
+  if (m_count > 0) ar.ExchangeRecords(m_slots.Data(), static_cast<size_t>(m_count));
 }

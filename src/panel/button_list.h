@@ -27,6 +27,8 @@ class CButtonList {
   void Clear() { m_count = 0; }
   // Kept within 0..kMaxButtons.
   void SetButtonCount(int32_t count);
+  // SetButtonCount, then the slots in use, to be changed in place.
+  std::span<CPanelButton> SetButtonCountAndEdit(int32_t count);
   int32_t GetButtonCount() const { return m_count; }
 
   bool SetButtonRect(int32_t slot, const CRect& rect);

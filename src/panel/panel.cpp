@@ -21,12 +21,6 @@ constexpr std::array kSearchOrder{AreaId::kAudPgm,     AreaId::kAudPst,      Are
                                   AreaId::kPreview,    AreaId::kPreset,      AreaId::kLcd,       AreaId::kKeyer,
                                   AreaId::kChanSelect, AreaId::kChanSelAux,  AreaId::kBottom2,   AreaId::kBotGroup1};
 
-// Blocks in the document file, in order.
-constexpr std::array kStoredOrder{AreaId::kLcd,        AreaId::kAudPvw,     AreaId::kAudPgm, AreaId::kAudPst,
-                                  AreaId::kChanSelect, AreaId::kChanSelAux, AreaId::kKeyer,  AreaId::kTrans,
-                                  AreaId::kBotGroup1,  AreaId::kBottom2,    AreaId::kTake,   AreaId::kPreview,
-                                  AreaId::kProgram,    AreaId::kPreset};
-
 // Blocks tried for a click, in order; the first whose outline holds the
 // point takes the click.
 constexpr std::array kClickOrder{AreaId::kTake,       AreaId::kBotGroup1, AreaId::kBottom2,     AreaId::kBottom3,
@@ -352,8 +346,14 @@ void CPanel::FunctionAssigner::Assign(int32_t button, int32_t group, int32_t opc
 }
 
 void CPanel::Serialize(CArchive& ar) {
-  for (AreaId id : kStoredOrder) {
-    Area(id).Block().Serialize(ar);
+  // The blocks in the document file, in order. Named members rather than
+  // Area(id): this runs for every panel of every save and load.
+  CButtonBlock* const stored[] = {&m_lcd.Block(),        &m_audPvw.Block(),     &m_audPgm.Block(), &m_audPst.Block(),
+                                  &m_chanSelect.Block(), &m_chanSelAux.Block(), &m_keyer.Block(),  &m_trans.Block(),
+                                  &m_botGroup1.Block(),  &m_bottom2.Block(),    &m_take.Block(),   &m_preview.Block(),
+                                  &m_program.Block(),    &m_preset.Block()};
+  for (CButtonBlock* block : stored) {
+    block->Serialize(ar);
     if (ar.Failed()) return;
   }
 }

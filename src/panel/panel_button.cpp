@@ -35,8 +35,3 @@ void CPanelButton::Draw(IDrawingContext& dc, const CFunctionList* functions) con
 void CPanelButton::DrawOutline(IDrawingContext& dc) const {
   dc.DrawRoundRect(GetRect(), kCornerEllipse, kCornerEllipse);
 }
-
-void CPanelButton::Serialize(CArchive& ar) {
-  ar.Exchange(m_function);
-  CButtonDef::Serialize(ar);
-}

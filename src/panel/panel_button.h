@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "panel/button_def.h"
+#include "platform/archive.h"
 
-class CArchive;
 class CFunctionList;
 class IDrawingContext;
 
@@ -26,8 +27,14 @@ class CPanelButton : public CButtonDef {
   // The rounded outline only, with the context's current pen and brush.
   void DrawOutline(IDrawingContext& dc) const;
 
-  // The function index, then the number.
-  void Serialize(CArchive& ar);
+  // The function index, then the number: kStoredSize bytes. `io` is an
+  // archive or one of its record views (a list exchanges its buttons as a
+  // run of records); inline, so that a view stays in registers.
+  static constexpr size_t kStoredSize = 8;
+  template <class Io>
+  [[gnu::always_inline]] void Serialize(Io& io) {
+    io.ExchangeInts(m_function, NumberField());
+  }
 
  private:
   int32_t m_function = -1;

@@ -31,21 +31,17 @@ void CArchive::MakeRoom(size_t n) {
 }
 
 // 0xFF and a 16-bit length, or 0xFF 0xFFFF and a 32-bit length.
-void CArchive::WriteLongString(std::string_view value) {
-  const size_t n = value.size();
-  char* out = Room(7 + n);
+void CArchive::PutLongLength(char*& out, size_t n) {
   out[0] = '\xFF';
-  size_t header = 3;
   if (n < 0xFFFE) {
     out[1] = static_cast<char>(n & 0xFF);
     out[2] = static_cast<char>((n >> 8) & 0xFF);
-  } else {
-    out[1] = out[2] = '\xFF';
-    PutLittleEndian32(out + 3, static_cast<uint32_t>(n));
-    header = 7;
+    out += 3;
+    return;
   }
-  std::memcpy(out + header, value.data(), n);
-  m_used += header + n;
+  out[1] = out[2] = '\xFF';
+  PutLittleEndian32(out + 3, static_cast<uint32_t>(n));
+  out += 7;
 }
 
 bool CArchive::RanOut() {
@@ -88,14 +84,8 @@ void CArchive::Fail(std::string reason) {
   m_pos = m_in.size();
 }
 
-bool CArchive::ReadCount(int32_t& count, int32_t capacity, std::string_view what) {
-  int32_t n = 0;
-  if (!ReadInt(n)) return false;
-  if (n < 0 || n > capacity) {
-    Fail("stored count of " + std::string(what) + " (" + std::to_string(n) + ") is outside 0.." +
-         std::to_string(capacity));
-    return false;
-  }
-  count = n;
-  return true;
+bool CArchive::FailCount(int32_t count, int32_t capacity, std::string_view what) {
+  Fail("stored count of " + std::string(what) + " (" + std::to_string(count) + ") is outside 0.." +
+       std::to_string(capacity));
+  return false;
 }

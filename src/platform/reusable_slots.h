@@ -24,9 +24,11 @@ class CReusableSlots {
   CReusableSlots(CReusableSlots&& other) noexcept
       : m_storage(std::move(other.m_storage)), m_reached(std::exchange(other.m_reached, 0)) {}
   CReusableSlots& operator=(const CReusableSlots& other) {
-    if (this == &other) return *this;
-    if (m_storage.size() < other.m_reached) m_storage.resize(other.m_reached);
-    std::copy_n(other.m_storage.begin(), other.m_reached, m_storage.begin());
+    // Most copies are of lists that never reached a slot: a new document's.
+    if (other.m_reached != 0 && this != &other) {
+      if (m_storage.size() < other.m_reached) m_storage.resize(other.m_reached);
+      std::copy_n(other.m_storage.begin(), other.m_reached, m_storage.begin());
+    }
     m_reached = other.m_reached;
     return *this;
   }
@@ -44,7 +46,15 @@ class CReusableSlots {
   void Reach(size_t count) {
     if (count <= m_reached) return;
     const size_t kept = std::min(count, m_storage.size());
-    for (size_t i = m_reached; i < kept; ++i) Renew(m_storage[i]);
+    std::fill(m_storage.begin() + static_cast<std::ptrdiff_t>(m_reached),
+              m_storage.begin() + static_cast<std::ptrdiff_t>(kept), New());
+    if (count > m_storage.size()) m_storage.resize(count);
+    m_reached = count;
+  }
+  // Reach for a caller that writes every field of each slot it reaches
+  // before anything reads it: kept slots are not made new first.
+  void ReachToOverwrite(size_t count) {
+    if (count <= m_reached) return;
     if (count > m_storage.size()) m_storage.resize(count);
     m_reached = count;
   }
@@ -57,9 +67,9 @@ class CReusableSlots {
   const T* Data() const { return m_storage.data(); }
 
  private:
-  static void Renew(T& slot) {
+  static const T& New() {
     static const T kNew{};
-    slot = kNew;
+    return kNew;
   }
 
   std::vector<T> m_storage;  // at least m_reached elements

@@ -395,4 +395,43 @@ TEST(FunctionListTest, TruncatedRecordsFailTheArchive) {
   EXPECT_TRUE(in.Failed());
 }
 
+// Slots a load reaches for the first time read as new where the file ended
+// before their fields, whatever their storage held before.
+TEST(FunctionListTest, LoadCutShortLeavesUnreadFieldsNew) {
+  CFunctionList stored;
+  stored.AddFunction("First", 1, 2, "One", 3, 4);
+  stored.AddFunction("Second", 5, 6, "Two", 7, 8);
+  stored.AddFunction("Third", 9, 10, "Three", 11, 12);
+  CArchive out = CArchive::ForStoring();
+  stored.Serialize(out);
+  const std::string_view bytes = out.Bytes();
+  // The second record: "Second" from 1, "Two" from 8, integers from 11.
+  const size_t second = 4 + (1 + 5 + 1 + 3 + 16);
+  const size_t third = second + (1 + 6 + 1 + 3 + 16);
+  // Ends: in a name, in a label, in the integers, between records.
+  for (const size_t end : {second + 3, second + 9, second + 17, third}) {
+    CFunctionList fresh;
+    CArchive freshIn = CArchive::ForLoading(bytes.substr(0, end));
+    fresh.Serialize(freshIn);
+    // Storage left from a longer list, not reached after the copy.
+    CFunctionList reused;
+    for (int i = 0; i < 5; ++i) reused.AddFunction("Old", 99, 98, "Stale", 97, 96);
+    reused = CFunctionList{};
+    CArchive reusedIn = CArchive::ForLoading(bytes.substr(0, end));
+    reused.Serialize(reusedIn);
+
+    EXPECT_TRUE(freshIn.Failed() && reusedIn.Failed()) << end;
+    ASSERT_EQ(reused.GetCount(), 3) << end;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(reused.GetName(i), fresh.GetName(i)) << end << " " << i;
+      EXPECT_EQ(reused.GetLabel(i), fresh.GetLabel(i)) << end << " " << i;
+      EXPECT_EQ(reused.GetOpcode(i), fresh.GetOpcode(i)) << end << " " << i;
+      EXPECT_EQ(reused.GetGroupNumber(i), fresh.GetGroupNumber(i)) << end << " " << i;
+      EXPECT_EQ(reused.GetButtonColour(i), fresh.GetButtonColour(i)) << end << " " << i;
+      EXPECT_EQ(reused.GetTextColour(i), fresh.GetTextColour(i)) << end << " " << i;
+    }
+    EXPECT_EQ(reused.GetName(0), "First") << end;
+  }
+}
+
 }  // namespace
