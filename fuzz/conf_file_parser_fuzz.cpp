@@ -2,7 +2,9 @@
 // Fuzzes the target configuration file reader. Besides never crashing, a
 // read must leave alone what the file does not reach: chassis record 0
 // always, and every section whose header the input does not contain. The
-// writer then runs on whatever the read produced.
+// writer then runs on whatever the read produced: each section the read
+// may have changed is written again, and the others, held to the
+// prototype, keep the prototype's text.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,8 @@
 #include <utility>
 
 #include "app/varnel_doc.h"
+#include "config/config_file_records.h"
+#include "config/file_maker.h"
 #include "functions/function_def_file.h"
 #include "new_document.h"
 #include "platform/archive.h"
@@ -71,6 +75,71 @@ std::array<bool, kHeaderCount> HeldHeaders(std::string_view text) {
   return held;
 }
 
+// The sections whose header an input held: a read can change only those.
+struct TouchedSections {
+  bool chassis = false, monitorSwitcher = false, misc = false, dspPwm = false, panel = false;
+};
+
+// Whether a part of the file can be written differently after a read that
+// touched `touched`. The flash version section always can: every write
+// sets its FILE_DATE. The frame lines and the router section never change.
+bool MayHaveChanged(ConfigPart part, const TouchedSections& touched) {
+  switch (part) {
+    case ConfigPart::kFlashVersion:
+      return true;
+    case ConfigPart::kChassis:
+      return touched.chassis;
+    case ConfigPart::kButtonMap:
+      return touched.panel;
+    case ConfigPart::kMonitorSwitcher:
+      return touched.monitorSwitcher;
+    case ConfigPart::kMisc:
+      return touched.misc;
+    case ConfigPart::kDspPwm:
+      return touched.dspPwm;
+    case ConfigPart::kHeader:
+    case ConfigPart::kRouter:
+    case ConfigPart::kTrailer:
+      return false;
+  }
+  return true;
+}
+
+// Each part's text as the prototype's records write it, made once. Joined,
+// they are the prototype's whole file as CFileMaker::BuildConfigText writes it.
+const std::array<std::string, std::size(kConfigParts)>& PrototypePartTexts() {
+  static const auto texts = [] {
+    CVarnelDoc copy(Prototype());
+    const ConfigFileRecords records = copy.ConfigRecords();
+    CFileMaker::StampFileDate(records);
+    std::array<std::string, std::size(kConfigParts)> parts;
+    std::string joined;
+    for (size_t i = 0; i < parts.size(); ++i) {
+      CFileMaker::AppendPart(kConfigParts[i], records, parts[i]);
+      joined += parts[i];
+    }
+    Check(joined == copy.m_fileMaker.BuildConfigText(records));
+    return parts;
+  }();
+  return texts;
+}
+
+// The file's text, as CFileMaker::BuildConfigText writes it, after a read
+// that touched `touched`: the parts it cannot have changed are appended as
+// the prototype wrote them.
+void WriteConfigText(const ConfigFileRecords& records, const TouchedSections& touched, std::string& text) {
+  const auto& prototypeTexts = PrototypePartTexts();
+  CFileMaker::StampFileDate(records);
+  text.clear();
+  for (size_t i = 0; i < std::size(kConfigParts); ++i) {
+    if (MayHaveChanged(kConfigParts[i], touched)) {
+      CFileMaker::AppendPart(kConfigParts[i], records, text);
+    } else {
+      text += prototypeTexts[i];
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -88,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // again: the sections whose header it held (the checks below hold every
   // other one to the prototype), and the flash version section, whose
   // FILE_DATE the writer sets.
-  static struct { bool chassis, monitorSwitcher, misc, dspPwm, panel; } touched{};
+  static TouchedSections touched;
   if (touched.chassis) doc->m_chassis = prototype.m_chassis;
   if (touched.monitorSwitcher) doc->m_monitorSwitcher = prototype.m_monitorSwitcher;
   if (touched.misc) doc->m_misc = prototype.m_misc;
@@ -115,9 +184,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!touched.dspPwm) Check(read.m_dspPwm == before.m_dspPwm);
   if (!touched.panel) Check(PanelBytes(doc->CurrentPanel()) == prototypePanel);
 
-  // CVarnelDoc::BuildConfigText into a buffer kept from one input to the next.
-  static std::string written;
-  doc->m_fileMaker.BuildConfigText(doc->ConfigRecords(), written);
+  // The writer runs on every part of the file the read may have changed: the
+  // sections whose header the input held, and the flash version section,
+  // whose FILE_DATE every write sets. Every other part's record is the
+  // prototype's, as checked above, so its text is the prototype's too.
+  static std::string written;  // kept from one input to the next
+  WriteConfigText(doc->ConfigRecords(), touched, written);
   Check(written.ends_with("[END_CONFIG_FILE]\r\n\r\n"));
   return 0;
 }

@@ -45,21 +45,48 @@ std::string CFileMaker::BuildConfigText(const ConfigFileRecords& records) const 
 }
 
 void CFileMaker::BuildConfigText(const ConfigFileRecords& records, std::string& text) const {
-  records.flashVersion.SetFileDate(FormatFileDate(clock_util::Today()));
-
-  static const config_text::FixedLines kHeader(kFileHeader);
-  static const config_text::FixedLines kTrailer(kFileTrailer);
+  StampFileDate(records);
   text.clear();
   text.reserve(16 * 1024);  // a whole panel's file, so the text grows once
-  kHeader.AppendTo(text);
-  records.flashVersion.Write(text);
-  CRouterSection::Write(text);
-  CChassisConnectionSection::Write(records.chassis, text);
-  CButtonMapSection::Write(records.panel, records.functions, text);
-  records.monitorSwitcher.Write(text);
-  records.misc.Write(text);
-  records.dspPwm.Write(text);
-  kTrailer.AppendTo(text);
+  for (const ConfigPart part : kConfigParts) AppendPart(part, records, text);
+}
+
+void CFileMaker::StampFileDate(const ConfigFileRecords& records) {
+  records.flashVersion.SetFileDate(FormatFileDate(clock_util::Today()));
+}
+
+void CFileMaker::AppendPart(ConfigPart part, const ConfigFileRecords& records, std::string& text) {
+  static const config_text::FixedLines kHeader(kFileHeader);
+  static const config_text::FixedLines kTrailer(kFileTrailer);
+  switch (part) {
+    case ConfigPart::kHeader:
+      kHeader.AppendTo(text);
+      break;
+    case ConfigPart::kFlashVersion:
+      records.flashVersion.Write(text);
+      break;
+    case ConfigPart::kRouter:
+      CRouterSection::Write(text);
+      break;
+    case ConfigPart::kChassis:
+      CChassisConnectionSection::Write(records.chassis, text);
+      break;
+    case ConfigPart::kButtonMap:
+      CButtonMapSection::Write(records.panel, records.functions, text);
+      break;
+    case ConfigPart::kMonitorSwitcher:
+      records.monitorSwitcher.Write(text);
+      break;
+    case ConfigPart::kMisc:
+      records.misc.Write(text);
+      break;
+    case ConfigPart::kDspPwm:
+      records.dspPwm.Write(text);
+      break;
+    case ConfigPart::kTrailer:
+      kTrailer.AppendTo(text);
+      break;
+  }
 }
 
 int CFileMaker::WriteConfigFile(const ConfigFileRecords& records, const std::string& path, FileAccess access) const {
