@@ -5,8 +5,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "app/varnel_doc.h"
+#include "config/config_file_records.h"
+#include "config/config_headers.h"
 #include "functions/function_def_file.h"
 #include "new_document.h"
 #include "platform/prompts.h"
@@ -51,6 +55,35 @@ TEST_F(FileMakerTest, NewDocumentMatchesTheGoldenFile) {
   EXPECT_EQ(written, Golden());
   EXPECT_EQ(doc->m_flashVersion.GetFileDate(), "07/04/2011");
   EXPECT_EQ(doc->BuildConfigText(), written);
+}
+
+TEST_F(FileMakerTest, EachPartHoldsItsOwnSectionAndThePartsJoinedAreTheWholeFile) {
+  using namespace config_headers;
+  // The one header each part holds.
+  const std::pair<ConfigPart, std::string_view> kPartHeaders[] = {
+      {ConfigPart::kHeader, kConfigDefinitionDataStart},
+      {ConfigPart::kFlashVersion, kFlashVersion},
+      {ConfigPart::kRouter, kRouter},
+      {ConfigPart::kChassis, kChassisConnect},
+      {ConfigPart::kButtonMap, kButtonMap},
+      {ConfigPart::kMonitorSwitcher, kMonitorSwitcher},
+      {ConfigPart::kMisc, kMisc},
+      {ConfigPart::kDspPwm, kDspPwm},
+      {ConfigPart::kTrailer, kEndConfigFile},
+  };
+  auto doc = NewDocument();
+  const ConfigFileRecords records = doc->ConfigRecords();
+  CFileMaker::StampFileDate(records);
+  std::string joined;
+  for (const ConfigPart part : kConfigParts) {
+    std::string text;
+    CFileMaker::AppendPart(part, records, text);
+    for (const auto& [other, header] : kPartHeaders) {
+      EXPECT_EQ(text.find(header) != std::string::npos, other == part) << header;
+    }
+    joined += text;
+  }
+  EXPECT_EQ(joined, Golden());
 }
 
 TEST_F(FileMakerTest, GoldenFileReadsBackToTheSameBytes) {
