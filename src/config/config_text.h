@@ -24,6 +24,7 @@ class FixedLines {
  public:
   explicit FixedLines(std::span<const std::string_view> lines) { AppendLines(m_text, lines); }
   void AppendTo(std::string& out) const { out.append(m_text); }
+  std::string_view Text() const { return m_text; }
 
  private:
   std::string m_text;
@@ -31,14 +32,20 @@ class FixedLines {
 
 enum class Align { kLeft, kRight };
 
-// One line made of fields, built in a buffer of its own and appended to the
-// text with its line end at once (a line longer than the buffer in a few
-// appends): the same text as AppendLine of the fields joined.
+// Lines made of fields, built in a buffer of its own and appended to the
+// text many finished lines at once (a line longer than the buffer in a few
+// appends): each line the same text as AppendLine of its fields joined. The
+// lines reach the text at Flush() and when the builder is destroyed; while
+// it holds lines, the text takes nothing but through Ended().
 class LineBuilder {
  public:
+  // Room for the lines and the line being built; a longer line is handed on in pieces.
+  static constexpr size_t kCapacity = 4096;
+
   explicit LineBuilder(std::string& out) : m_out(out) {}
   LineBuilder(const LineBuilder&) = delete;
   LineBuilder& operator=(const LineBuilder&) = delete;
+  ~LineBuilder() { Flush(); }
 
   // The usual case of Text(), Char() and Decimal() is written out where the
   // line is built: a line of a few fields then costs no call per field.
@@ -65,13 +72,15 @@ class LineBuilder {
     m_size += kSmallDecimalWidth;
     return *this;
   }
-  // Appends what is left of the line and its line end to the text; the
-  // builder then starts the next line.
+  // Ends the line being built with its line end; the builder then starts the next line.
   void End();
+  // Appends `lines`, whose lines are ended already (FixedLines' text), after
+  // the finished lines. Only between lines.
+  void Ended(std::string_view lines);
+  // Hands the finished lines, and what there is of the line being built, on to the text.
+  void Flush();
 
  private:
-  static constexpr size_t kCapacity = 128;
-
   // "%4d" of the numbers most fields hold (button numbers, groups, codes,
   // -1 for none) is kept in a table made at compile time: a field takes its
   // digits without a division and a comparison per digit.
@@ -88,8 +97,8 @@ class LineBuilder {
   // Decimal() for any other number or width.
   LineBuilder& OtherDecimal(int32_t value, size_t width);
 
-  // Room for `count` more characters (at most kCapacity), the line so far
-  // handed on to the text when the buffer lacks it.
+  // Room for `count` more characters (at most kCapacity), the buffer handed
+  // on to the text when it lacks it.
   void MakeRoom(size_t count);
   // Text() for a text that does not fit in what is left of the buffer.
   LineBuilder& LongText(std::string_view text);
@@ -103,11 +112,11 @@ class LineBuilder {
   // numbers does not take; apart, so that the usual case stays short.
   LineBuilder& LongFill(size_t count, char fill);
   LineBuilder& LongDecimal(int32_t value, size_t width);
-  void Flush();
 
   std::string& m_out;
   size_t m_size = 0;
-  char m_chars[kCapacity + kLineEnd.size()];  // the line end always fits after the line
+  size_t m_lineStart = 0;                     // where the line being built starts in the buffer
+  char m_chars[kCapacity + kLineEnd.size()];  // a line end always fits after the line
 };
 
 // Appends `text` in `width` characters: filled with `fill` after it (kLeft)

@@ -167,7 +167,7 @@ void CMonitorSwitcherSection::Write(std::string& out) const {
   if (m_controllerAutoConnect) line.Char('X');
   line.End();
 
-  kChannelComments.AppendTo(out);
+  line.Ended(kChannelComments.Text());
   for (int n = 1; n <= kChannelCount; ++n) {
     const Channel& channel = m_channels[static_cast<size_t>(n - 1)];
     line.Text(kChannelTag).Char('0').Padded(std::to_string(n), 2, Align::kLeft).Char(',');
