@@ -96,8 +96,7 @@ LineBuilder& LineBuilder::LongText(std::string_view text) {
   return *this;
 }
 
-LineBuilder& LineBuilder::Padded(std::string_view text, size_t width, Align align, char fill) {
-  const size_t fillCount = text.size() < width ? width - text.size() : 0;
+LineBuilder& LineBuilder::LongPadded(std::string_view text, size_t fillCount, Align align, char fill) {
   if (align == Align::kRight) Fill(fillCount, fill);
   Text(text);
   if (align == Align::kLeft) Fill(fillCount, fill);

@@ -60,8 +60,22 @@ class LineBuilder {
     m_chars[m_size++] = c;
     return *this;
   }
-  // `text` in `width` characters, as AppendPadded pads it.
-  LineBuilder& Padded(std::string_view text, size_t width, Align align, char fill = ' ');
+  // `text` in `width` characters, as AppendPadded pads it. Inline, so that
+  // a constant alignment costs no test: the padding and the text are
+  // copied with one test of the room.
+  [[gnu::always_inline]] LineBuilder& Padded(std::string_view text, size_t width, Align align, char fill = ' ') {
+    const size_t fillCount = text.size() < width ? width - text.size() : 0;
+    if (text.size() + fillCount > kCapacity - m_size) return LongPadded(text, fillCount, align, fill);
+    char* at = m_chars + m_size;
+    if (align == Align::kRight) {
+      std::memset(at, fill, fillCount);
+      at += fillCount;
+    }
+    std::memcpy(at, text.data(), text.size());
+    if (align == Align::kLeft) std::memset(at + text.size(), fill, fillCount);
+    m_size += text.size() + fillCount;
+    return *this;
+  }
   // "%Nd": the number right-aligned in `width` characters.
   [[gnu::always_inline]] LineBuilder& Decimal(int32_t value, size_t width = 0) {
     // The usual field, a small number in four characters, in one copy.
@@ -111,6 +125,7 @@ class LineBuilder {
   // Fill() and Decimal() for what the buffer's room or the table of small
   // numbers does not take; apart, so that the usual case stays short.
   LineBuilder& LongFill(size_t count, char fill);
+  LineBuilder& LongPadded(std::string_view text, size_t fillCount, Align align, char fill);
   LineBuilder& LongDecimal(int32_t value, size_t width);
 
   std::string& m_out;

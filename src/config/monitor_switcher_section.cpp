@@ -102,7 +102,19 @@ void CMonitorSwitcherSection::SetDefaults() {
   m_controllerIpAddress = "0.0.0.0";
   m_controllerPort = 0;
   m_controllerAutoConnect = 0;
-  m_channels.fill(Channel{});
+  // Cleared in place rather than copied from a new channel: the same
+  // texts and values, without a copy of each of the 96 texts.
+  for (Channel& channel : m_channels) {
+    channel.active = 0;
+    for (Route& route : channel.routes) {
+      route.inText.clear();
+      route.outText.clear();
+      route.levText.clear();
+      route.inValue = -1;
+      route.outValue = -1;
+      route.levValue = 0;
+    }
+  }
 }
 
 void CMonitorSwitcherSection::GetController(int32_t& connectMode, std::string& networkName, std::string& ipAddress,
