@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -59,6 +60,13 @@ constexpr std::string_view kHeaders[] = {
     "[FLASH_VERSION_DATA_START]",
 };
 constexpr size_t kHeaderCount = std::size(kHeaders);
+constexpr bool LengthsDiffer() {
+  for (size_t i = 0; i < kHeaderCount; ++i)
+    for (size_t j = i + 1; j < kHeaderCount; ++j)
+      if (kHeaders[i].size() == kHeaders[j].size()) return false;
+  return true;
+}
+static_assert(LengthsDiffer());
 
 // Which of kHeaders occur anywhere in `text`, in one pass over it instead of
 // a search for each: a header holds no bracket but its first and last one,
@@ -69,8 +77,13 @@ std::array<bool, kHeaderCount> HeldHeaders(std::string_view text) {
   for (size_t open = text.find('['); open != std::string_view::npos; open = text.find('[', open + 1)) {
     if (close <= open) close = text.find(']', open);
     if (close == std::string_view::npos) break;
-    const std::string_view bracketed = text.substr(open, close - open + 1);
-    for (size_t i = 0; i < kHeaderCount; ++i) held[i] = held[i] || bracketed == kHeaders[i];
+    // The headers' lengths differ: only the one of this length can match.
+    const size_t length = close - open + 1;
+    for (size_t i = 0; i < kHeaderCount; ++i) {
+      if (length != kHeaders[i].size()) continue;
+      held[i] = held[i] || std::memcmp(text.data() + open, kHeaders[i].data(), length) == 0;
+      break;
+    }
   }
   return held;
 }

@@ -56,9 +56,11 @@ FieldResult ReadNumberField(CTextCursor& cursor, int32_t& number) {
 
 std::string CButtonMapSection::ButtonLine(int32_t number, int32_t group, int32_t opcode, const std::string& name) {
   std::string text;
-  config_text::LineBuilder line(text);
-  AddButtonFields(line, number, group, opcode, name);
-  line.End();
+  {
+    config_text::LineBuilder line(text);
+    AddButtonFields(line, number, group, opcode, name);
+    line.End();
+  }
   text.resize(text.size() - config_text::kLineEnd.size());
   return text;
 }
@@ -79,7 +81,10 @@ void CButtonMapSection::Write(const CPanel& panel, const CFunctionList& function
     const int32_t function = button.GetFunction();
     if (function == kNoFunction) {
       line.Decimal(number, kNumberWidth).Text(kUnassignedAfterNumber);
+    } else if (const CFunctionDef* def = functions.FindInUse(function)) {
+      AddButtonFields(line, number, def->m_groupNumber, def->m_opcode, def->m_name);
     } else {
+      // A slot past the list's count still has a group, but no code or name.
       AddButtonFields(line, number, functions.GetGroupNumber(function), functions.GetOpcode(function),
                       functions.GetName(function));
     }

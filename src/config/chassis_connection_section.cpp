@@ -58,9 +58,11 @@ bool ReadTrimmedField(CTextCursor& cursor, std::string_view& text) {
 
 std::string CChassisConnectionSection::SlotLine(const CChassisConnection& slot) {
   std::string text;
-  config_text::LineBuilder line(text);
-  AddSlotFields(line, slot);
-  line.End();
+  {
+    config_text::LineBuilder line(text);
+    AddSlotFields(line, slot);
+    line.End();
+  }
   text.resize(text.size() - config_text::kLineEnd.size());
   return text;
 }

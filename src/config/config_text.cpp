@@ -83,7 +83,8 @@ constexpr SmallDecimals kSmallDecimals;
 void AppendLine(std::string& out, std::string_view line) { LineBuilder(out).Text(line).End(); }
 
 void AppendLines(std::string& out, std::span<const std::string_view> lines) {
-  for (std::string_view line : lines) AppendLine(out, line);
+  LineBuilder builder(out);
+  for (std::string_view line : lines) builder.Text(line).End();
 }
 
 LineBuilder& LineBuilder::LongText(std::string_view text) {
@@ -95,8 +96,7 @@ LineBuilder& LineBuilder::LongText(std::string_view text) {
   return *this;
 }
 
-LineBuilder& LineBuilder::Padded(std::string_view text, size_t width, Align align, char fill) {
-  const size_t fillCount = text.size() < width ? width - text.size() : 0;
+LineBuilder& LineBuilder::LongPadded(std::string_view text, size_t fillCount, Align align, char fill) {
   if (align == Align::kRight) Fill(fillCount, fill);
   Text(text);
   if (align == Align::kLeft) Fill(fillCount, fill);
@@ -140,10 +140,17 @@ LineBuilder& LineBuilder::LongDecimal(int32_t value, size_t width) {
 }
 
 void LineBuilder::End() {
-  ReplaceLineBreaks(m_chars, m_chars + m_size);
+  ReplaceLineBreaks(m_chars + m_lineStart, m_chars + m_size);
   std::memcpy(m_chars + m_size, kLineEnd.data(), kLineEnd.size());
-  m_out.append(m_chars, m_size + kLineEnd.size());
-  m_size = 0;
+  m_size += kLineEnd.size();
+  m_lineStart = m_size;
+  // The line end may have taken the room past the capacity.
+  if (m_size > kCapacity) Flush();
+}
+
+void LineBuilder::Ended(std::string_view lines) {
+  Flush();
+  m_out.append(lines);
 }
 
 void LineBuilder::MakeRoom(size_t count) {
@@ -162,9 +169,10 @@ LineBuilder& LineBuilder::LongFill(size_t count, char fill) {
 }
 
 void LineBuilder::Flush() {
-  ReplaceLineBreaks(m_chars, m_chars + m_size);
+  ReplaceLineBreaks(m_chars + m_lineStart, m_chars + m_size);
   m_out.append(m_chars, m_size);
   m_size = 0;
+  m_lineStart = 0;
 }
 
 void AppendPadded(std::string& out, std::string_view text, size_t width, Align align, char fill) {

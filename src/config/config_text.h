@@ -24,6 +24,7 @@ class FixedLines {
  public:
   explicit FixedLines(std::span<const std::string_view> lines) { AppendLines(m_text, lines); }
   void AppendTo(std::string& out) const { out.append(m_text); }
+  std::string_view Text() const { return m_text; }
 
  private:
   std::string m_text;
@@ -31,14 +32,20 @@ class FixedLines {
 
 enum class Align { kLeft, kRight };
 
-// One line made of fields, built in a buffer of its own and appended to the
-// text with its line end at once (a line longer than the buffer in a few
-// appends): the same text as AppendLine of the fields joined.
+// Lines made of fields, built in a buffer of its own and appended to the
+// text many finished lines at once (a line longer than the buffer in a few
+// appends): each line the same text as AppendLine of its fields joined. The
+// lines reach the text at Flush() and when the builder is destroyed; while
+// it holds lines, the text takes nothing but through Ended().
 class LineBuilder {
  public:
+  // Room for the lines and the line being built; a longer line is handed on in pieces.
+  static constexpr size_t kCapacity = 4096;
+
   explicit LineBuilder(std::string& out) : m_out(out) {}
   LineBuilder(const LineBuilder&) = delete;
   LineBuilder& operator=(const LineBuilder&) = delete;
+  ~LineBuilder() { Flush(); }
 
   // The usual case of Text(), Char() and Decimal() is written out where the
   // line is built: a line of a few fields then costs no call per field.
@@ -53,8 +60,22 @@ class LineBuilder {
     m_chars[m_size++] = c;
     return *this;
   }
-  // `text` in `width` characters, as AppendPadded pads it.
-  LineBuilder& Padded(std::string_view text, size_t width, Align align, char fill = ' ');
+  // `text` in `width` characters, as AppendPadded pads it. Inline, so that
+  // a constant alignment costs no test: the padding and the text are
+  // copied with one test of the room.
+  [[gnu::always_inline]] LineBuilder& Padded(std::string_view text, size_t width, Align align, char fill = ' ') {
+    const size_t fillCount = text.size() < width ? width - text.size() : 0;
+    if (text.size() + fillCount > kCapacity - m_size) return LongPadded(text, fillCount, align, fill);
+    char* at = m_chars + m_size;
+    if (align == Align::kRight) {
+      std::memset(at, fill, fillCount);
+      at += fillCount;
+    }
+    std::memcpy(at, text.data(), text.size());
+    if (align == Align::kLeft) std::memset(at + text.size(), fill, fillCount);
+    m_size += text.size() + fillCount;
+    return *this;
+  }
   // "%Nd": the number right-aligned in `width` characters.
   [[gnu::always_inline]] LineBuilder& Decimal(int32_t value, size_t width = 0) {
     // The usual field, a small number in four characters, in one copy.
@@ -65,13 +86,15 @@ class LineBuilder {
     m_size += kSmallDecimalWidth;
     return *this;
   }
-  // Appends what is left of the line and its line end to the text; the
-  // builder then starts the next line.
+  // Ends the line being built with its line end; the builder then starts the next line.
   void End();
+  // Appends `lines`, whose lines are ended already (FixedLines' text), after
+  // the finished lines. Only between lines.
+  void Ended(std::string_view lines);
+  // Hands the finished lines, and what there is of the line being built, on to the text.
+  void Flush();
 
  private:
-  static constexpr size_t kCapacity = 128;
-
   // "%4d" of the numbers most fields hold (button numbers, groups, codes,
   // -1 for none) is kept in a table made at compile time: a field takes its
   // digits without a division and a comparison per digit.
@@ -88,8 +111,8 @@ class LineBuilder {
   // Decimal() for any other number or width.
   LineBuilder& OtherDecimal(int32_t value, size_t width);
 
-  // Room for `count` more characters (at most kCapacity), the line so far
-  // handed on to the text when the buffer lacks it.
+  // Room for `count` more characters (at most kCapacity), the buffer handed
+  // on to the text when it lacks it.
   void MakeRoom(size_t count);
   // Text() for a text that does not fit in what is left of the buffer.
   LineBuilder& LongText(std::string_view text);
@@ -102,12 +125,13 @@ class LineBuilder {
   // Fill() and Decimal() for what the buffer's room or the table of small
   // numbers does not take; apart, so that the usual case stays short.
   LineBuilder& LongFill(size_t count, char fill);
+  LineBuilder& LongPadded(std::string_view text, size_t fillCount, Align align, char fill);
   LineBuilder& LongDecimal(int32_t value, size_t width);
-  void Flush();
 
   std::string& m_out;
   size_t m_size = 0;
-  char m_chars[kCapacity + kLineEnd.size()];  // the line end always fits after the line
+  size_t m_lineStart = 0;                     // where the line being built starts in the buffer
+  char m_chars[kCapacity + kLineEnd.size()];  // a line end always fits after the line
 };
 
 // Appends `text` in `width` characters: filled with `fill` after it (kLeft)

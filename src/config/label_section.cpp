@@ -12,7 +12,7 @@ void WriteLabelLines(std::string& out, std::span<const Field> fields, std::span<
   config_text::LineBuilder line(out);
   for (size_t i = 0; i < fields.size() && i < values.size(); ++i)
     line.Text(fields[i].writtenPrefix).Text(values[i]).End();
-  config_text::AppendLine(out, "");
+  line.End();  // the empty line after the section
 }
 
 void ReadLabelLines(CTextCursor& cursor, std::span<const Field> fields, std::span<std::string> values, size_t maxLines,

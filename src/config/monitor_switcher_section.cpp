@@ -102,7 +102,19 @@ void CMonitorSwitcherSection::SetDefaults() {
   m_controllerIpAddress = "0.0.0.0";
   m_controllerPort = 0;
   m_controllerAutoConnect = 0;
-  m_channels.fill(Channel{});
+  // Cleared in place rather than copied from a new channel: the same
+  // texts and values, without a copy of each of the 96 texts.
+  for (Channel& channel : m_channels) {
+    channel.active = 0;
+    for (Route& route : channel.routes) {
+      route.inText.clear();
+      route.outText.clear();
+      route.levText.clear();
+      route.inValue = -1;
+      route.outValue = -1;
+      route.levValue = 0;
+    }
+  }
 }
 
 void CMonitorSwitcherSection::GetController(int32_t& connectMode, std::string& networkName, std::string& ipAddress,
@@ -167,7 +179,7 @@ void CMonitorSwitcherSection::Write(std::string& out) const {
   if (m_controllerAutoConnect) line.Char('X');
   line.End();
 
-  kChannelComments.AppendTo(out);
+  line.Ended(kChannelComments.Text());
   for (int n = 1; n <= kChannelCount; ++n) {
     const Channel& channel = m_channels[static_cast<size_t>(n - 1)];
     line.Text(kChannelTag).Char('0').Padded(std::to_string(n), 2, Align::kLeft).Char(',');

@@ -39,6 +39,9 @@ class CFunctionList {
 
   // "" / -1 outside 0..count-1.
   const std::string& GetName(int index) const;
+  // The function at the index, nullptr outside 0..count-1: its name,
+  // operation code and group in one lookup.
+  const CFunctionDef* FindInUse(int index) const { return IsInUse(index) ? &At(index) : nullptr; }
   const std::string& GetLabel(int index) const;
   int32_t GetOpcode(int index) const;
   // -1 / white outside 0..kCapacity-1.

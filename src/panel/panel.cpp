@@ -288,11 +288,10 @@ CPanel::ButtonIndex::ButtonIndex(const CPanel& panel) {
     m_byPlace = true;
     m_lowest = lowest;
     m_buttons.resize(span);
-    for (const std::span<const CPanelButton> block : blocks) {
-      for (const CPanelButton& button : block) {
-        const CPanelButton*& place = m_buttons[static_cast<size_t>(int64_t{button.GetNumber()} - lowest)];
-        if (place == nullptr) place = &button;
-      }
+    // From the last button in search order back: the first one with a number is written last and stays.
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+      for (auto button = block->rbegin(); button != block->rend(); ++button)
+        m_buttons[static_cast<size_t>(int64_t{button->GetNumber()} - lowest)] = &*button;
     }
     return;
   }
@@ -318,6 +317,15 @@ const CPanelButton* CPanel::ButtonIndex::Find(int32_t number) const {
       std::lower_bound(m_buttons.begin(), m_buttons.end(), number,
                        [](const CPanelButton* candidate, int32_t wanted) { return candidate->GetNumber() < wanted; });
   return found != m_buttons.end() && (*found)->GetNumber() == number ? *found : nullptr;
+}
+
+CPanel::ButtonIndex::Iterator CPanel::ButtonIndex::FirstNotNegative() const {
+  if (m_byPlace)
+    return m_lowest >= 0 ? m_buttons.begin()
+                         : m_buttons.begin() + std::min<ptrdiff_t>(-int64_t{m_lowest}, std::ssize(m_buttons));
+  return std::lower_bound(m_buttons.begin(), m_buttons.end(), 0, [](const CPanelButton* candidate, int32_t wanted) {
+    return candidate->GetNumber() < wanted;
+  });
 }
 
 std::vector<const CPanelButton*> CPanel::ButtonsInNumberOrder() const {

@@ -108,15 +108,19 @@ class CPanel {
     explicit ButtonIndex(const CPanel& panel);
     // What FindButton finds.
     const CPanelButton* Find(int32_t number) const;
-    // visit(button) for every number FindButton finds, negative ones too,
-    // in ascending order of number.
+    // visit(button) for every number from 0 up that FindButton finds, in
+    // ascending order of number.
     template <typename Visit>
-    void ForEachInNumberOrder(Visit visit) const {
-      for (const CPanelButton* button : m_buttons)
-        if (button != nullptr) visit(*button);
+    void ForEachNotNegativeInNumberOrder(Visit visit) const {
+      for (auto button = FirstNotNegative(); button != m_buttons.end(); ++button)
+        if (*button != nullptr) visit(**button);
     }
 
    private:
+    using Iterator = std::vector<const CPanelButton*>::const_iterator;
+    // Where the buttons numbered 0 and up start in m_buttons.
+    Iterator FirstNotNegative() const;
+
     // A panel numbers its buttons from 0 up with few gaps: then the index
     // has a place for every number from the lowest one on (nullptr where no
     // button has it); otherwise it holds one button per number, sorted.
@@ -188,7 +192,5 @@ class CPanel {
 
 template <typename Visit>
 void CPanel::ForEachButtonInNumberOrder(Visit visit) const {
-  ButtonIndex(*this).ForEachInNumberOrder([&visit](const CPanelButton& button) {
-    if (button.GetNumber() >= 0) visit(button);
-  });
+  ButtonIndex(*this).ForEachNotNegativeInNumberOrder(visit);
 }
