@@ -102,19 +102,8 @@ void CMonitorSwitcherSection::SetDefaults() {
   m_controllerIpAddress = "0.0.0.0";
   m_controllerPort = 0;
   m_controllerAutoConnect = 0;
-  // Cleared in place rather than copied from a new channel: the same
-  // texts and values, without a copy of each of the 96 texts.
-  for (Channel& channel : m_channels) {
-    channel.active = 0;
-    for (Route& route : channel.routes) {
-      route.inText.clear();
-      route.outText.clear();
-      route.levText.clear();
-      route.inValue = -1;
-      route.outValue = -1;
-      route.levValue = 0;
-    }
-  }
+  // Each channel is moved from a new one: its texts keep their storage.
+  for (Channel& channel : m_channels) channel = Channel{};
 }
 
 void CMonitorSwitcherSection::GetController(int32_t& connectMode, std::string& networkName, std::string& ipAddress,
