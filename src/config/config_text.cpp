@@ -11,21 +11,23 @@ namespace {
 // The longest number in decimal: a sign and ten digits.
 constexpr size_t kMaxDecimalLength = 11;
 
-// The number's digits, and its sign, at `at`; returns where they end.
-char* WriteDecimal(char* at, int32_t value) {
-  // From the last digit back, then the sign, then moved to `at`.
-  char digits[kMaxDecimalLength];
-  char* const end = digits + kMaxDecimalLength;
-  char* first = end;
+// The number's digits and sign, written from the last digit back so that
+// they end just before `end`; returns where they start.
+constexpr char* WriteDecimalBefore(char* end, int32_t value) {
   uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
   do {
-    *--first = static_cast<char>('0' + magnitude % 10);
+    *--end = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  if (value < 0) *--first = '-';
-  const size_t length = static_cast<size_t>(end - first);
-  std::memcpy(at, first, length);
-  return at + length;
+  if (value < 0) *--end = '-';
+  return end;
+}
+
+// The number's digits and sign, in a buffer of `digits`' size.
+std::string_view DecimalDigits(int32_t value, char (&digits)[kMaxDecimalLength]) {
+  char* const end = digits + kMaxDecimalLength;
+  const char* const first = WriteDecimalBefore(end, value);
+  return std::string_view(first, static_cast<size_t>(end - first));
 }
 
 // Writes every `lineBreak` in [begin, end) as a space. A line break inside a
@@ -53,16 +55,13 @@ class SmallDecimals {
   constexpr SmallDecimals() {
     for (int32_t value = kLowest; value <= kHighest; ++value) {
       const auto place = static_cast<size_t>(value - kLowest);
-      char* const field = m_fields[place];
-      uint32_t rest = static_cast<uint32_t>(value < 0 ? -value : value);
-      size_t at = kWidth;
-      do {
-        field[--at] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-      } while (rest != 0);
-      if (value < 0) field[--at] = '-';
-      m_lengths[place] = static_cast<unsigned char>(kWidth - at);
-      while (at > 0) field[--at] = ' ';
+      char digits[kMaxDecimalLength] = {};
+      const char* const first = WriteDecimalBefore(digits + kMaxDecimalLength, value);
+      const auto length = static_cast<size_t>(digits + kMaxDecimalLength - first);
+      m_lengths[place] = static_cast<unsigned char>(length);
+      // Right-aligned: the padding, then the digits.
+      for (size_t at = 0; at < kWidth; ++at)
+        m_fields[place][at] = at < kWidth - length ? ' ' : first[at - (kWidth - length)];
     }
   }
 
@@ -122,21 +121,8 @@ LineBuilder& LineBuilder::OtherDecimal(int32_t value, size_t width) {
 }
 
 LineBuilder& LineBuilder::LongDecimal(int32_t value, size_t width) {
-  const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
-  size_t length = value < 0 ? 2 : 1;
-  for (uint32_t rest = magnitude; rest >= 10; rest /= 10) ++length;
-  Fill(width > length ? width - length : 0, ' ');
-  MakeRoom(length);
-  // The digits from the last one back, in place.
-  size_t at = m_size + length;
-  uint32_t rest = magnitude;
-  do {
-    m_chars[--at] = static_cast<char>('0' + rest % 10);
-    rest /= 10;
-  } while (rest != 0);
-  if (value < 0) m_chars[--at] = '-';
-  m_size += length;
-  return *this;
+  char digits[kMaxDecimalLength];
+  return Padded(DecimalDigits(value, digits), width, Align::kRight);
 }
 
 void LineBuilder::End() {
@@ -196,8 +182,7 @@ std::string PadLeft(std::string_view text, size_t width, char fill) {
 
 std::string Decimal(int32_t value, size_t width) {
   char digits[kMaxDecimalLength];
-  const char* const end = WriteDecimal(digits, value);
-  return PadLeft(std::string_view(digits, static_cast<size_t>(end - digits)), width);
+  return PadLeft(DecimalDigits(value, digits), width);
 }
 
 std::string ZeroPaddedDecimal(int32_t value, size_t width) {
