@@ -276,21 +276,12 @@ int CMonitorSwitcherSection::Read(CTextCursor& cursor) {
 }
 
 void CMonitorSwitcherSection::Serialize(CArchive& ar) {
-  ar.Exchange(m_controllerActive);
-  ar.Exchange(m_controllerConnectMode);
-  ar.Exchange(m_controllerNetworkName);
-  ar.Exchange(m_controllerIpAddress);
-  ar.Exchange(m_controllerPort);
-  ar.Exchange(m_controllerAutoConnect);
+  ar.ExchangeFields(m_controllerActive, m_controllerConnectMode, m_controllerNetworkName, m_controllerIpAddress,
+                    m_controllerPort, m_controllerAutoConnect);
   for (Channel& channel : m_channels) {
     ar.Exchange(channel.active);
     for (Route& route : channel.routes) {
-      ar.Exchange(route.inText);
-      ar.Exchange(route.outText);
-      ar.Exchange(route.levText);
-      ar.Exchange(route.inValue);
-      ar.Exchange(route.outValue);
-      ar.Exchange(route.levValue);
+      ar.ExchangeFields(route.inText, route.outText, route.levText, route.inValue, route.outValue, route.levValue);
     }
   }
 }

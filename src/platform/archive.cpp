@@ -68,11 +68,11 @@ bool CArchive::ReadString(std::string& value) {
     }
   }
   if (left - header < n) return RanOut();
-  if (n == 0) {
-    value.clear();  // most stored strings are empty, and assign() is slow to empty one
-  } else {
-    value.assign(in + header, n);
-  }
+  // Most stored strings are empty. Emptying and appending costs fewer
+  // checks than assign(), which also allows for the source overlapping
+  // the string.
+  value.clear();
+  if (n != 0) value.append(in + header, n);
   m_pos += header + n;
   return true;
 }
