@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/text_copy.h"
 #include "platform/text_cursor.h"
 
 class CArchive;
@@ -28,6 +29,19 @@ class CMonitorSwitcherSection {
     int32_t outValue = -1;
     int32_t levValue = 0;
     bool operator==(const Route&) const = default;
+    Route() = default;
+    Route(const Route&) = default;
+    // Copied member by member, the texts by CopyText: a document copy
+    // holds 32 routes, mostly with empty texts.
+    Route& operator=(const Route& other) {
+      CopyText(inText, other.inText);
+      CopyText(outText, other.outText);
+      CopyText(levText, other.levText);
+      inValue = other.inValue;
+      outValue = other.outValue;
+      levValue = other.levValue;
+      return *this;
+    }
   };
 
   struct Channel {
