@@ -7,6 +7,7 @@
 #include "config/config_scan.h"
 #include "config/config_text.h"
 #include "platform/archive.h"
+#include "platform/text_copy.h"
 
 namespace {
 
@@ -273,6 +274,31 @@ int CMonitorSwitcherSection::Read(CTextCursor& cursor) {
   if (accepted == kChannelCount) sectionEnd = cursor.Tell();
   cursor.Seek(sectionEnd);
   return 1;
+}
+
+CMonitorSwitcherSection& CMonitorSwitcherSection::operator=(const CMonitorSwitcherSection& other) {
+  m_controllerActive = other.m_controllerActive;
+  m_controllerConnectMode = other.m_controllerConnectMode;
+  m_controllerNetworkName = other.m_controllerNetworkName;
+  m_controllerIpAddress = other.m_controllerIpAddress;
+  m_controllerPort = other.m_controllerPort;
+  m_controllerAutoConnect = other.m_controllerAutoConnect;
+  for (size_t c = 0; c < m_channels.size(); ++c) {
+    Channel& to = m_channels[c];
+    const Channel& from = other.m_channels[c];
+    to.active = from.active;
+    for (size_t r = 0; r < to.routes.size(); ++r) {
+      Route& route = to.routes[r];
+      const Route& source = from.routes[r];
+      CopyText(route.inText, source.inText);
+      CopyText(route.outText, source.outText);
+      CopyText(route.levText, source.levText);
+      route.inValue = source.inValue;
+      route.outValue = source.outValue;
+      route.levValue = source.levValue;
+    }
+  }
+  return *this;
 }
 
 void CMonitorSwitcherSection::Serialize(CArchive& ar) {

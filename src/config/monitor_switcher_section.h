@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/text_copy.h"
 #include "platform/text_cursor.h"
 
 class CArchive;
@@ -29,19 +28,6 @@ class CMonitorSwitcherSection {
     int32_t outValue = -1;
     int32_t levValue = 0;
     bool operator==(const Route&) const = default;
-    Route() = default;
-    Route(const Route&) = default;
-    // Copied member by member, the texts by CopyText: a document copy
-    // holds 32 routes, mostly with empty texts.
-    Route& operator=(const Route& other) {
-      CopyText(inText, other.inText);
-      CopyText(outText, other.outText);
-      CopyText(levText, other.levText);
-      inValue = other.inValue;
-      outValue = other.outValue;
-      levValue = other.levValue;
-      return *this;
-    }
   };
 
   struct Channel {
@@ -51,6 +37,12 @@ class CMonitorSwitcherSection {
   };
 
   CMonitorSwitcherSection() { SetDefaults(); }
+  CMonitorSwitcherSection(const CMonitorSwitcherSection&) = default;
+  // Member by member, the route texts by CopyText: a document copy holds
+  // 96 of them, mostly empty.
+  CMonitorSwitcherSection& operator=(const CMonitorSwitcherSection& other);
+  CMonitorSwitcherSection(CMonitorSwitcherSection&&) = default;
+  CMonitorSwitcherSection& operator=(CMonitorSwitcherSection&&) = default;
 
   void SetDefaults();
 

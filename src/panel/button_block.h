@@ -25,6 +25,8 @@ class CButtonBlock {
     m_rect = other.m_rect;
     return *this;
   }
+  CButtonBlock(CButtonBlock&&) = default;
+  CButtonBlock& operator=(CButtonBlock&&) = default;
 
   void SetBlockRect(const CRect& rect) { m_rect = rect; }
   const CRect& GetBlockRect() const { return m_rect; }
