@@ -54,10 +54,7 @@ class CButtonBlock {
   void DrawOutline(IDrawingContext& dc) const;
 
   // Caption, then the list. Inline: a panel stores fourteen blocks.
-  void Serialize(CArchive& ar) {
-    ar.Exchange(m_caption);
-    m_list.Serialize(ar);
-  }
+  void Serialize(CArchive& ar) { m_list.Serialize(ar, m_caption); }
 
  private:
   std::string m_caption;

@@ -31,17 +31,16 @@ void CArchive::MakeRoom(size_t n) {
 }
 
 // 0xFF and a 16-bit length, or 0xFF 0xFFFF and a 32-bit length.
-void CArchive::PutLongLength(char*& out, size_t n) {
+char* CArchive::PutLongLength(char* out, size_t n) {
   out[0] = '\xFF';
   if (n < 0xFFFE) {
     out[1] = static_cast<char>(n & 0xFF);
     out[2] = static_cast<char>((n >> 8) & 0xFF);
-    out += 3;
-    return;
+    return out + 3;
   }
   out[1] = out[2] = '\xFF';
   PutLittleEndian32(out + 3, static_cast<uint32_t>(n));
-  out += 7;
+  return out + 7;
 }
 
 bool CArchive::RanOut() {

@@ -229,13 +229,15 @@ class CArchive {
     if (n < 0xFF) {
       *out++ = static_cast<char>(n);
     } else {
-      PutLongLength(out, n);
+      out = PutLongLength(out, n);
     }
     std::memcpy(out, value.data(), n);
     out += n;
   }
   [[gnu::always_inline]] static void Put(char*& out, const std::string& value) { Put(out, std::string_view(value)); }
-  static void PutLongLength(char*& out, size_t n);
+  // Returns the place after the length. Not through a reference: that
+  // would keep the caller's write position in memory instead of a register.
+  static char* PutLongLength(char* out, size_t n);
   [[gnu::always_inline]] bool ReadField(std::string& value) { return ReadString(value); }
   [[gnu::always_inline]] bool ReadField(int32_t& value) { return ReadInt(value); }
   [[gnu::always_inline]] bool ReadField(uint32_t& value) { return ReadIntInto(value); }
