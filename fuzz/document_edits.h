@@ -33,9 +33,16 @@ class CInputReader {
   CInputReader(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
   bool AtEnd() const { return m_pos >= m_size; }
   uint8_t Byte() { return AtEnd() ? 0 : m_data[m_pos++]; }
+  // Little-endian; the bytes past the end read as zeros.
   int32_t Int() {
     uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= uint32_t{Byte()} << (8 * i);
+    if (m_size - m_pos >= 4) {  // one check for the four bytes, not one each
+      const uint8_t* in = m_data + m_pos;
+      v = uint32_t{in[0]} | (uint32_t{in[1]} << 8) | (uint32_t{in[2]} << 16) | (uint32_t{in[3]} << 24);
+      m_pos += 4;
+    } else {
+      for (int i = 0; i < 4; ++i) v |= uint32_t{Byte()} << (8 * i);
+    }
     return static_cast<int32_t>(v);
   }
   // Mostly short texts; a length byte of 255 reaches past the archive's
@@ -51,8 +58,10 @@ class CInputReader {
       m_longTextBudget -= big;
       return std::string(big, static_cast<char>(Byte()));
     }
-    std::string text;
-    while (text.size() < length && !AtEnd()) text.push_back(static_cast<char>(Byte()));
+    // The bytes that are left, up to the length, in one copy.
+    const size_t taken = std::min(length, m_size - m_pos);
+    std::string text(reinterpret_cast<const char*>(m_data) + m_pos, taken);
+    m_pos += taken;
     return text;
   }
   // Whether `marker` asks for the large form of an edit and the input may
@@ -66,7 +75,7 @@ class CInputReader {
  private:
   const uint8_t* m_data;
   size_t m_size;
-  size_t m_pos = 0;
+  size_t m_pos = 0;  // never past m_size
   size_t m_longTextBudget = 1 << 20;
   int m_largeEditsLeft = kLargeEditsPerInput;
 };

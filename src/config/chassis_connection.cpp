@@ -4,11 +4,5 @@
 #include "platform/archive.h"
 
 void CChassisConnection::Serialize(CArchive& ar) {
-  ar.Exchange(m_autoConnect);
-  ar.Exchange(m_autoFill);
-  ar.Exchange(m_connectMode);
-  ar.Exchange(m_active);
-  ar.Exchange(m_ipAddress);
-  ar.Exchange(m_port);
-  ar.Exchange(m_networkName);
+  ar.ExchangeFields(m_autoConnect, m_autoFill, m_connectMode, m_active, m_ipAddress, m_port, m_networkName);
 }

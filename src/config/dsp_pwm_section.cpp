@@ -134,8 +134,5 @@ int CDspPwmSection::Read(CTextCursor& cursor) {
 }
 
 void CDspPwmSection::Serialize(CArchive& ar) {
-  for (Entry& entry : m_entries) {
-    ar.Exchange(entry.value);
-    ar.Exchange(entry.comment);
-  }
+  for (Entry& entry : m_entries) ar.ExchangeFields(entry.value, entry.comment);
 }

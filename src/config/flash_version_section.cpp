@@ -59,6 +59,4 @@ int CFlashVersionSection::Read(CTextCursor& cursor) {
   return 1;
 }
 
-void CFlashVersionSection::Serialize(CArchive& ar) {
-  for (std::string& field : m_fields) ar.Exchange(field);
-}
+void CFlashVersionSection::Serialize(CArchive& ar) { ar.ExchangeStrings(m_fields); }

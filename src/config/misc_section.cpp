@@ -97,6 +97,4 @@ int CMiscSection::Read(CTextCursor& cursor) {
   return 1;
 }
 
-void CMiscSection::Serialize(CArchive& ar) {
-  for (std::string& field : m_fields) ar.Exchange(field);
-}
+void CMiscSection::Serialize(CArchive& ar) { ar.ExchangeStrings(m_fields); }

@@ -7,6 +7,7 @@
 #include "config/config_scan.h"
 #include "config/config_text.h"
 #include "platform/archive.h"
+#include "platform/text_copy.h"
 
 namespace {
 
@@ -276,22 +277,38 @@ int CMonitorSwitcherSection::Read(CTextCursor& cursor) {
   return 1;
 }
 
+CMonitorSwitcherSection& CMonitorSwitcherSection::operator=(const CMonitorSwitcherSection& other) {
+  m_controllerActive = other.m_controllerActive;
+  m_controllerConnectMode = other.m_controllerConnectMode;
+  m_controllerNetworkName = other.m_controllerNetworkName;
+  m_controllerIpAddress = other.m_controllerIpAddress;
+  m_controllerPort = other.m_controllerPort;
+  m_controllerAutoConnect = other.m_controllerAutoConnect;
+  for (size_t c = 0; c < m_channels.size(); ++c) {
+    Channel& to = m_channels[c];
+    const Channel& from = other.m_channels[c];
+    to.active = from.active;
+    for (size_t r = 0; r < to.routes.size(); ++r) {
+      Route& route = to.routes[r];
+      const Route& source = from.routes[r];
+      CopyText(route.inText, source.inText);
+      CopyText(route.outText, source.outText);
+      CopyText(route.levText, source.levText);
+      route.inValue = source.inValue;
+      route.outValue = source.outValue;
+      route.levValue = source.levValue;
+    }
+  }
+  return *this;
+}
+
 void CMonitorSwitcherSection::Serialize(CArchive& ar) {
-  ar.Exchange(m_controllerActive);
-  ar.Exchange(m_controllerConnectMode);
-  ar.Exchange(m_controllerNetworkName);
-  ar.Exchange(m_controllerIpAddress);
-  ar.Exchange(m_controllerPort);
-  ar.Exchange(m_controllerAutoConnect);
+  ar.ExchangeFields(m_controllerActive, m_controllerConnectMode, m_controllerNetworkName, m_controllerIpAddress,
+                    m_controllerPort, m_controllerAutoConnect);
   for (Channel& channel : m_channels) {
     ar.Exchange(channel.active);
     for (Route& route : channel.routes) {
-      ar.Exchange(route.inText);
-      ar.Exchange(route.outText);
-      ar.Exchange(route.levText);
-      ar.Exchange(route.inValue);
-      ar.Exchange(route.outValue);
-      ar.Exchange(route.levValue);
+      ar.ExchangeFields(route.inText, route.outText, route.levText, route.inValue, route.outValue, route.levValue);
     }
   }
 }

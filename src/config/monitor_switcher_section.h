@@ -37,6 +37,12 @@ class CMonitorSwitcherSection {
   };
 
   CMonitorSwitcherSection() { SetDefaults(); }
+  CMonitorSwitcherSection(const CMonitorSwitcherSection&) = default;
+  // Member by member, the route texts by CopyText: a document copy holds
+  // 96 of them, mostly empty.
+  CMonitorSwitcherSection& operator=(const CMonitorSwitcherSection& other);
+  CMonitorSwitcherSection(CMonitorSwitcherSection&&) = default;
+  CMonitorSwitcherSection& operator=(CMonitorSwitcherSection&&) = default;
 
   void SetDefaults();
 

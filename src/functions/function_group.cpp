@@ -3,7 +3,4 @@
 
 #include "platform/archive.h"
 
-void CFunctionGroup::Serialize(CArchive& ar) {
-  ar.Exchange(m_name);
-  ar.Exchange(m_number);
-}
+void CFunctionGroup::Serialize(CArchive& ar) { ar.ExchangeFields(m_name, m_number); }

@@ -6,6 +6,7 @@
 
 #include "panel/button_list.h"
 #include "platform/archive.h"
+#include "platform/text_copy.h"
 
 class CFunctionList;
 class IDrawingContext;
@@ -15,6 +16,18 @@ class IDrawingContext;
 // every layout and not stored.
 class CButtonBlock {
  public:
+  CButtonBlock() = default;
+  CButtonBlock(const CButtonBlock&) = default;
+  // The caption by CopyText: it is almost always empty.
+  CButtonBlock& operator=(const CButtonBlock& other) {
+    CopyText(m_caption, other.m_caption);
+    m_list = other.m_list;
+    m_rect = other.m_rect;
+    return *this;
+  }
+  CButtonBlock(CButtonBlock&&) = default;
+  CButtonBlock& operator=(CButtonBlock&&) = default;
+
   void SetBlockRect(const CRect& rect) { m_rect = rect; }
   const CRect& GetBlockRect() const { return m_rect; }
   bool PtInBlock(int32_t x, int32_t y) const { return m_rect.Contains(x, y); }
@@ -41,10 +54,7 @@ class CButtonBlock {
   void DrawOutline(IDrawingContext& dc) const;
 
   // Caption, then the list. Inline: a panel stores fourteen blocks.
-  void Serialize(CArchive& ar) {
-    ar.Exchange(m_caption);
-    m_list.Serialize(ar);
-  }
+  void Serialize(CArchive& ar) { m_list.Serialize(ar, m_caption); }
 
  private:
   std::string m_caption;

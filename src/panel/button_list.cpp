@@ -81,10 +81,10 @@ void CButtonList::DrawOutline(IDrawingContext& dc) const {
   for (int32_t slot = 0; slot < m_count; ++slot) At(slot).DrawOutline(dc);
 }
 
-void CButtonList::Serialize(CArchive& ar) {
+void CButtonList::Serialize(CArchive& ar, std::string& caption) {
   if (ar.IsStoring()) {
-    ar.WriteInt(m_count);
-  } else if (!ar.ReadCount(m_count, kMaxButtons, "buttons")) {
+    ar.WriteFields(caption, m_count);
+  } else if (!ar.ReadString(caption) || !ar.ReadCount(m_count, kMaxButtons, "buttons")) {
     return;
   } else {
     ProvideSlots(m_count);

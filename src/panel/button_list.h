@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "panel/panel_button.h"
@@ -50,9 +51,11 @@ class CButtonList {
   void DrawButtons(IDrawingContext& dc, const CFunctionList* functions) const;
   void DrawOutline(IDrawingContext& dc) const;
 
-  // Count, then slots 0..count-1. Loading fails the archive on a count
+  // The caption of the block that holds the list, the count, then slots
+  // 0..count-1. The caption is exchanged here so that the caption and the
+  // count are stored as one record. Loading fails the archive on a count
   // outside 0..kMaxButtons.
-  void Serialize(CArchive& ar);
+  void Serialize(CArchive& ar, std::string& caption);
 
  private:
   bool InUse(int32_t slot) const { return slot >= 0 && slot < m_count; }

@@ -354,14 +354,12 @@ void CPanel::FunctionAssigner::Assign(int32_t button, int32_t group, int32_t opc
 }
 
 void CPanel::Serialize(CArchive& ar) {
-  // The blocks in the document file, in order. Named members rather than
-  // Area(id): this runs for every panel of every save and load.
-  CButtonBlock* const stored[] = {&m_lcd.Block(),        &m_audPvw.Block(),     &m_audPgm.Block(), &m_audPst.Block(),
-                                  &m_chanSelect.Block(), &m_chanSelAux.Block(), &m_keyer.Block(),  &m_trans.Block(),
-                                  &m_botGroup1.Block(),  &m_bottom2.Block(),    &m_take.Block(),   &m_preview.Block(),
-                                  &m_program.Block(),    &m_preset.Block()};
-  for (CButtonBlock* block : stored) {
-    block->Serialize(ar);
-    if (ar.Failed()) return;
-  }
+  // The blocks in the document file, in order, up to the first failure.
+  // Named members rather than Area(id), and no list of them on the stack:
+  // this runs for every panel of every save and load.
+  const auto exchange = [&ar](auto&... areas) {
+    static_cast<void>(((areas.Block().Serialize(ar), !ar.Failed()) && ...));
+  };
+  exchange(m_lcd, m_audPvw, m_audPgm, m_audPst, m_chanSelect, m_chanSelAux, m_keyer, m_trans, m_botGroup1, m_bottom2,
+           m_take, m_preview, m_program, m_preset);
 }

@@ -31,17 +31,16 @@ void CArchive::MakeRoom(size_t n) {
 }
 
 // 0xFF and a 16-bit length, or 0xFF 0xFFFF and a 32-bit length.
-void CArchive::PutLongLength(char*& out, size_t n) {
+char* CArchive::PutLongLength(char* out, size_t n) {
   out[0] = '\xFF';
   if (n < 0xFFFE) {
     out[1] = static_cast<char>(n & 0xFF);
     out[2] = static_cast<char>((n >> 8) & 0xFF);
-    out += 3;
-    return;
+    return out + 3;
   }
   out[1] = out[2] = '\xFF';
   PutLittleEndian32(out + 3, static_cast<uint32_t>(n));
-  out += 7;
+  return out + 7;
 }
 
 bool CArchive::RanOut() {
@@ -68,11 +67,11 @@ bool CArchive::ReadString(std::string& value) {
     }
   }
   if (left - header < n) return RanOut();
-  if (n == 0) {
-    value.clear();  // most stored strings are empty, and assign() is slow to empty one
-  } else {
-    value.assign(in + header, n);
-  }
+  // Most stored strings are empty. Emptying and appending costs fewer
+  // checks than assign(), which also allows for the source overlapping
+  // the string.
+  value.clear();
+  if (n != 0) value.append(in + header, n);
   m_pos += header + n;
   return true;
 }

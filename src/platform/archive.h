@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 // Reads and writes the document file's primitives: 32-bit little-endian
@@ -81,6 +83,23 @@ class CArchive {
     } else {
       ReadInts(values...);
     }
+  }
+
+  // A record of integers and strings in order: written as WriteFields
+  // does, read field by field up to the first that runs out (the archive
+  // then has nothing left, so reading on would change nothing).
+  template <class... Fields>
+  [[gnu::always_inline]] void ExchangeFields(Fields&... fields) {
+    if (IsStoring()) {
+      WriteFields(fields...);
+    } else {
+      (ReadField(fields) && ...);
+    }
+  }
+  // Every string of an array, as one record.
+  template <size_t N>
+  void ExchangeStrings(std::array<std::string, N>& strings) {
+    std::apply([this](auto&... each) { this->ExchangeFields(each...); }, strings);
   }
 
   // A run of records of integers only (a list's buttons), each
@@ -210,13 +229,18 @@ class CArchive {
     if (n < 0xFF) {
       *out++ = static_cast<char>(n);
     } else {
-      PutLongLength(out, n);
+      out = PutLongLength(out, n);
     }
     std::memcpy(out, value.data(), n);
     out += n;
   }
   [[gnu::always_inline]] static void Put(char*& out, const std::string& value) { Put(out, std::string_view(value)); }
-  static void PutLongLength(char*& out, size_t n);
+  // Returns the place after the length. Not through a reference: that
+  // would keep the caller's write position in memory instead of a register.
+  static char* PutLongLength(char* out, size_t n);
+  [[gnu::always_inline]] bool ReadField(std::string& value) { return ReadString(value); }
+  [[gnu::always_inline]] bool ReadField(int32_t& value) { return ReadInt(value); }
+  [[gnu::always_inline]] bool ReadField(uint32_t& value) { return ReadIntInto(value); }
   template <class Int>
   bool ReadIntInto(Int& value) {
     int32_t v = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace {
 
 std::string Stored(const std::string& s) {
@@ -94,6 +96,41 @@ TEST(ArchiveTest, ReadingPastTheEndFailsAndLeavesValuesAlone) {
     int32_t after = 7;
     in.Exchange(after);
     EXPECT_EQ(after, 7);
+  }
+}
+
+// A record exchanged at once stores what its fields one by one store, and
+// a load cut anywhere in it reads the same fields as they would.
+TEST(ArchiveTest, RecordsMatchTheirFieldsOneByOne) {
+  int32_t a = -2;
+  std::string b = "text";
+  uint32_t c = 0xFFFFFFF0u;
+  std::string d(300, 'y');
+  CArchive whole = CArchive::ForStoring();
+  whole.ExchangeFields(a, b, c, d);
+  CArchive each = CArchive::ForStoring();
+  each.Exchange(a);
+  each.Exchange(b);
+  each.Exchange(c);
+  each.Exchange(d);
+  ASSERT_EQ(whole.Bytes(), each.Bytes());
+
+  const std::string bytes(whole.Bytes());
+  for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+    const std::string_view part = std::string_view(bytes).substr(0, cut);
+    int32_t a1 = 1, a2 = 1;
+    std::string b1 = "kept", b2 = "kept", d1 = "kept", d2 = "kept";
+    uint32_t c1 = 1, c2 = 1;
+    CArchive r1 = CArchive::ForLoading(part);
+    r1.ExchangeFields(a1, b1, c1, d1);
+    CArchive r2 = CArchive::ForLoading(part);
+    r2.Exchange(a2);
+    r2.Exchange(b2);
+    r2.Exchange(c2);
+    r2.Exchange(d2);
+    EXPECT_EQ(std::tie(a1, b1, c1, d1), std::tie(a2, b2, c2, d2)) << cut;
+    EXPECT_EQ(r1.Failed(), cut < bytes.size()) << cut;
+    EXPECT_EQ(r1.Position(), r2.Position()) << cut;
   }
 }
 

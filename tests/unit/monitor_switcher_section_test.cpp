@@ -313,4 +313,22 @@ TEST(MonitorSwitcherSectionTest, SerializesControllerThenChannelsWithTextsBefore
   EXPECT_EQ(loaded, section);
 }
 
+// Assignment keeps the target's storage, so check both ways between a new
+// section and one with every kind of field changed.
+TEST(MonitorSwitcherSectionTest, AssignmentMakesEqualSectionsBothWays) {
+  Section changed;
+  changed.SetController(1, 1, "name", "10.0.0.1", 5, 1);
+  Section::Channel channel;
+  channel.active = 1;
+  for (auto& route : channel.routes) route = {"12", "7a", "3", 0, 0, 0};
+  for (int c = 0; c < Section::kChannelCount; ++c) changed.SetChannel(c, channel);
+
+  const Section blank;
+  Section target = blank;
+  target = changed;
+  EXPECT_EQ(target, changed);
+  target = blank;
+  EXPECT_EQ(target, blank);
+}
+
 }  // namespace
