@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -18,10 +17,12 @@
 
 #include "app/varnel_doc.h"
 #include "config/config_file_records.h"
+#include "config/config_headers.h"
 #include "config/file_maker.h"
 #include "functions/function_def_file.h"
 #include "new_document.h"
 #include "platform/archive.h"
+#include "platform/keywords_by_length.h"
 #include "platform/prompts.h"
 
 namespace {
@@ -50,43 +51,38 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// The section headers the checks below look for, in the order of HeldHeaders.
-constexpr std::string_view kHeaders[] = {
-    "[Velkor_CHASSIS_CONNECT_DEFINTIONS_START]",
-    "[MONITOR_SWITCHER_DEFINTIONS_START]",
-    "[MISC_START]",
-    "[DSP_PWM_DEFINITIONS_START]",
-    "[BUTTON_MAP_DEFINITIONS_START]",
-    "[FLASH_VERSION_DATA_START]",
-};
-constexpr size_t kHeaderCount = std::size(kHeaders);
-constexpr bool LengthsDiffer() {
-  for (size_t i = 0; i < kHeaderCount; ++i)
-    for (size_t j = i + 1; j < kHeaderCount; ++j)
-      if (kHeaders[i].size() == kHeaders[j].size()) return false;
-  return true;
-}
-static_assert(LengthsDiffer());
+// The section headers the checks below look for.
+enum class Header { kChassis, kMonitorSwitcher, kMisc, kDspPwm, kButtonMap, kFlashVersion, kNone };
+constexpr size_t kHeaderCount = static_cast<size_t>(Header::kNone);
+constexpr CKeywordsByLength<Header, kHeaderCount, 48> kHeaders({{config_headers::kChassisConnect, Header::kChassis},
+                                                                {config_headers::kMonitorSwitcher,
+                                                                 Header::kMonitorSwitcher},
+                                                                {config_headers::kMisc, Header::kMisc},
+                                                                {config_headers::kDspPwm, Header::kDspPwm},
+                                                                {config_headers::kButtonMap, Header::kButtonMap},
+                                                                {config_headers::kFlashVersion, Header::kFlashVersion}},
+                                                               Header::kNone);
+static_assert(kHeaders.Usable());
 
-// Which of kHeaders occur anywhere in `text`, in one pass over it instead of
-// a search for each: a header holds no bracket but its first and last one,
-// so each occurrence runs from a "[" to the first "]" after it.
-std::array<bool, kHeaderCount> HeldHeaders(std::string_view text) {
-  std::array<bool, kHeaderCount> held{};
-  size_t close = 0;
-  for (size_t open = text.find('['); open != std::string_view::npos; open = text.find('[', open + 1)) {
-    if (close <= open) close = text.find(']', open);
-    if (close == std::string_view::npos) break;
-    // The headers' lengths differ: only the one of this length can match.
-    const size_t length = close - open + 1;
-    for (size_t i = 0; i < kHeaderCount; ++i) {
-      if (length != kHeaders[i].size()) continue;
-      held[i] = held[i] || std::memcmp(text.data() + open, kHeaders[i].data(), length) == 0;
-      break;
+// Which of the headers occur anywhere in `text`, in one pass over it
+// instead of a search for each: a header holds no bracket but its first and
+// last one, so each occurrence runs from a "[" to the first "]" after it.
+class HeldHeaders {
+ public:
+  explicit HeldHeaders(std::string_view text) {
+    size_t close = 0;
+    for (size_t open = text.find('['); open != std::string_view::npos; open = text.find('[', open + 1)) {
+      if (close <= open) close = text.find(']', open);
+      if (close == std::string_view::npos) break;
+      const Header header = kHeaders.Find(std::string_view(text.data() + open, close - open + 1));
+      if (header != Header::kNone) m_held[static_cast<size_t>(header)] = true;
     }
   }
-  return held;
-}
+  bool Holds(Header header) const { return m_held[static_cast<size_t>(header)]; }
+
+ private:
+  std::array<bool, kHeaderCount> m_held{};
+};
 
 // The sections whose header an input held: a read can change only those.
 struct TouchedSections {
@@ -179,9 +175,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   doc->m_flashVersion = prototype.m_flashVersion;
 
   std::string text(reinterpret_cast<const char*>(data), size);
-  const std::array<bool, kHeaderCount> held = HeldHeaders(text);
-  touched = {held[0], held[1], held[2], held[3], held[4]};
-  const bool holdsFlashVersion = held[5];
+  const HeldHeaders held(text);
+  touched = {held.Holds(Header::kChassis), held.Holds(Header::kMonitorSwitcher), held.Holds(Header::kMisc),
+             held.Holds(Header::kDspPwm), held.Holds(Header::kButtonMap)};
+  const bool holdsFlashVersion = held.Holds(Header::kFlashVersion);
 
   const int result = doc->ReadConfigText(std::move(text));
   Check(result == 0 || result == 1);

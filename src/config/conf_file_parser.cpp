@@ -11,34 +11,46 @@
 #include "config/misc_section.h"
 #include "config/monitor_switcher_section.h"
 #include "platform/file_io.h"
+#include "platform/keywords_by_length.h"
 #include "platform/prompts.h"
 
 namespace {
 
-// Runs the reader of a section that has one; false for any other header.
-bool ReadSection(const std::string& header, CTextCursor& cursor, const ConfigFileRecords& records) {
-  if (header == config_headers::kMonitorSwitcher) {
-    records.monitorSwitcher.Read(cursor);
-  } else if (header == config_headers::kMisc) {
-    records.misc.Read(cursor);
-  } else if (header == config_headers::kButtonMap) {
-    CButtonMapSection::Read(cursor, records.panel, records.functions);
-  } else if (header == config_headers::kFlashVersion) {
-    records.flashVersion.Read(cursor);
-  } else if (header == config_headers::kChassisConnect) {
-    CChassisConnectionSection::Read(cursor, records.chassis);
-  } else if (header == config_headers::kDspPwm) {
-    records.dspPwm.Read(cursor);
-  } else {
-    return false;
-  }
-  return true;
-}
+// The sections that have a reader, by their header.
+enum class Section { kMonitorSwitcher, kMisc, kButtonMap, kFlashVersion, kChassisConnect, kDspPwm, kNone };
+constexpr CKeywordsByLength<Section, 6, 48> kSectionHeaders(
+    {{config_headers::kMonitorSwitcher, Section::kMonitorSwitcher},
+     {config_headers::kMisc, Section::kMisc},
+     {config_headers::kButtonMap, Section::kButtonMap},
+     {config_headers::kFlashVersion, Section::kFlashVersion},
+     {config_headers::kChassisConnect, Section::kChassisConnect},
+     {config_headers::kDspPwm, Section::kDspPwm}},
+    Section::kNone);
+static_assert(kSectionHeaders.Usable());
 
-bool HasReader(const std::string& header) {
-  using namespace config_headers;
-  return header == kMonitorSwitcher || header == kMisc || header == kButtonMap || header == kFlashVersion ||
-         header == kChassisConnect || header == kDspPwm;
+void ReadSection(Section section, CTextCursor& cursor, const ConfigFileRecords& records) {
+  switch (section) {
+    case Section::kMonitorSwitcher:
+      records.monitorSwitcher.Read(cursor);
+      break;
+    case Section::kMisc:
+      records.misc.Read(cursor);
+      break;
+    case Section::kButtonMap:
+      CButtonMapSection::Read(cursor, records.panel, records.functions);
+      break;
+    case Section::kFlashVersion:
+      records.flashVersion.Read(cursor);
+      break;
+    case Section::kChassisConnect:
+      CChassisConnectionSection::Read(cursor, records.chassis);
+      break;
+    case Section::kDspPwm:
+      records.dspPwm.Read(cursor);
+      break;
+    case Section::kNone:
+      break;
+  }
 }
 
 }  // namespace
@@ -61,13 +73,13 @@ int CConfFileParser::ReadConfigText(const ConfigFileRecords& records, std::strin
   while (config_scan::NextHeader(cursor, header) == config_scan::HeaderScan::kHeaderFound) {
     if (header == config_headers::kConfigDefinitionDataStart) {
       definitionsStarted = true;
-    } else if (HasReader(header)) {
+    } else if (const Section section = kSectionHeaders.Find(header); section != Section::kNone) {
       // A section before the marker: nothing can have been read yet.
       if (!definitionsStarted) {
         result = 0;
         break;
       }
-      ReadSection(header, cursor, records);
+      ReadSection(section, cursor, records);
     } else if (header == config_headers::kEndConfigFile) {
       result = definitionsStarted ? 1 : 0;
       break;

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <iterator>
 
 #include "functions/function_def_format.h"
 #include "functions/function_group_list.h"
 #include "functions/function_list.h"
+#include "platform/keywords_by_length.h"
 #include "platform/prompts.h"
 #include "platform/text_cursor.h"
 
@@ -52,14 +52,6 @@ void TakeNumber(std::string_view value, int32_t& field) {
   if (!value.empty()) field = NumberFromValue(value);
 }
 
-// Whether two texts are equal. Not string_view's ==: that calls compare(),
-// which orders the two lengths again after the bytes; under the fuzzers'
-// instrumentation that is a call and several counted comparisons for each
-// of the reader's many short compares (keywords, headers, colour texts).
-bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
-}
-
 // The message gets the line number at its "%d", then the keyword at its
 // "%s", which comes later.
 constexpr std::string_view kUnknownKeywordFormat = fmt::kUnknownKeywordMessage;
@@ -69,41 +61,6 @@ static_assert(kLineAt < kKeywordAt && kKeywordAt != std::string_view::npos);
 constexpr std::string_view kBeforeLine = kUnknownKeywordFormat.substr(0, kLineAt);
 constexpr std::string_view kBeforeKeyword = kUnknownKeywordFormat.substr(kLineAt + 2, kKeywordAt - kLineAt - 2);
 constexpr std::string_view kAfterKeyword = kUnknownKeywordFormat.substr(kKeywordAt + 2);
-
-// The keywords of a section, found by length: their lengths all differ, so
-// the length picks the one keyword a word can be and a line costs one
-// comparison.
-template <typename Kind, size_t N>
-class CKeywordsByLength {
- public:
-  struct Keyword {
-    std::string_view text;
-    Kind kind;
-  };
-  constexpr CKeywordsByLength(const Keyword (&keywords)[N], Kind none) : m_none(none) {
-    for (size_t length = 0; length < kMaxLength; ++length) m_byLength[length] = Keyword{{}, none};
-    for (const Keyword& keyword : keywords) {
-      if (keyword.text.size() >= kMaxLength || m_byLength[keyword.text.size()].kind != none) {
-        m_usable = false;
-      } else {
-        m_byLength[keyword.text.size()] = keyword;
-      }
-    }
-  }
-  // False when two keywords have one length or one is too long.
-  constexpr bool Usable() const { return m_usable; }
-  Kind Find(std::string_view word) const {
-    if (word.size() >= kMaxLength) return m_none;
-    const Keyword& candidate = m_byLength[word.size()];
-    return SameText(word, candidate.text) ? candidate.kind : m_none;
-  }
-
- private:
-  static constexpr size_t kMaxLength = 24;
-  Keyword m_byLength[kMaxLength]{};
-  Kind m_none;
-  bool m_usable = true;
-};
 
 enum class GroupKeyword { Number, Name, None };
 constexpr CKeywordsByLength<GroupKeyword, 2> kGroupKeywords({{fmt::kGroupNumber, GroupKeyword::Number},

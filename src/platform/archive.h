@@ -50,8 +50,7 @@ class CArchive {
     if (IsStoring()) {
       WriteInt(static_cast<int32_t>(value));
     } else {
-      int32_t v = 0;
-      if (ReadInt(v)) value = static_cast<uint32_t>(v);
+      ReadIntInto(value);
     }
   }
   [[gnu::always_inline]] void Exchange(std::string& value) {
